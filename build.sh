@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# One entry point for players, developers and CI.
+#   ./build.sh run    set up, build and start the game in a window
+#   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless
+#   ./build.sh demo   set up, build and play the design flow headless, writing screenshots to build/demo
+#   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+    libpng-dev zlib1g-dev nlohmann-json3-dev libbox2d-dev libsqlite3-dev libcurl4-openssl-dev
+    libcairo2-dev fonts-quicksand
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+            echo "Cannot install packages without root or sudo. Please run:" >&2
+            echo "  apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq || true
+    if ! $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "Package installation failed. Please run:" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+configure_and_build() { # preset
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+}
+
+headless_env() {
+    export SDL_VIDEODRIVER=offscreen
+    export SDL_AUDIODRIVER=dummy
+    export EGL_PLATFORM=surfaceless
+    export LIBGL_ALWAYS_SOFTWARE=1
+}
+
+cmd=${1:-run}
+shift || true
+case "$cmd" in
+    run)
+        install_packages
+        configure_and_build release
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${SDL_VIDEODRIVER:-}" != "offscreen" ]; then
+            echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset)."
+            echo "Try './build.sh demo' to play the game headless and write screenshots to build/demo."
+            exit 1
+        fi
+        exec "$root/build/release/app/tailor" "$@"
+        ;;
+    test)
+        install_packages
+        headless_env
+        configure_and_build dev
+        ctest --preset dev "$@"
+        ;;
+    demo)
+        install_packages
+        headless_env
+        configure_and_build release
+        mkdir -p build/demo
+        exec "$root/build/release/app/tailor" --headless --demo --shots build/demo --data-dir build/demo/data "$@"
+        ;;
+    bench)
+        install_packages
+        headless_env
+        configure_and_build bench
+        "$root/bench/run.sh" "$root/build/bench"
+        ;;
+    *)
+        echo "usage: ./build.sh run|test|demo|bench" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,37 @@
+# Helpers that keep every module's CMakeLists.txt short.
+
+# tailor_engine_module(NAME SOURCES... DEPS...): a static library eng_NAME with the engine/ folder on its
+# include path, so code includes "engine/base/math.h".
+function(tailor_engine_module name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES) # a module still being written: headers only
+        add_library(eng_${name} INTERFACE)
+        target_include_directories(eng_${name} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(eng_${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(eng_${name} STATIC ${ARG_SOURCES})
+    target_include_directories(eng_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(eng_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tailor_test(NAME SOURCES... LIBS...): one GoogleTest binary, its cases registered with CTest and run
+# headless (offscreen video, dummy audio, software GL).
+set(TAILOR_TEST_ENV
+    "SDL_VIDEODRIVER=offscreen"
+    "SDL_AUDIODRIVER=dummy"
+    "EGL_PLATFORM=surfaceless"
+    "LIBGL_ALWAYS_SOFTWARE=1"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+function(tailor_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE TAILOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               TAILOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                         PROPERTIES ENVIRONMENT "${TAILOR_TEST_ENV}")
+endfunction()
