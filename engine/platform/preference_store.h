@@ -1,0 +1,90 @@
+#pragma once
+// The key-value preference store: the game's flags and counters ("HasReachMeasureScene", "STT_PHOTO", ...)
+// kept in one SQLite file, "prefs.sqlite" in the data folder.
+//
+//     eng::Prefs::Open();                          // once at start-up, after DataFolder::SetOverride
+//     if (eng::Prefs::GetInt("HasReachMeasureScene", 0) == 0) { ... eng::Prefs::SetInt("HasReachMeasureScene", 1); }
+//     eng::Prefs::Save();                          // commit now
+//
+// Durability: Set* and Delete* write into an open transaction; Save() commits it. A committed value survives
+// a crash or kill of the process and a power cut (WAL journal, synchronous=FULL). Values not yet saved are
+// committed by Close(), by the destructor and by Prefs at normal exit; a kill before that loses them.
+//
+// Types: each key holds an int, a float or a string. A Get of another type than the key holds (GetInt on a
+// string) returns the given default. A float NaN is stored as "no value" (reads give the default).
+//
+// Damage: if the file is not a database or fails SQLite's integrity check, it is renamed aside to
+// "prefs.sqlite.damaged-<n>" (never deleted), one warning is logged and the store starts empty. If the file
+// cannot be used at all (no permission, locked by another process), the store keeps values in memory for
+// this run and Open returns false.
+//
+// PreferenceStore is the instance class (tests open their own); Prefs is the game-wide facade over one open
+// store. Both are thread-safe; the game calls them from the main thread.
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace eng {
+
+/// One preference database.
+class PreferenceStore {
+public:
+    /// Name of the store's file in the data folder.
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    PreferenceStore();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// Opens the database at `path` ("" = kFileName in DataFolder::Path(), ":memory:" = a store kept in memory
+    /// only), closing any open one first. Returns true if the store is in use as asked; false if it fell back
+    /// to memory (one log line).
+    bool Open(const std::string& path = "");
+    /// Commits what is pending and closes. Gets then return defaults and Sets are ignored.
+    void Close();
+    bool IsOpen() const;
+    /// The file in use ("" when closed or kept in memory).
+    std::string FilePath() const;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    /// Commits pending changes now; true when everything set so far is on disk.
+    bool Save();
+
+private:
+    struct Impl;
+    mutable std::mutex mutex;
+    std::unique_ptr<Impl> impl;
+};
+
+/// The game-wide preference store. Before Open (or after Close) it works on an in-memory store and logs one
+/// warning, so nothing crashes, but nothing is kept either. Pending values are committed at normal exit.
+class Prefs {
+public:
+    /// Opens the game's store (see PreferenceStore::Open).
+    static bool Open(const std::string& path = "");
+    /// Commits and closes the store.
+    static void Close();
+    static bool IsOpen();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static bool Save();
+};
+
+} // namespace eng

@@ -1,0 +1,283 @@
+#include "engine/platform/preference_store.h"
+
+#include "engine/base/log.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(TAILOR_BINARY_DIR) / "test-tmp" /
+               ("prefs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        dbPath = (root / "prefs.sqlite").string();
+        eng::Log::SetSink([this](eng::LogLevel level, const std::string& line) {
+            std::lock_guard lock(logMutex);
+            logged.push_back({level, line});
+        });
+    }
+    void TearDown() override {
+        eng::Log::SetSink(nullptr);
+        fs::remove_all(root);
+    }
+    std::vector<std::pair<eng::LogLevel, std::string>> Logged() {
+        std::lock_guard lock(logMutex);
+        return logged;
+    }
+
+    fs::path root;
+    std::string dbPath;
+    std::mutex logMutex;
+    std::vector<std::pair<eng::LogLevel, std::string>> logged;
+};
+
+TEST_F(PreferenceStoreTest, ValuesRoundTripThroughTheFile) {
+    // Keys and values with quotes and SQL in them must be stored as data, not run as statements.
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    const std::string withNul("a\0b", 3);
+    {
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        store.SetInt("HasReachMeasureScene", 1);
+        store.SetInt("min", INT_MIN);
+        store.SetInt("max", INT_MAX);
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("huge", std::numeric_limits<float>::infinity());
+        store.SetString("SETTING_DEF", "ON");
+        store.SetString("empty", "");
+        store.SetString("unicode", "Größe ✂");
+        store.SetString(hostile, hostile);
+        store.SetString(withNul, withNul);
+        store.SetInt("overwritten", 1);
+        store.SetString("overwritten", "now text");
+        ASSERT_TRUE(store.Save());
+    }
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_EQ(store.GetInt("HasReachMeasureScene", 0), 1);
+    EXPECT_EQ(store.GetInt("min", 0), INT_MIN);
+    EXPECT_EQ(store.GetInt("max", 0), INT_MAX);
+    EXPECT_EQ(store.GetFloat("volume", 0), 0.1f);
+    EXPECT_EQ(store.GetFloat("huge", 0), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetString("SETTING_DEF", ""), "ON");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString("unicode", ""), "Größe ✂");
+    EXPECT_EQ(store.GetString(hostile, ""), hostile);
+    EXPECT_EQ(store.GetString(withNul, ""), withNul);
+    EXPECT_FALSE(store.HasKey("a")); // the NUL key is not cut short
+    EXPECT_EQ(store.GetString("overwritten", ""), "now text");
+    EXPECT_EQ(store.GetInt("overwritten", -1), -1);
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(PreferenceStoreTest, MissingKeyOrOtherTypeGivesTheDefault) {
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    store.SetInt("int", 5);
+    store.SetFloat("float", 2.0f);
+    store.SetString("text", "7");
+    struct Case {
+        const char* key;
+        int intValue;
+        float floatValue;
+        std::string textValue;
+    };
+    const Case cases[] = {
+        {"int", 5, -1.0f, "def"},
+        {"float", -1, 2.0f, "def"},
+        {"text", -1, -1.0f, "7"},
+        {"absent", -1, -1.0f, "def"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetInt(c.key, -1), c.intValue) << c.key;
+        EXPECT_EQ(store.GetFloat(c.key, -1.0f), c.floatValue) << c.key;
+        EXPECT_EQ(store.GetString(c.key, "def"), c.textValue) << c.key;
+    }
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllAreSaved) {
+    {
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        store.DeleteKey("b");
+        store.DeleteKey("never-set");
+        EXPECT_FALSE(store.HasKey("b"));
+        ASSERT_TRUE(store.Save());
+    }
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(PreferenceStoreTest, SavedValuesSurviveKillNineUnsavedOnesAreNotHalfWritten) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        eng::PreferenceStore store;
+        if (!store.Open(dbPath)) _exit(1);
+        for (int i = 0; i < 200; ++i) store.SetInt("counter" + std::to_string(i), i);
+        store.SetString("SETTING_DEF", "ON");
+        if (!store.Save()) _exit(2);
+        store.SetInt("unsaved", 1);
+        store.SetString("SETTING_DEF", "OFF");
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(store.GetInt("counter" + std::to_string(i), -1), i);
+    EXPECT_EQ(store.GetString("SETTING_DEF", ""), "ON");
+    EXPECT_FALSE(store.HasKey("unsaved"));
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(PreferenceStoreTest, CloseAndDestructorCommitPendingValues) {
+    {
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        store.SetInt("closed", 1);
+        store.Close();
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_EQ(store.GetInt("closed", -1), -1);
+        store.SetInt("ignored-when-closed", 1);
+        ASSERT_TRUE(store.Open(dbPath));
+        store.SetInt("destroyed", 2);
+    }
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_EQ(store.GetInt("closed", -1), 1);
+    EXPECT_EQ(store.GetInt("destroyed", -1), 2);
+    EXPECT_FALSE(store.HasKey("ignored-when-closed"));
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+    std::string realDatabase;
+    {
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        ASSERT_TRUE(store.Save());
+    }
+    realDatabase = ReadFile(dbPath);
+    ASSERT_GT(realDatabase.size(), 16384u);
+
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"garbage", std::string(3000, '\x5a')},
+        {"truncated", realDatabase.substr(0, realDatabase.size() / 2)},
+        {"header only", realDatabase.substr(0, 60)},
+        {"zeroed pages", realDatabase.substr(0, 4096) + std::string(realDatabase.size() - 4096, '\0')},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << c.content;
+        {
+            std::lock_guard lock(logMutex);
+            logged.clear();
+        }
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        EXPECT_FALSE(store.HasKey("key1"));
+        const auto lines = Logged();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].first, eng::LogLevel::Warning);
+        EXPECT_NE(lines[0].second.find("damaged"), std::string::npos) << lines[0].second;
+
+        // The damaged bytes are kept, under a new name each time.
+        const fs::path aside = dbPath + ".damaged-" + std::to_string(n);
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(ReadFile(aside), c.content);
+
+        // The fresh store works and persists.
+        store.SetInt("fresh", n);
+        ASSERT_TRUE(store.Save());
+        store.Close();
+        ASSERT_TRUE(store.Open(dbPath));
+        EXPECT_EQ(store.GetInt("fresh", -1), n);
+    }
+}
+
+TEST_F(PreferenceStoreTest, UnusableFileFallsBackToMemory) {
+    fs::create_directories(dbPath); // a folder where the file should be
+    eng::PreferenceStore store;
+    EXPECT_FALSE(store.Open(dbPath));
+    EXPECT_TRUE(store.IsOpen());
+    store.SetInt("flag", 1);
+    EXPECT_EQ(store.GetInt("flag", 0), 1);
+    EXPECT_EQ(Logged().size(), 1u);
+    EXPECT_TRUE(fs::is_directory(dbPath));
+}
+
+TEST_F(PreferenceStoreTest, PrefsFacadeUsesTheOpenedFile) {
+    // Before Open the facade still answers (from memory) and says so once.
+    eng::Prefs::SetInt("early", 1);
+    EXPECT_EQ(eng::Prefs::GetInt("early", 0), 1);
+    EXPECT_EQ(Logged().size(), 1u);
+
+    ASSERT_TRUE(eng::Prefs::Open(dbPath));
+    EXPECT_FALSE(eng::Prefs::HasKey("early"));
+    eng::Prefs::SetInt("STT_PHOTO", 3);
+    eng::Prefs::SetFloat("fill", 0.5f);
+    eng::Prefs::SetString("MUSIC", "ON");
+    ASSERT_TRUE(eng::Prefs::Save());
+    eng::Prefs::Close();
+
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_EQ(store.GetInt("STT_PHOTO", 0), 3);
+    EXPECT_EQ(store.GetFloat("fill", 0), 0.5f);
+    EXPECT_EQ(store.GetString("MUSIC", ""), "ON");
+    store.Close();
+
+    ASSERT_TRUE(eng::Prefs::Open(dbPath));
+    eng::Prefs::DeleteKey("MUSIC");
+    EXPECT_FALSE(eng::Prefs::HasKey("MUSIC"));
+    eng::Prefs::DeleteAll();
+    EXPECT_FALSE(eng::Prefs::HasKey("STT_PHOTO"));
+    eng::Prefs::Close();
+}
+
+} // namespace
