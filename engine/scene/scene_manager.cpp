@@ -186,6 +186,9 @@ void SceneManager::Reset() {
     }
     s.active = nullptr;
     s.building.clear();
+    sceneLoaded.Clear();
+    sceneUnloaded.Clear();
+    activeSceneChanged.Clear();
     Lifecycle::Reset();
     RoutineRunner::Main().StopEverything();
 }

@@ -57,7 +57,8 @@ public:
     static void ProcessPending();
     /// Builds a scene at once (tests and start-up); returns it loaded, or nullptr when unknown.
     static Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Destroys every scene and object, forgets pending work; builders stay registered.
+    /// Destroys every scene and object, forgets pending work and scene event handlers; builders stay
+    /// registered. For tests and a full restart.
     static void Reset();
 
     /// The scene objects are created in while a builder runs, else the active scene.
