@@ -54,7 +54,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable workAvailable;
     std::condition_variable workDone;
-    std::list<Job> queue;                                                 // oldest first
+    std::list<Job> queue;                                                   // oldest first
     std::unordered_map<std::string, std::list<Job>::iterator> queuedByPath; // jobs not yet started
     uint64_t nextTicket = 1;
     uint64_t inFlightTicket = 0; // 0: the worker is idle

@@ -38,7 +38,9 @@ private:
     int fd = -1;
 };
 
-bool IsMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
+bool IsMissingError(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
 
 template <typename Buffer> std::optional<Buffer> ReadAll(const std::string& path, size_t maxBytes) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer (it is refused below as not a regular file).
@@ -255,7 +257,8 @@ std::vector<std::string> Files::ListFolderByCreationTime(const std::string& path
     });
     std::vector<std::string> names;
     names.reserve(entries.size());
-    for (Entry& entry : entries) names.push_back(std::move(entry.name));
+    for (Entry& entry : entries)
+        names.push_back(std::move(entry.name));
     return names;
 }
 

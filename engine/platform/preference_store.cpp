@@ -208,7 +208,9 @@ struct PreferenceStore::Impl {
 
 PreferenceStore::PreferenceStore() : impl(std::make_unique<Impl>()) {}
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 bool PreferenceStore::Open(const std::string& requested) {
     std::lock_guard lock(mutex);
@@ -266,8 +268,7 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
     if (!impl->db) return defaultValue;
     StatementUse use(impl->get.get());
     use.BindKey(key);
-    if (sqlite3_step(use.Get()) != SQLITE_ROW || sqlite3_column_type(use.Get(), 0) != SQLITE_FLOAT)
-        return defaultValue;
+    if (sqlite3_step(use.Get()) != SQLITE_ROW || sqlite3_column_type(use.Get(), 0) != SQLITE_FLOAT) return defaultValue;
     return static_cast<float>(sqlite3_column_double(use.Get(), 0));
 }
 
@@ -276,8 +277,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     if (!impl->db) return defaultValue;
     StatementUse use(impl->get.get());
     use.BindKey(key);
-    if (sqlite3_step(use.Get()) != SQLITE_ROW || sqlite3_column_type(use.Get(), 0) != SQLITE_TEXT)
-        return defaultValue;
+    if (sqlite3_step(use.Get()) != SQLITE_ROW || sqlite3_column_type(use.Get(), 0) != SQLITE_TEXT) return defaultValue;
     const auto* text = static_cast<const char*>(sqlite3_column_blob(use.Get(), 0));
     const int size = sqlite3_column_bytes(use.Get(), 0);
     return text ? std::string(text, static_cast<size_t>(size)) : std::string();
@@ -378,19 +378,35 @@ bool Prefs::IsOpen() {
     return GameStore().IsOpen();
 }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) { return OpenGameStore().GetInt(key, defaultValue); }
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    return OpenGameStore().GetInt(key, defaultValue);
+}
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
     return OpenGameStore().GetFloat(key, defaultValue);
 }
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     return OpenGameStore().GetString(key, defaultValue);
 }
-void Prefs::SetInt(const std::string& key, int value) { OpenGameStore().SetInt(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { OpenGameStore().SetFloat(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { OpenGameStore().SetString(key, value); }
-bool Prefs::HasKey(const std::string& key) { return OpenGameStore().HasKey(key); }
-void Prefs::DeleteKey(const std::string& key) { OpenGameStore().DeleteKey(key); }
-void Prefs::DeleteAll() { OpenGameStore().DeleteAll(); }
-bool Prefs::Save() { return OpenGameStore().Save(); }
+void Prefs::SetInt(const std::string& key, int value) {
+    OpenGameStore().SetInt(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    OpenGameStore().SetFloat(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    OpenGameStore().SetString(key, value);
+}
+bool Prefs::HasKey(const std::string& key) {
+    return OpenGameStore().HasKey(key);
+}
+void Prefs::DeleteKey(const std::string& key) {
+    OpenGameStore().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    OpenGameStore().DeleteAll();
+}
+bool Prefs::Save() {
+    return OpenGameStore().Save();
+}
 
 } // namespace eng

@@ -44,9 +44,9 @@ protected:
 };
 
 /// Content whose length and bytes depend on the version, so a mixture of two versions never looks valid.
-std::string Version(int path, int version) {
+std::string Version(int path, int version, size_t bulk = 1) {
     return "path " + std::to_string(path) + " version " + std::to_string(version) + " " +
-           std::string(static_cast<size_t>(version % 97) * 37, static_cast<char>('a' + version % 26));
+           std::string(static_cast<size_t>(version % 97) * 37 * bulk, static_cast<char>('a' + version % 26));
 }
 
 TEST_F(BackgroundWriterTest, LastWriteOfEachPathWinsFromManyThreads) {
@@ -65,7 +65,8 @@ TEST_F(BackgroundWriterTest, LastWriteOfEachPathWinsFromManyThreads) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     writer.Flush();
     for (int path = 0; path < kThreads * kPathsPerThread; ++path) {
         EXPECT_EQ(eng::Files::ReadAllText(root + std::to_string(path) + ".txt"), Version(path, kVersions - 1))
@@ -76,12 +77,15 @@ TEST_F(BackgroundWriterTest, LastWriteOfEachPathWinsFromManyThreads) {
 }
 
 TEST_F(BackgroundWriterTest, ReadsNeverSeeAnOlderVersionAfterANewerOne) {
-    // A reader polling while the writer works sees versions in increasing order only.
+    // A reader polling while the writer works sees whole versions, in increasing order only. The files are
+    // large enough (up to ~1 MiB) that a write in place would be caught half done.
+    constexpr size_t kBulk = 300;
     const std::string path = root + "FrameData.txt";
-    constexpr int kVersions = 400;
+    constexpr int kVersions = 150;
     eng::BackgroundWriter writer;
     std::thread producer([&] {
-        for (int v = 0; v < kVersions; ++v) writer.Write(path, Version(0, v));
+        for (int v = 0; v < kVersions; ++v)
+            writer.Write(path, Version(0, v, kBulk));
     });
     int lastSeen = -1;
     bool done = false;
@@ -92,7 +96,7 @@ TEST_F(BackgroundWriterTest, ReadsNeverSeeAnOlderVersionAfterANewerOne) {
         const std::string prefix = "path 0 version ";
         ASSERT_EQ(text->compare(0, prefix.size(), prefix), 0) << "mixed content";
         const int version = std::atoi(text->c_str() + prefix.size());
-        ASSERT_EQ(*text, Version(0, version)) << "mixed content";
+        ASSERT_EQ(*text, Version(0, version, kBulk)) << "mixed content";
         ASSERT_GE(version, lastSeen) << "went back";
         lastSeen = version;
     }
@@ -103,7 +107,8 @@ TEST_F(BackgroundWriterTest, FlushWaitsForEverythingQueuedBefore) {
     constexpr int kFiles = 40;
     const std::string big(512 * 1024, 'p');
     eng::BackgroundWriter writer;
-    for (int i = 0; i < kFiles; ++i) writer.Write(root + std::to_string(i) + "_Body.png", big + std::to_string(i));
+    for (int i = 0; i < kFiles; ++i)
+        writer.Write(root + std::to_string(i) + "_Body.png", big + std::to_string(i));
     writer.Flush();
     for (int i = 0; i < kFiles; ++i)
         ASSERT_EQ(eng::Files::ReadAllText(root + std::to_string(i) + "_Body.png"), big + std::to_string(i)) << i;
@@ -119,9 +124,11 @@ TEST_F(BackgroundWriterTest, FlushWaitsForEverythingQueuedBefore) {
 TEST_F(BackgroundWriterTest, DestructorWritesWhatIsQueued) {
     {
         eng::BackgroundWriter writer;
-        for (int i = 0; i < 50; ++i) writer.Write(root + std::to_string(i % 5) + ".txt", Version(i % 5, i));
+        for (int i = 0; i < 50; ++i)
+            writer.Write(root + std::to_string(i % 5) + ".txt", Version(i % 5, i));
     }
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(eng::Files::ReadAllText(root + std::to_string(p) + ".txt"), Version(p, 45 + p));
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(eng::Files::ReadAllText(root + std::to_string(p) + ".txt"), Version(p, 45 + p));
 }
 
 TEST_F(BackgroundWriterTest, FailedWriteLogsOnceAndOthersGoOn) {

@@ -48,7 +48,8 @@ TEST(SafeRelativePath, AcceptsPlainNamesOnly) {
         {"a\\b", false},
         {std::string("a.png\0/../../x", 14), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(eng::IsSafeRelativePath(c.path), c.safe) << "'" << c.path << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::IsSafeRelativePath(c.path), c.safe) << "'" << c.path << "'";
 }
 
 TEST(DataFolderJoin, PutsExactlyOneSlashBetween) {
@@ -56,11 +57,16 @@ TEST(DataFolderJoin, PutsExactlyOneSlashBetween) {
         std::string base, name, joined;
     };
     const Case cases[] = {
-        {"/data/", "a.txt", "/data/a.txt"}, {"/data", "a.txt", "/data/a.txt"}, {"/data/", "/a.txt", "/data/a.txt"},
-        {"/data", "/a.txt", "/data/a.txt"}, {"", "a.txt", "a.txt"},           {"/data/", "", "/data/"},
+        {"/data/", "a.txt", "/data/a.txt"},
+        {"/data", "a.txt", "/data/a.txt"},
+        {"/data/", "/a.txt", "/data/a.txt"},
+        {"/data", "/a.txt", "/data/a.txt"},
+        {"", "a.txt", "a.txt"},
+        {"/data/", "", "/data/"},
         {"/data/", "Normal/1_2.png", "/data/Normal/1_2.png"},
     };
-    for (const Case& c : cases) EXPECT_EQ(eng::DataFolder::Join(c.base, c.name), c.joined) << c.base << " + " << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::DataFolder::Join(c.base, c.name), c.joined) << c.base << " + " << c.name;
 }
 
 TEST_F(DataFolderTest, DefaultIsSdlPreferencePathAndOverrideReplacesIt) {
@@ -80,8 +86,10 @@ TEST_F(DataFolderTest, DefaultIsSdlPreferencePathAndOverrideReplacesIt) {
 
     eng::DataFolder::ClearOverride();
     EXPECT_EQ(eng::DataFolder::Path(), defaultPath);
-    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(DataFolderTest, RelativeOverrideBecomesAbsolute) {

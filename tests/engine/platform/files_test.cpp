@@ -50,7 +50,8 @@ protected:
     /// Every entry of the folder, hidden ones included (to see leftover temporary files).
     std::vector<std::string> AllEntries(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -186,7 +187,8 @@ TEST_F(FilesTest, ListFolderSortsByNameAndSkipsHiddenEntries) {
         {eng::ListKind::Folders, {"Small"}},
         {eng::ListKind::FilesAndFolders, {"C.png", "Small", "a.png", "b.png"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(eng::Files::ListFolder(root, c.kind), c.names);
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::Files::ListFolder(root, c.kind), c.names);
     EXPECT_TRUE(eng::Files::ListFolder(root + "absent").empty());
     EXPECT_TRUE(eng::Files::ListFolderByCreationTime(root + "absent").empty());
 }
@@ -208,9 +210,9 @@ TEST_F(FilesTest, ListFolderByCreationTimeIsOldestFirst) {
     struct statx info {};
     ASSERT_EQ(statx(AT_FDCWD, (root + "z.png").c_str(), 0, STATX_BTIME, &info), 0);
     const bool hasBirthTime = (info.stx_mask & STATX_BTIME) != 0;
-    EXPECT_EQ(eng::Files::ListFolderByCreationTime(root),
-              hasBirthTime ? (std::vector<std::string>{"z.png", "a.png", "m.png"})
-                           : (std::vector<std::string>{"a.png", "m.png", "z.png"}));
+    EXPECT_EQ(eng::Files::ListFolderByCreationTime(root), hasBirthTime
+                                                              ? (std::vector<std::string>{"z.png", "a.png", "m.png"})
+                                                              : (std::vector<std::string>{"a.png", "m.png", "z.png"}));
 
     // A rewrite through WriteAll* is a new file, hence the newest on either kind of file system.
     ASSERT_TRUE(eng::Files::WriteAllText(root + "a.png", "new"));

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,7 +149,8 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveKillNineUnsavedOnesAreNotHalfWritt
     if (child == 0) {
         eng::PreferenceStore store;
         if (!store.Open(dbPath)) _exit(1);
-        for (int i = 0; i < 200; ++i) store.SetInt("counter" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i)
+            store.SetInt("counter" + std::to_string(i), i);
         store.SetString("SETTING_DEF", "ON");
         if (!store.Save()) _exit(2);
         store.SetInt("unsaved", 1);
@@ -163,10 +165,27 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveKillNineUnsavedOnesAreNotHalfWritt
 
     eng::PreferenceStore store;
     ASSERT_TRUE(store.Open(dbPath));
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(store.GetInt("counter" + std::to_string(i), -1), i);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(store.GetInt("counter" + std::to_string(i), -1), i);
     EXPECT_EQ(store.GetString("SETTING_DEF", ""), "ON");
     EXPECT_FALSE(store.HasKey("unsaved"));
     EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(PreferenceStoreTest, PrefsCommitsPendingValuesAtNormalExit) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!eng::Prefs::Open(dbPath)) _exit(1);
+        eng::Prefs::SetInt("HasReachPhotoScene", 1); // never saved explicitly
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_EQ(store.GetInt("HasReachPhotoScene", 0), 1);
 }
 
 TEST_F(PreferenceStoreTest, CloseAndDestructorCommitPendingValues) {
@@ -193,7 +212,8 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     {
         eng::PreferenceStore store;
         ASSERT_TRUE(store.Open(dbPath));
-        for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        for (int i = 0; i < 500; ++i)
+            store.SetString("key" + std::to_string(i), std::string(200, 'v'));
         ASSERT_TRUE(store.Save());
     }
     realDatabase = ReadFile(dbPath);
