@@ -15,8 +15,9 @@
 //
 // Damage: if the file is not a database or fails SQLite's integrity check, it is renamed aside to
 // "prefs.sqlite.damaged-<n>" (never deleted), one warning is logged and the store starts empty. If the file
-// cannot be used at all (no permission, locked by another process), the store keeps values in memory for
-// this run and Open returns false.
+// cannot be opened at all (no permission, a folder in its place), the store keeps values in memory for this
+// run and Open returns false. If another process holds the write lock, a change waits up to 2 s, then fails
+// with one warning line.
 //
 // PreferenceStore is the instance class (tests open their own); Prefs is the game-wide facade over one open
 // store. Both are thread-safe; the game calls them from the main thread.
