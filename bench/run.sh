@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs every benchmark built in the bench preset, then each side-by-side comparison. Each comparison ends
+# with one line `ratio NAME VALUE goal GOAL` (VALUE = how many times faster ours is).
+set -uo pipefail
+build=${1:?usage: bench/run.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+status=0
+for exe in "$build"/bench/*/bench_*; do
+    [ -x "$exe" ] || continue
+    echo "== $(basename "$exe")"
+    "$exe" --benchmark_min_time=0.2 || status=1
+done
+for compare in "$here"/*/compare.sh; do
+    [ -x "$compare" ] || continue
+    echo "== $(basename "$(dirname "$compare")") comparison"
+    "$compare" "$build" || status=1
+done
+exit $status

@@ -1,0 +1,128 @@
+#include "engine/runtime/engine.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/routine.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/preference_store.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/player_loop.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tween.h"
+
+namespace eng {
+
+namespace {
+constexpr double kHeadlessStep = 1.0 / 60.0;
+// A long stall (a breakpoint, a dragged window) must not turn into one huge step for every animation.
+constexpr double kMaxRealStep = 0.1;
+} // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (options_.headless && options_.fixedDeltaTime <= 0) options_.fixedDeltaTime = kHeadlessStep;
+}
+
+Engine::~Engine() {
+    if (initialised_) {
+        SceneManager::Reset();
+        PlayerLoop::RemoveSystem("render");
+        Prefs::Close();
+    }
+    device_.reset();
+    window_.reset();
+    if (instance == this) instance = nullptr;
+}
+
+bool Engine::Init() {
+    if (initialised_) return true;
+    Time::Reset();
+    Random::Seed(options_.seed);
+    if (!options_.dataDir.empty() && !DataFolder::SetOverride(options_.dataDir)) {
+        Log::Error("cannot use %s as the data folder", options_.dataDir.c_str());
+        return false;
+    }
+    Prefs::Open(DataFolder::Path() + "prefs.sqlite");
+
+    Window::Options w;
+    w.title = options_.title;
+    w.width = options_.width;
+    w.height = options_.height;
+    w.headless = options_.headless;
+    w.fullscreen = options_.fullscreen;
+    w.vsync = options_.vsync && !options_.headless;
+    window_ = Window::Create(w);
+    if (!window_) return false;
+    device_ = GraphicsDevice::Create();
+    if (!device_) return false;
+    device_->SetScreenSize(window_->width(), window_->height());
+
+    Input::Install();
+    Input::SetScreenSize(window_->width(), window_->height());
+    Tweens::Install();
+    RenderSystem::Install(*device_);
+
+    instance = this;
+    initialised_ = true;
+    lastCounter_ = SDL_GetPerformanceCounter();
+    Log::Info("engine up: %dx%d, %s on %s (%s)", window_->width(), window_->height(), window_->glVersion().c_str(),
+              window_->glRenderer().c_str(), window_->videoDriver().c_str());
+    return true;
+}
+
+void Engine::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: Quit(0); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                device_->SetScreenSize(window_->width(), window_->height());
+                Input::SetScreenSize(window_->width(), window_->height());
+            }
+            break;
+        default: break;
+        }
+        SdlInput::HandleEvent(e, window_->width(), window_->height());
+    }
+}
+
+void Engine::Step() {
+    if (!initialised_) return;
+    PollEvents();
+    double delta = options_.fixedDeltaTime;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double real = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (delta <= 0) delta = std::min(real, kMaxRealStep);
+    lastDelta_ = delta;
+    // Headless runs advance real time by the fixed step too, so every clock replays exactly.
+    PlayerLoop::Step(delta, options_.headless ? delta : real);
+    afterRender.Invoke();
+    window_->Swap();
+}
+
+int Engine::Run() {
+    if (!initialised_) return 1;
+    while (!quit_) Step();
+    return exitCode_;
+}
+
+void Engine::Quit(int exitCode) {
+    quit_ = true;
+    exitCode_ = exitCode;
+}
+
+int Engine::screenWidth() const { return window_ ? window_->width() : 0; }
+int Engine::screenHeight() const { return window_ ? window_->height() : 0; }
+
+} // namespace eng

@@ -1,0 +1,88 @@
+#pragma once
+// Engine: puts the modules together and runs the main loop. It opens the window (or the headless
+// offscreen surface), sets up the data folder and preference store, installs input, tweens and rendering
+// into the player loop, and steps frames:
+//
+//     eng::EngineOptions options;          // from the command line
+//     eng::Engine engine(options);
+//     if (!engine.Init()) return 1;
+//     SceneManager::LoadSceneAsync(options.startScene);
+//     return engine.Run();                 // until Quit() or the window closes
+//
+// One frame (Step): SDL events -> PlayerLoop::Step (input, scripts, routines, tweens, rendering into the
+// window's framebuffer, destroys) -> frame hooks (the headless driver reads pixels here) -> swap.
+// Headless runs use a fixed time step (default 1/60 s) for every clock, so a script replays exactly.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+
+namespace eng {
+
+class Window;
+class GraphicsDevice;
+
+struct EngineOptions {
+    std::string title = "Tailor";
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    /// Seconds per frame; 0 = real time in a window. Headless runs default to 1/60.
+    double fixedDeltaTime = 0;
+    /// Seed of eng::Random; the same seed replays the same game.
+    uint64_t seed = 1;
+    /// Data folder override (empty: the platform's preference path).
+    std::string dataDir;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Opens the window and sets every module up; false (with a log line) when that fails.
+    bool Init();
+    /// Runs frames until Quit or the window closes; returns the exit code.
+    int Run();
+    /// One frame.
+    void Step();
+    /// Ends Run after the current frame.
+    void Quit(int exitCode = 0);
+    bool quitRequested() const { return quit_; }
+    int exitCode() const { return exitCode_; }
+
+    const EngineOptions& options() const { return options_; }
+    Window* window() const { return window_.get(); }
+    GraphicsDevice* device() const { return device_.get(); }
+    /// Drawable size in pixels.
+    int screenWidth() const;
+    int screenHeight() const;
+    /// Seconds per frame that Step advances the clocks by (fixed or measured).
+    double frameSeconds() const { return lastDelta_; }
+
+    /// Runs after the frame is rendered, before it is presented (the framebuffer still holds the frame).
+    Event<> afterRender;
+
+    /// The running engine (set by Init, cleared by the destructor).
+    static inline Engine* instance = nullptr;
+
+private:
+    void PollEvents();
+
+    EngineOptions options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GraphicsDevice> device_;
+    bool initialised_ = false;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    double lastDelta_ = 0;
+    uint64_t lastCounter_ = 0;
+};
+
+} // namespace eng
