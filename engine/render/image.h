@@ -13,7 +13,9 @@ namespace eng {
 
 enum class PixelFormat { RGB24, RGBA32 };
 
-inline int BytesPerPixel(PixelFormat f) { return f == PixelFormat::RGB24 ? 3 : 4; }
+inline int BytesPerPixel(PixelFormat f) {
+    return f == PixelFormat::RGB24 ? 3 : 4;
+}
 
 class Image {
 public:
@@ -55,9 +57,7 @@ public:
     size_t stride() const { return size_t(width_) * BytesPerPixel(format_); }
     /// Start of row y (0 = bottom row); nullptr when y is out of range.
     uint8_t* Row(int y) { return y >= 0 && y < height_ ? bytes_.data() + size_t(y) * stride() : nullptr; }
-    const uint8_t* Row(int y) const {
-        return y >= 0 && y < height_ ? bytes_.data() + size_t(y) * stride() : nullptr;
-    }
+    const uint8_t* Row(int y) const { return y >= 0 && y < height_ ? bytes_.data() + size_t(y) * stride() : nullptr; }
 
     bool operator==(const Image& o) const = default;
 
