@@ -41,7 +41,6 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
         Log::Error("Window: SDL video failed to start: %s", SDL_GetError());
         return nullptr;
     }
-    w->videoInitialised_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     w->videoDriver_ = driver ? driver : "";
     w->headless_ = options.headless || w->videoDriver_ == "offscreen";
@@ -98,7 +97,8 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
-    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays initialised (input and the next window use it) until the engine calls SDL_Quit;
+    // together with the driver reference taken in Create this keeps Mesa loaded for the whole process.
 }
 
 int Window::width() const {

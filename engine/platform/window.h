@@ -83,7 +83,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool videoInitialised_ = false;
     bool headless_ = false;
     bool fullscreen_ = false;
     bool vsync_ = false;

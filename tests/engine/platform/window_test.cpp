@@ -1,0 +1,50 @@
+// The window: a headless window is a real GLES 3 context of the asked size on the offscreen driver, windows
+// can be opened again after one closed, and bad sizes are refused.
+#include "engine/platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+
+namespace eng {
+namespace {
+
+Window::Options Headless(int w, int h) {
+    Window::Options o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    return o;
+}
+
+TEST(WindowTest, HeadlessWindowHasAGles3ContextOfTheAskedSize) {
+    auto window = Window::Create(Headless(320, 200));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->headless());
+    EXPECT_EQ(window->videoDriver(), "offscreen");
+    EXPECT_EQ(window->glVersion().rfind("OpenGL ES 3", 0), 0u) << window->glVersion();
+    EXPECT_EQ(window->width(), 320);
+    EXPECT_EQ(window->height(), 200);
+    EXPECT_FLOAT_EQ(window->pointScale(), 1.0f);
+    EXPECT_TRUE(window->MakeCurrent());
+    window->Swap();
+}
+
+TEST(WindowTest, AWindowCanBeOpenedAgainAfterTheLastOneClosed) {
+    for (int i = 0; i < 2; ++i) {
+        auto window = Window::Create(Headless(64, 48));
+        ASSERT_TRUE(window) << "attempt " << i;
+        EXPECT_EQ(window->height(), 48);
+    }
+}
+
+TEST(WindowTest, BadSizesAreRefused) {
+    Log::SetEnabled(false);
+    EXPECT_EQ(Window::Create(Headless(0, 100)), nullptr);
+    EXPECT_EQ(Window::Create(Headless(100, -5)), nullptr);
+    EXPECT_EQ(Window::Create(Headless(100000, 100)), nullptr);
+    Log::SetEnabled(true);
+}
+
+} // namespace
+} // namespace eng
