@@ -327,7 +327,7 @@ std::vector<uint8_t> EncodeImpl(const Image& image, const PngEncodeOptions& opti
     const uint32_t width = uint32_t(image.width()), height = uint32_t(image.height());
 
     std::vector<uint8_t> out;
-    out.reserve(std::min<size_t>(image.bytes().size() / 4 + 1024, size_t(64) << 20));
+    out.reserve(image.bytes().size() / 16 + 4096); // flat art compresses about 50:1; grows if needed
     out.insert(out.end(), kSignature, kSignature + 8);
     uint8_t ihdr[13] = {};
     for (int i = 0; i < 4; ++i) {

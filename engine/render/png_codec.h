@@ -10,7 +10,7 @@
 //
 //     eng::Image image;
 //     std::string error;
-//     if (!eng::LoadPng(path, image, &error)) ShowBrokenImage();
+//     if (!eng::LoadPng(path, image, &error)) return false;   // one line already logged
 //     eng::SavePng(path, image);   // temporary file, flush, rename: a crash never leaves half a file
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +47,7 @@ enum class PngFilter {
 
 /// Encoder settings. The defaults suit the game's flat-coloured art with soft shading: on a 1024 x 1024
 /// cartoon picture they write a file about 12% smaller than libpng's defaults in about half the time.
-/// compressionLevel 3 is about four times faster again, for files about 40% larger.
+/// compressionLevel 3 writes in less than half that time, for files about 40% larger.
 struct PngEncodeOptions {
     /// zlib level 0..9.
     int compressionLevel = 6;

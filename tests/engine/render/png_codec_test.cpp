@@ -326,6 +326,27 @@ size_t FindChunk(const std::vector<uint8_t>& b, const char* type) {
     return 0;
 }
 
+// Inserts a chunk (with a correct CRC) at offset at.
+void InsertChunk(std::vector<uint8_t>& b, size_t at, const char* type, const std::string& payload) {
+    std::vector<uint8_t> chunk(12 + payload.size());
+    WriteU32(chunk, 0, uint32_t(payload.size()));
+    std::memcpy(&chunk[4], type, 4);
+    std::memcpy(&chunk[8], payload.data(), payload.size());
+    FixCrc(chunk, 0);
+    b.insert(b.begin() + std::ptrdiff_t(at), chunk.begin(), chunk.end());
+}
+
+TEST_F(PngCodecTest, AncillaryChunksAroundTheImageAreSkipped) {
+    const Image original = MakeTestImage(10, 6, PixelFormat::RGB24, 8);
+    std::vector<uint8_t> bytes = EncodePng(original);
+    InsertChunk(bytes, bytes.size() - 12, "tEXt", std::string("Comment\0after the pixels", 24));
+    InsertChunk(bytes, FindChunk(bytes, "IDAT"), "tEXt", std::string("Title\0before", 12));
+    Image decoded;
+    std::string error;
+    ASSERT_TRUE(DecodePng(bytes, decoded, &error)) << error;
+    EXPECT_EQ(decoded, original);
+}
+
 TEST_F(PngCodecTest, DamagedInputFailsCleanly) {
     const std::vector<uint8_t> good = EncodePng(MakeTestImage(40, 30, PixelFormat::RGBA32, 7));
     const size_t ihdr = 8, idat = FindChunk(good, "IDAT");
@@ -405,6 +426,11 @@ TEST_F(PngCodecTest, DamagedInputFailsCleanly) {
         for (auto& v : b)
             v = uint8_t(rng());
     });
+    damaged("bad CRC in a text chunk after the pixels", [](auto& b) {
+        InsertChunk(b, b.size() - 12, "tEXt", std::string("Comment\0hello", 13));
+        b[b.size() - 12 - 1] ^= 0x01;
+    });
+    damaged("unknown critical chunk", [&](auto& b) { InsertChunk(b, idat, "QUUX", "data"); });
     PngLimits small;
     small.maxWidth = 39;
     damaged(
