@@ -141,6 +141,8 @@ CommandLineResult ParseCommandLine(std::span<const std::string> args) {
         }
         if (std::string error = flag->apply(result.options, value); !error.empty()) return fail(error);
     }
+    if (result.options.demo && !result.options.scriptPath.empty())
+        return fail("--demo plays its own script; use either --demo or --script");
     return result;
 }
 

@@ -10,7 +10,7 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     const std::vector<std::string> args = {"--headless", "--size", "640x360", "--fullscreen", "--data-dir=/tmp/d",
                                            "--seed",     "42",     "--fixed-dt", "0.02",     "--script",
                                            "-",          "--shots", "out",     "--scene",    "TestScene",
-                                           "--demo",     "--max-frames", "10"};
+                                           "--max-frames", "10"};
     CommandLineResult r = ParseCommandLine(args);
     ASSERT_EQ(r.status, CommandLineStatus::Run) << r.error;
     EXPECT_TRUE(r.options.engine.headless);
@@ -23,8 +23,9 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     EXPECT_EQ(r.options.scriptPath, "-");
     EXPECT_EQ(r.options.shotsDir, "out");
     EXPECT_EQ(r.options.scene, "TestScene");
-    EXPECT_TRUE(r.options.demo);
+    EXPECT_FALSE(r.options.demo);
     EXPECT_EQ(r.options.maxFrames, 10);
+    EXPECT_TRUE(ParseCommandLine(std::vector<std::string>{"--demo"}).options.demo);
 }
 
 TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpIsRecognised) {
@@ -68,6 +69,7 @@ TEST(CommandLine, BadFlagsGiveOneErrorLine) {
         {{"--headless=yes"}, "takes no value"},
         {{"--script="}, "--script"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--demo", "--script", "a.txt"}, "either --demo or --script"},
     };
     for (const Case& c : cases) {
         CommandLineResult r = ParseCommandLine(c.args);

@@ -1,0 +1,111 @@
+// tailor: the game's executable. Parses the flags, starts the engine, registers the game's scenes and runs
+// the game, a script or the demo. The flags and the script language are in docs/AUTOMATION.md.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/testing/app_config.h"
+#include "engine/testing/command_line.h"
+#include "engine/testing/screenshotter.h"
+#include "engine/testing/script.h"
+#include "engine/testing/script_runner.h"
+#include "engine/testing/test_scene.h"
+#ifdef TAILOR_WITH_GAME
+#include "game/register_game.h" // void RegisterGame(eng::AppConfig&)
+#endif
+
+namespace {
+
+bool HasDisplay() {
+    // An explicit SDL driver choice (offscreen, kmsdrm, ...) is the user's call.
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(var); v && *v) return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const eng::CommandLineResult parsed = eng::ParseCommandLine(argc, argv);
+    if (parsed.status == eng::CommandLineStatus::Error) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return eng::kExitBadInput;
+    }
+    if (parsed.status == eng::CommandLineStatus::Help) {
+        std::fputs(eng::CommandLineHelp().c_str(), stdout);
+        return eng::kExitOk;
+    }
+    eng::AppOptions options = parsed.options;
+
+    eng::AppConfig config;
+    eng::RegisterTestScene();
+#ifdef TAILOR_WITH_GAME
+    RegisterGame(config);
+#endif
+
+    // Read the script before anything opens: a bad script never starts the game.
+    std::optional<eng::Script> script;
+    if (!options.scriptPath.empty() || options.demo) {
+        eng::Script parsedScript;
+        eng::ScriptError error;
+        bool ok = false;
+        std::string source = options.scriptPath;
+        if (!options.scriptPath.empty()) {
+            ok = eng::LoadScript(options.scriptPath, parsedScript, &error);
+        } else {
+            const bool builtin = config.demoScript.empty();
+            source = builtin ? "built-in demo" : "demo";
+            ok = eng::ParseScript(builtin ? eng::BuiltinDemoScript() : config.demoScript, parsedScript, &error);
+            if (builtin && options.scene.empty()) options.scene = eng::kTestSceneName;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "tailor: %s: %s\n", source.c_str(), error.ToString().c_str());
+            return eng::kExitBadInput;
+        }
+        script = std::move(parsedScript);
+    }
+
+    std::string error;
+    const std::string startScene = eng::ResolveStartScene(config, options.scene, &error);
+    if (startScene.empty()) {
+        std::fprintf(stderr, "tailor: %s\n", error.c_str());
+        return eng::kExitBadInput;
+    }
+
+    if (!options.engine.headless && !HasDisplay()) {
+        std::fprintf(stderr, "tailor: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "run with --headless, e.g. tailor --headless --demo --shots shots\n");
+        return eng::kExitFailed;
+    }
+
+    options.engine.title = config.title;
+    eng::Engine engine(options.engine);
+    if (!engine.Init()) {
+        std::fprintf(stderr, "tailor: the engine could not start (see the lines above)\n");
+        return eng::kExitFailed;
+    }
+    std::optional<eng::Screenshotter> sceneShots;
+    if (!options.shotsDir.empty()) {
+        sceneShots.emplace(engine);
+        sceneShots->EnableSceneShots(options.shotsDir);
+    }
+    eng::SceneManager::LoadSceneAsync(startScene);
+
+    if (script) {
+        eng::ScriptRunnerOptions runOptions;
+        runOptions.shotsDir = options.shotsDir;
+        runOptions.maxFrames = options.maxFrames;
+        eng::ScriptRunner runner(engine, std::move(*script), runOptions);
+        const int code = runner.Run();
+        if (code != eng::kExitOk) std::fprintf(stderr, "%s\n", runner.result().message.c_str());
+        return code;
+    }
+    if (options.maxFrames > 0) {
+        for (int64_t frame = 0; frame < options.maxFrames && !engine.quitRequested(); ++frame) engine.Step();
+        return engine.exitCode();
+    }
+    return engine.Run();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// AppConfig: what the game tells the generic executable (app/main.cpp) about itself. The game's
+// registration function registers its scenes and fills this in; the executable knows nothing else about
+// the game:
+//
+//     void RegisterGame(eng::AppConfig& config) {
+//         eng::SceneManager::Register("LoadingScene", BuildLoadingScene);
+//         ...
+//         config.startScene = "LoadingScene";
+//         config.demoScript = kDemoScript;     // what --demo plays
+//     }
+//
+// The executable always registers the engine's own "TestScene" (test_scene.h) as well, so a build without
+// the game still starts, and `--scene TestScene` works in every build.
+#include <string>
+
+namespace eng {
+
+struct AppConfig {
+    /// The scene a run starts in. Empty: "LoadingScene" when it is registered, else "TestScene".
+    std::string startScene;
+    /// The script --demo plays (script text, see docs/AUTOMATION.md). Empty: a short built-in demo on
+    /// TestScene.
+    std::string demoScript;
+    /// The window's title.
+    std::string title = "Tailor";
+};
+
+/// The scene a run starts in: `requested` (from --scene) when given, else the configured start scene,
+/// else "LoadingScene", else "TestScene" — the first one that is registered. A requested scene that is not
+/// registered gives "" and an error line naming the registered scenes.
+std::string ResolveStartScene(const AppConfig& config, const std::string& requested, std::string* error);
+
+/// The demo played by --demo when the game gives none: taps through TestScene and takes screenshots.
+const char* BuiltinDemoScript();
+
+} // namespace eng
