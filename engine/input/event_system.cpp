@@ -30,16 +30,14 @@ bool Eligible(Component* c) {
     return c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 
-template <class I>
-bool HasHandler(GameObject* go) {
+template <class I> bool HasHandler(GameObject* go) {
     for (auto& c : go->components())
         if (dynamic_cast<I*>(c.get()) && Eligible(c.get())) return true;
     return false;
 }
 
 /// The nearest object from `go` up its parents with an eligible handler of I.
-template <class I>
-GameObject* FindHandler(GameObject* go) {
+template <class I> GameObject* FindHandler(GameObject* go) {
     if (!Usable(go)) return nullptr;
     for (GameObject* g = go; g; g = g->parent())
         if (HasHandler<I>(g)) return g;
@@ -58,9 +56,12 @@ EventSystem::~EventSystem() {
 
 void EventSystem::Install() {
     if (!current) EngineInstance() = std::make_unique<EventSystem>();
-    PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, "eventsystem", [] {
-        if (current) current->Process();
-    }, 10);
+    PlayerLoop::AddSystem(
+        LoopPhase::EarlyUpdate, "eventsystem",
+        [] {
+            if (current) current->Process();
+        },
+        10);
 }
 
 void EventSystem::Uninstall() {
@@ -68,7 +69,9 @@ void EventSystem::Uninstall() {
     EngineInstance().reset();
 }
 
-bool EventSystem::IsPointerOverUI() { return current && current->enabled_ && current->overUI_; }
+bool EventSystem::IsPointerOverUI() {
+    return current && current->enabled_ && current->overUI_;
+}
 
 void EventSystem::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -79,8 +82,12 @@ void EventSystem::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-GameObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
-void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = object; }
+GameObject* EventSystem::currentSelectedGameObject() const {
+    return selected_.get();
+}
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    selected_ = object;
+}
 
 void EventSystem::RaycastAll(Vec2 screenPixels, std::vector<RaycastResult>& out) const {
     out.clear();
@@ -89,10 +96,12 @@ void EventSystem::RaycastAll(Vec2 screenPixels, std::vector<RaycastResult>& out)
         Raycaster* rc = raycasters[i];
         const size_t first = out.size();
         rc->Raycast(screenPixels, out);
-        for (size_t j = first; j < out.size(); ++j) out[j].raycaster = rc;
+        for (size_t j = first; j < out.size(); ++j)
+            out[j].raycaster = rc;
     }
     std::erase_if(out, [](const RaycastResult& r) { return !r.isValid(); });
-    for (size_t i = 0; i < out.size(); ++i) out[i].index = int(i);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].index = int(i);
     std::sort(out.begin(), out.end(), RaycastResult::FrontFirst);
 }
 
@@ -155,7 +164,8 @@ void EventSystem::UpdateHover(GameObject* target) {
         return;
     }
     chain_.clear();
-    for (GameObject* g = target; g; g = g->parent()) chain_.push_back(g);
+    for (GameObject* g = target; g; g = g->parent())
+        chain_.push_back(g);
     auto inChain = [this](GameObject* go) { return std::find(chain_.begin(), chain_.end(), go) != chain_.end(); };
     auto wasHovered = [this](GameObject* go) {
         return std::any_of(hovered_.begin(), hovered_.end(), [go](const Ref<GameObject>& r) { return r == go; });
@@ -170,13 +180,15 @@ void EventSystem::UpdateHover(GameObject* target) {
     if (!enabled_) return;
     // A handler may have destroyed objects of the new chain: build it again from the live target.
     chain_.clear();
-    for (GameObject* g = targetRef.get(); g; g = g->parent()) chain_.push_back(g);
+    for (GameObject* g = targetRef.get(); g; g = g->parent())
+        chain_.push_back(g);
     d.pointerEnter = targetRef;
     std::vector<Ref<GameObject>> entering; // rare (the hovered object changed): may allocate
     for (GameObject* go : chain_)
         if (!wasHovered(go)) entering.emplace_back(go);
     hovered_.clear();
-    for (GameObject* go : chain_) hovered_.emplace_back(go);
+    for (GameObject* go : chain_)
+        hovered_.emplace_back(go);
     for (auto& ref : entering)
         if (GameObject* go = ref.get()) Execute<IPointerEnterHandler>(go, &IPointerEnterHandler::OnPointerEnter);
 }
@@ -261,8 +273,7 @@ void EventSystem::EndGesture() {
     UpdateHover(nullptr);
 }
 
-template <class I>
-bool EventSystem::Execute(GameObject* object, Method<I> method) {
+template <class I> bool EventSystem::Execute(GameObject* object, Method<I> method) {
     if (!Usable(object)) return false;
     if (callLists_.size() <= callDepth_) callLists_.resize(callDepth_ + 1);
     auto& list = callLists_[callDepth_];
@@ -281,8 +292,7 @@ bool EventSystem::Execute(GameObject* object, Method<I> method) {
     return true;
 }
 
-template <class I>
-GameObject* EventSystem::ExecuteHierarchy(GameObject* object, Method<I> method) {
+template <class I> GameObject* EventSystem::ExecuteHierarchy(GameObject* object, Method<I> method) {
     GameObject* target = FindHandler<I>(object);
     Ref<GameObject> ref(target);
     if (target) Execute<I>(target, method);

@@ -80,8 +80,7 @@ public:
     void RaycastAll(Vec2 screenPixels, std::vector<RaycastResult>& out) const;
 
 private:
-    template <class I>
-    using Method = void (I::*)(PointerEventData&);
+    template <class I> using Method = void (I::*)(PointerEventData&);
 
     void UpdateHover(GameObject* target);
     void Press(GameObject* hit);
@@ -91,11 +90,9 @@ private:
     void EndGesture();
 
     /// Calls `method` on every eligible handler component of `object`; false when there was none.
-    template <class I>
-    bool Execute(GameObject* object, Method<I> method);
+    template <class I> bool Execute(GameObject* object, Method<I> method);
     /// Execute on the nearest object from `object` up its parents that has a handler; returns that object.
-    template <class I>
-    GameObject* ExecuteHierarchy(GameObject* object, Method<I> method);
+    template <class I> GameObject* ExecuteHierarchy(GameObject* object, Method<I> method);
 
     bool enabled_ = true;
     bool overUI_ = false;

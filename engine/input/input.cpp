@@ -50,7 +50,7 @@ struct State {
     int64_t pointerFinger = 0;
     int pointerTouchId = -1;
 
-    std::vector<Finger> touches;       // counted fingers, in the order they went down
+    std::vector<Finger> touches;         // counted fingers, in the order they went down
     std::vector<int64_t> ignoredFingers; // fingers put down while another was on the screen (single touch)
 
     std::bitset<kKeyCount> keys, keysDown, keysUp;
@@ -65,7 +65,9 @@ State& S() {
     return state;
 }
 
-bool Ended(const Finger& f) { return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled; }
+bool Ended(const Finger& f) {
+    return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+}
 
 Finger* FindActive(State& s, int64_t finger) {
     for (auto& f : s.touches)
@@ -227,51 +229,93 @@ bool ApplyCancelAll(State& s) {
 
 bool Apply(State& s, QueuedEvent& e) {
     switch (e.type) {
-    case QueuedEvent::Type::Pointer: return ApplyMouse(s, e.action, e.position);
-    case QueuedEvent::Type::Touch: return ApplyTouch(s, e.action, e.finger, e.position);
-    case QueuedEvent::Type::Key: return ApplyKey(s, e.key, e.down);
-    case QueuedEvent::Type::Text: s.text += e.text; return true;
-    case QueuedEvent::Type::Scroll: s.scroll += e.position; return true;
-    case QueuedEvent::Type::CancelAll: return ApplyCancelAll(s);
+    case QueuedEvent::Type::Pointer:
+        return ApplyMouse(s, e.action, e.position);
+    case QueuedEvent::Type::Touch:
+        return ApplyTouch(s, e.action, e.finger, e.position);
+    case QueuedEvent::Type::Key:
+        return ApplyKey(s, e.key, e.down);
+    case QueuedEvent::Type::Text:
+        s.text += e.text;
+        return true;
+    case QueuedEvent::Type::Scroll:
+        s.scroll += e.position;
+        return true;
+    case QueuedEvent::Type::CancelAll:
+        return ApplyCancelAll(s);
     }
     return true;
 }
 
 } // namespace
 
-bool Input::GetPointerDown() { return S().down; }
-bool Input::GetPointer() { return S().held; }
-bool Input::GetPointerUp() { return S().up; }
-bool Input::pointerCanceled() { return S().canceled; }
-Vec2 Input::pointerPosition() { return S().position; }
-Vec2 Input::pointerDelta() { return S().position - S().frameStart; }
+bool Input::GetPointerDown() {
+    return S().down;
+}
+bool Input::GetPointer() {
+    return S().held;
+}
+bool Input::GetPointerUp() {
+    return S().up;
+}
+bool Input::pointerCanceled() {
+    return S().canceled;
+}
+Vec2 Input::pointerPosition() {
+    return S().position;
+}
+Vec2 Input::pointerDelta() {
+    return S().position - S().frameStart;
+}
 bool Input::pointerPresent() {
     const State& s = S();
     if (s.held || s.up) return true;
     return s.source == Source::Mouse && s.mouseInside;
 }
-bool Input::pointerIsTouch() { return S().source == Source::Touch; }
-int Input::pointerId() { return S().source == Source::Touch ? S().pointerTouchId : -1; }
+bool Input::pointerIsTouch() {
+    return S().source == Source::Touch;
+}
+int Input::pointerId() {
+    return S().source == Source::Touch ? S().pointerTouchId : -1;
+}
 
-int Input::touchCount() { return int(S().touches.size()); }
+int Input::touchCount() {
+    return int(S().touches.size());
+}
 Touch Input::GetTouch(int i) {
     const auto& t = S().touches;
     return i >= 0 && size_t(i) < t.size() ? t[size_t(i)].touch : Touch{};
 }
 
-bool Input::GetKeyDown(Key key) { return size_t(key) < kKeyCount && S().keysDown[size_t(key)]; }
-bool Input::GetKey(Key key) { return size_t(key) < kKeyCount && S().keys[size_t(key)]; }
-bool Input::GetKeyUp(Key key) { return size_t(key) < kKeyCount && S().keysUp[size_t(key)]; }
-bool Input::anyKeyDown() { return S().keysDown.any(); }
-const std::string& Input::inputString() { return S().text; }
-Vec2 Input::scrollDelta() { return S().scroll; }
+bool Input::GetKeyDown(Key key) {
+    return size_t(key) < kKeyCount && S().keysDown[size_t(key)];
+}
+bool Input::GetKey(Key key) {
+    return size_t(key) < kKeyCount && S().keys[size_t(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return size_t(key) < kKeyCount && S().keysUp[size_t(key)];
+}
+bool Input::anyKeyDown() {
+    return S().keysDown.any();
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
+Vec2 Input::scrollDelta() {
+    return S().scroll;
+}
 
 void Input::SetScreenSize(int width, int height) {
     S().width = std::max(width, 0);
     S().height = std::max(height, 0);
 }
-int Input::screenWidth() { return S().width; }
-int Input::screenHeight() { return S().height; }
+int Input::screenWidth() {
+    return S().width;
+}
+int Input::screenHeight() {
+    return S().height;
+}
 
 void Input::InjectPointer(PointerAction action, Vec2 pixels) {
     QueuedEvent e;
@@ -335,14 +379,19 @@ void Input::BeginFrame() {
     s.scroll = {};
 
     size_t used = 0;
-    while (used < s.queue.size() && Apply(s, s.queue[used])) ++used;
+    while (used < s.queue.size() && Apply(s, s.queue[used]))
+        ++used;
     s.queue.erase(s.queue.begin(), s.queue.begin() + std::ptrdiff_t(used));
     if (s.queue.size() < kMaxQueued / 2) s.overflowLogged = false;
 
-    for (auto& f : s.touches) f.touch.deltaPosition = f.touch.position - f.frameStart;
+    for (auto& f : s.touches)
+        f.touch.deltaPosition = f.touch.position - f.frameStart;
 }
 
-void Input::Install() { PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, "input", [] { Input::BeginFrame(); }, 0); }
+void Input::Install() {
+    PlayerLoop::AddSystem(
+        LoopPhase::EarlyUpdate, "input", [] { Input::BeginFrame(); }, 0);
+}
 
 void Input::Reset() {
     State& s = S();
@@ -350,9 +399,12 @@ void Input::Reset() {
     multiTouchEnabled = false;
 }
 
-size_t Input::queuedEventCount() { return S().queue.size(); }
+size_t Input::queuedEventCount() {
+    return S().queue.size();
+}
 
 namespace {
+// clang-format off
 constexpr const char* kKeyNames[kKeyCount] = {
     "None",     "Escape",   "Enter",     "Space",      "Backspace", "Tab",       "Delete",  "Insert",
     "Home",     "End",      "PageUp",    "PageDown",   "Left",      "Right",     "Up",      "Down",
@@ -364,9 +416,12 @@ constexpr const char* kKeyNames[kKeyCount] = {
     "W",        "X",        "Y",         "Z",          "Digit0",    "Digit1",    "Digit2",  "Digit3",
     "Digit4",   "Digit5",   "Digit6",    "Digit7",     "Digit8",    "Digit9",
 };
+// clang-format on
 } // namespace
 
-const char* KeyName(Key key) { return size_t(key) < kKeyCount ? kKeyNames[size_t(key)] : "None"; }
+const char* KeyName(Key key) {
+    return size_t(key) < kKeyCount ? kKeyNames[size_t(key)] : "None";
+}
 
 Key KeyFromName(const std::string& name) {
     for (size_t i = 1; i < kKeyCount; ++i)

@@ -31,6 +31,7 @@
 namespace eng {
 
 /// Keys the game can ask about (layout-dependent: letters follow the keyboard's layout).
+// clang-format off
 enum class Key : uint8_t {
     None,
     Escape, Enter, Space, Backspace, Tab, Delete, Insert, Home, End, PageUp, PageDown,
@@ -41,6 +42,7 @@ enum class Key : uint8_t {
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Count
 };
+// clang-format on
 
 /// What happened to the pointer (or a finger). Cancel releases it without a click (focus lost, a touch the
 /// system took over); Leave says the mouse left the window (it no longer hovers anything).

@@ -21,19 +21,25 @@ bool RaycastResult::FrontFirst(const RaycastResult& a, const RaycastResult& b) {
     return a.index < b.index;
 }
 
-Raycaster::~Raycaster() { UnregisterRaycaster(); }
+Raycaster::~Raycaster() {
+    UnregisterRaycaster();
+}
 
 void Raycaster::RegisterRaycaster() {
     if (!isRegistered()) List().push_back(this);
 }
 
-void Raycaster::UnregisterRaycaster() { std::erase(List(), this); }
+void Raycaster::UnregisterRaycaster() {
+    std::erase(List(), this);
+}
 
 bool Raycaster::isRegistered() const {
     const auto& list = List();
     return std::find(list.begin(), list.end(), this) != list.end();
 }
 
-const std::vector<Raycaster*>& Raycaster::Registered() { return List(); }
+const std::vector<Raycaster*>& Raycaster::Registered() {
+    return List();
+}
 
 } // namespace eng

@@ -46,7 +46,7 @@ bool Handle(const SDL_Event& e, const Size& size) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        const PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Down
+        const PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Down
                                      : e.type == SDL_FINGERUP ? PointerAction::Up
                                                               : PointerAction::Move;
         // Finger ids are only unique per touch device: mix the device in.
@@ -81,13 +81,8 @@ bool Handle(const SDL_Event& e, const Size& size) {
 
 bool SdlInput::HandleEvent(const SDL_Event& event, int drawableWidth, int drawableHeight) {
     int windowW = drawableWidth, windowH = drawableHeight;
-    Uint32 windowId = 0;
-    switch (event.type) {
-    case SDL_MOUSEMOTION: windowId = event.motion.windowID; break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
-    default: break;
-    }
+    const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    const Uint32 windowId = event.type == SDL_MOUSEMOTION ? event.motion.windowID : button ? event.button.windowID : 0;
     if (windowId != 0)
         if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &windowW, &windowH);
     return HandleEvent(event, drawableWidth, drawableHeight, windowW, windowH);
@@ -102,32 +97,27 @@ Key SdlInput::KeyFromSdl(int code) {
     if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + (code - SDLK_a));
     if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Digit0) + (code - SDLK_0));
     if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + (code - SDLK_F1));
-    switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_INSERT: return Key::Insert;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_PAGEUP: return Key::PageUp;
-    case SDLK_PAGEDOWN: return Key::PageDown;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftCtrl;
-    case SDLK_RCTRL: return Key::RightCtrl;
-    case SDLK_LALT: return Key::LeftAlt;
-    case SDLK_RALT: return Key::RightAlt;
-    default: return Key::None;
-    }
+    struct Pair {
+        SDL_Keycode sdl;
+        Key key;
+    };
+    static constexpr Pair kKeys[] = {
+        {SDLK_ESCAPE, Key::Escape},     {SDLK_AC_BACK, Key::Escape},
+        {SDLK_RETURN, Key::Enter},      {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_SPACE, Key::Space},       {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_TAB, Key::Tab},           {SDLK_DELETE, Key::Delete},
+        {SDLK_INSERT, Key::Insert},     {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},           {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},         {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_RSHIFT, Key::RightShift}, {SDLK_LCTRL, Key::LeftCtrl},
+        {SDLK_RCTRL, Key::RightCtrl},   {SDLK_LALT, Key::LeftAlt},
+        {SDLK_RALT, Key::RightAlt},
+    };
+    for (const Pair& p : kKeys)
+        if (p.sdl == code) return p.key;
+    return Key::None;
 }
 
 } // namespace eng

@@ -18,7 +18,9 @@ std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
-void Note(Component* c, const char* what) { Calls().push_back(c->gameObject()->name + "." + what); }
+void Note(Component* c, const char* what) {
+    Calls().push_back(c->gameObject()->name + "." + what);
+}
 
 struct Hover : Behaviour, IPointerEnterHandler, IPointerExitHandler {
     void OnPointerEnter(PointerEventData&) override { Note(this, "Enter"); }
@@ -126,8 +128,7 @@ protected:
     using Calls_ = std::vector<std::string>;
 
     /// An object covering `r` on screen with the given handler components.
-    template <class... Handlers>
-    GameObject* Make(const std::string& name, Rect r, GameObject* parent = nullptr) {
+    template <class... Handlers> GameObject* Make(const std::string& name, Rect r, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
         (go->AddComponent<Handlers>(), ...);
         raycaster.Add(go, r);
@@ -152,13 +153,18 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObjectAndNoDrag) {
     const Vec2 inOther{150, 300};
     const std::vector<Case> cases = {
         {"press and release on it", {}, kInButton, false, {"Button.Down", "Button.Up", "Button.Click"}},
-        {"a small wobble is still a click", {{155, 128}, {150, 125}}, kInButton, false,
+        {"a small wobble is still a click",
+         {{155, 128}, {150, 125}},
+         kInButton,
+         false,
          {"Button.Down", "Button.Up", "Button.Click"}},
         {"released outside", {}, kOutside, false, {"Button.Down", "Button.Up"}},
         {"released over another button", {}, inOther, false, {"Button.Down", "Button.Up"}},
-        {"left and came back", {kOutside, kInButton}, kInButton, false,
-         {"Button.Down", "Button.Up", "Button.Click"}},
-        {"dragged then released on it", {{180, 125}, kInButton}, kInButton, true,
+        {"left and came back", {kOutside, kInButton}, kInButton, false, {"Button.Down", "Button.Up", "Button.Click"}},
+        {"dragged then released on it",
+         {{180, 125}, kInButton},
+         kInButton,
+         true,
          {"Button.Down", "Button.BeginDrag", "Button.Drag", "Button.Drag", "Button.Up", "Button.EndDrag"}},
     };
     for (const auto& c : cases) {
@@ -167,7 +173,8 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObjectAndNoDrag) {
         if (c.draggable) button->AddComponent<Drag>();
         Make<Press, Click>("Other", {100, 280, 100, 50});
         Down(kInButton);
-        for (Vec2 p : c.movesWhileHeld) MoveTo(p);
+        for (Vec2 p : c.movesWhileHeld)
+            MoveTo(p);
         Up(c.release);
         EXPECT_EQ(Take(), c.expected);
         SceneManager::Reset();
@@ -189,7 +196,8 @@ TEST_F(EventSystemTest, EventsGoToTheNearestAncestorWithTheHandler) {
          },
          {"Parent.Down", "Parent.Up", "Parent.Click"}},
         {"a parent with only a click handler still clicks",
-         [](GameObject* p, GameObject*) { p->AddComponent<Click>(); }, {"Parent.Click"}},
+         [](GameObject* p, GameObject*) { p->AddComponent<Click>(); },
+         {"Parent.Click"}},
         {"the child's own down handler wins; the parent's click is then not this press's",
          [](GameObject* p, GameObject* c) {
              p->AddComponent<Click>();
@@ -310,7 +318,8 @@ TEST_F(EventSystemTest, ObjectsGoneMidGestureGetNothingMore) {
              Frame();
              b->SetActive(true);
          },
-         nullptr, {"Button.Enter"}},
+         nullptr,
+         {"Button.Enter"}},
         {"destroys itself while pressed", nullptr, [](Press& p) { Destroy(p.gameObject()); }, {}},
         {"destroys itself at once while pressed", nullptr, [](Press& p) { DestroyImmediate(p.gameObject()); }, {}},
     };
@@ -369,7 +378,8 @@ TEST_F(EventSystemTest, QuickSecondClickCountsAndDisablingCancelsTheGesture) {
     Tap(kInButton);
     Tap(kInButton);
     EXPECT_EQ(button->GetComponent<Click>()->lastClickCount, 2);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     Tap(kInButton);
     EXPECT_EQ(button->GetComponent<Click>()->lastClickCount, 1);
     EXPECT_EQ(EventSystem::current->currentSelectedGameObject(), button);

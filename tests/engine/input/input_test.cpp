@@ -46,9 +46,7 @@ TEST_F(InputTest, EveryPressAndReleaseGetsItsOwnFrame) {
         std::vector<std::string> expected;           // PointerState() after each frame
     };
     const std::vector<Case> cases = {
-        {"press, hold, release",
-         {{{A::Down, {10, 10}}}, {}, {{A::Up, {10, 10}}}, {}},
-         {"DH-", "-H-", "--U", "---"}},
+        {"press, hold, release", {{{A::Down, {10, 10}}}, {}, {{A::Up, {10, 10}}}, {}}, {"DH-", "-H-", "--U", "---"}},
         {"press and release within one frame",
          {{{A::Down, {10, 10}}, {A::Up, {10, 10}}}, {}, {}},
          {"DH-", "--U", "---"}},
@@ -67,7 +65,8 @@ TEST_F(InputTest, EveryPressAndReleaseGetsItsOwnFrame) {
         Input::Reset();
         for (size_t f = 0; f < c.expected.size(); ++f) {
             if (f < c.framesOfEvents.size())
-                for (const Ev& e : c.framesOfEvents[f]) Input::InjectPointer(e.action, e.at);
+                for (const Ev& e : c.framesOfEvents[f])
+                    Input::InjectPointer(e.action, e.at);
             Frame();
             EXPECT_EQ(PointerState(), c.expected[f]) << "frame " << f;
         }
@@ -165,8 +164,8 @@ TEST_F(InputTest, WithoutMultiTouchLaterFingersAreIgnoredUntilAllLift) {
     Input::InjectTouch(PointerAction::Up, 1, {10, 10}); // the first lifts, the second is still down
     Frame();
     EXPECT_TRUE(Input::GetPointerUp());
-    Input::InjectTouch(PointerAction::Down, 3, {70, 70});  // ignored: finger 2 is on the screen
-    Input::InjectTouch(PointerAction::Move, 2, {52, 50});  // the ignored finger moves nothing
+    Input::InjectTouch(PointerAction::Down, 3, {70, 70}); // ignored: finger 2 is on the screen
+    Input::InjectTouch(PointerAction::Move, 2, {52, 50}); // the ignored finger moves nothing
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetPointer());
@@ -220,14 +219,16 @@ TEST_F(InputTest, KeysDownHeldUpAndCancelledByFocusLoss) {
     EXPECT_FALSE(Input::GetKeyDown(Key::None));
     EXPECT_FALSE(Input::GetKey(Key(200))); // out of range reads as not held
 
-    for (Key k : {Key::Escape, Key::F11, Key::Digit7, Key::Z}) EXPECT_EQ(KeyFromName(KeyName(k)), k);
+    for (Key k : {Key::Escape, Key::F11, Key::Digit7, Key::Z})
+        EXPECT_EQ(KeyFromName(KeyName(k)), k);
     EXPECT_EQ(KeyFromName("NoSuchKey"), Key::None);
 }
 
 TEST_F(InputTest, AFloodOfEventsWithoutFramesIsCappedWithOneLogLine) {
     std::vector<std::string> lines;
     Log::SetSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
-    for (int i = 0; i < 10000; ++i) Input::InjectPointer(PointerAction::Move, {float(i), 0});
+    for (int i = 0; i < 10000; ++i)
+        Input::InjectPointer(PointerAction::Move, {float(i), 0});
     Log::SetSink(nullptr);
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_LE(Input::queuedEventCount(), 4096u);

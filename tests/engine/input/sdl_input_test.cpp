@@ -63,15 +63,32 @@ TEST_F(SdlInputTest, PositionsBecomeDrawablePixelsFromTheBottomLeft) {
     };
     const Case cases[] = {
         {"mouse top-left pixel", MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), 800, 600, 800, 600, {0.5f, 599.5f}, false},
-        {"mouse bottom-right pixel", MouseButton(SDL_MOUSEBUTTONDOWN, 799, 599), 800, 600, 800, 600,
-         {799.5f, 0.5f}, false},
-        {"mouse on a 2x screen", MouseButton(SDL_MOUSEBUTTONDOWN, 400, 100), 1600, 1200, 800, 600,
-         {801, 999}, false},
+        {"mouse bottom-right pixel",
+         MouseButton(SDL_MOUSEBUTTONDOWN, 799, 599),
+         800,
+         600,
+         800,
+         600,
+         {799.5f, 0.5f},
+         false},
+        {"mouse on a 2x screen", MouseButton(SDL_MOUSEBUTTONDOWN, 400, 100), 1600, 1200, 800, 600, {801, 999}, false},
         {"finger in the middle", Finger(SDL_FINGERDOWN, 0.5f, 0.25f), 800, 600, 800, 600, {400, 450}, true},
         {"finger at the top-left corner", Finger(SDL_FINGERDOWN, 0, 0), 800, 600, 800, 600, {0, 600}, true},
-        {"finger uses the drawable size, not the window", Finger(SDL_FINGERDOWN, 0.25f, 1), 1600, 1200, 800, 600,
-         {400, 0}, true},
-        {"finger slightly outside is clamped", Finger(SDL_FINGERDOWN, 1.2f, -0.1f), 800, 600, 800, 600, {800, 600},
+        {"finger uses the drawable size, not the window",
+         Finger(SDL_FINGERDOWN, 0.25f, 1),
+         1600,
+         1200,
+         800,
+         600,
+         {400, 0},
+         true},
+        {"finger slightly outside is clamped",
+         Finger(SDL_FINGERDOWN, 1.2f, -0.1f),
+         800,
+         600,
+         800,
+         600,
+         {800, 600},
          true},
     };
     for (const auto& c : cases) {
@@ -99,16 +116,16 @@ TEST_F(SdlInputTest, WithoutAWindowTheWindowIsTakenToBeTheDrawableSize) {
 TEST_F(SdlInputTest, SyntheticMouseAndTouchEventsAreNotCountedTwice) {
     // A real finger, and the mouse events SDL makes out of it.
     SdlInput::HandleEvent(Finger(SDL_FINGERDOWN, 0.5f, 0.5f), 800, 600, 800, 600);
-    SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 400, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), 800, 600,
-                          800, 600);
+    SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 400, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), 800, 600, 800,
+                          600);
     SdlInput::HandleEvent(MouseMotion(10, 10, SDL_TOUCH_MOUSEID), 800, 600, 800, 600);
     Input::BeginFrame();
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_TRUE(Input::pointerIsTouch());
     EXPECT_EQ(Input::pointerPosition(), Vec2(400, 300));
     SdlInput::HandleEvent(Finger(SDL_FINGERUP, 0.5f, 0.5f), 800, 600, 800, 600);
-    SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 400, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), 800, 600,
-                          800, 600);
+    SdlInput::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 400, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), 800, 600, 800,
+                          600);
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetPointerUp());
     Input::BeginFrame();
@@ -134,12 +151,22 @@ TEST_F(SdlInputTest, KeysAndWindowEvents) {
         SDL_Keycode code;
         Key key;
     };
-    const Case keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F11, Key::F11},
-                         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
-                         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left}, {SDLK_a, Key::A},
-                         {SDLK_z, Key::Z},           {SDLK_0, Key::Digit0},     {SDLK_9, Key::Digit9},
-                         {SDLK_F1, Key::F1},         {SDLK_CAPSLOCK, Key::None}};
-    for (const auto& k : keys) EXPECT_EQ(SdlInput::KeyFromSdl(k.code), k.key) << SDL_GetKeyName(k.code);
+    const Case keys[] = {{SDLK_ESCAPE, Key::Escape},
+                         {SDLK_AC_BACK, Key::Escape},
+                         {SDLK_F11, Key::F11},
+                         {SDLK_RETURN, Key::Enter},
+                         {SDLK_KP_ENTER, Key::Enter},
+                         {SDLK_SPACE, Key::Space},
+                         {SDLK_BACKSPACE, Key::Backspace},
+                         {SDLK_LEFT, Key::Left},
+                         {SDLK_a, Key::A},
+                         {SDLK_z, Key::Z},
+                         {SDLK_0, Key::Digit0},
+                         {SDLK_9, Key::Digit9},
+                         {SDLK_F1, Key::F1},
+                         {SDLK_CAPSLOCK, Key::None}};
+    for (const auto& k : keys)
+        EXPECT_EQ(SdlInput::KeyFromSdl(k.code), k.key) << SDL_GetKeyName(k.code);
 
     SdlInput::HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK), 800, 600);
     Input::BeginFrame();
