@@ -65,12 +65,14 @@ DrawState Batcher::Resolve(const DrawState& state) const {
     return r;
 }
 
-void Batcher::AddBatch(const DrawState& resolved, uint32_t indexCount) {
+void Batcher::AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex) {
+    uint32_t lastVertex = uint32_t(vertices_.size()) - 1;
     if (!batches_.empty() && batches_.back().state == resolved) {
         batches_.back().indexCount += indexCount;
+        batches_.back().lastVertex = lastVertex;
         return;
     }
-    batches_.push_back({resolved, uint32_t(indices_.size()) - indexCount, indexCount});
+    batches_.push_back({resolved, uint32_t(indices_.size()) - indexCount, indexCount, firstVertex, lastVertex});
 }
 
 void Batcher::SubmitQuad(const DrawState& state, const Vertex (&corners)[4]) {
@@ -79,7 +81,7 @@ void Batcher::SubmitQuad(const DrawState& state, const Vertex (&corners)[4]) {
     vertices_.insert(vertices_.end(), corners, corners + 4);
     const uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
     indices_.insert(indices_.end(), quad, quad + 6);
-    AddBatch(Resolve(state), 6);
+    AddBatch(Resolve(state), 6, base);
     ++frame_.quads;
 }
 
@@ -109,7 +111,7 @@ void Batcher::SubmitMesh(const DrawState& state, std::span<const Vertex> vertice
     uint32_t base = uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
-    AddBatch(Resolve(state), uint32_t(count));
+    AddBatch(Resolve(state), uint32_t(count), base);
     ++frame_.meshes;
 }
 
@@ -168,8 +170,10 @@ void Batcher::EndPass() {
         } else {
             gl::SetScissor(false, 0, 0, 0, 0);
         }
-        glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+        // The vertex range lets the driver fetch only this batch's vertices (a software rasteriser would
+        // otherwise process the whole pass's buffer for every draw).
+        glDrawRangeElements(GL_TRIANGLES, b.firstVertex, b.lastVertex, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
         ++lastPassDrawCalls_;
     }
     frame_.drawCalls += lastPassDrawCalls_;

@@ -98,9 +98,11 @@ private:
         DrawState state;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        uint32_t firstVertex = 0;
+        uint32_t lastVertex = 0;
     };
     DrawState Resolve(const DrawState& state) const;
-    void AddBatch(const DrawState& resolved, uint32_t indexCount);
+    void AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex);
     void ScissorFor(const Rect& clip, int out[4]) const;
 
     GraphicsDevice& device_;

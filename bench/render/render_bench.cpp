@@ -1,0 +1,326 @@
+// Side-by-side: the same frame of 2,000 sprites from 20 textures (64 x 64 .. 128 x 128, each drawn at a
+// random position and size, seeded) into a 1920 x 1080 off-screen target, drawn
+//   - by the engine's batcher (engine/render/batcher.h), and
+//   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies),
+// in one process on the same GL driver. Both draw the sprites in one shared random order (neither may
+// regroup them by texture), with straight alpha blending and bilinear filtering, and end every frame with
+// a 1-pixel read-back so the time includes the GPU's work. Prints the frames per second of both, our draw
+// calls and heap allocations per frame, and last:
+//     ratio sprites_vs_sdl_renderer VALUE goal 2.0
+// A second pair of runs draws the same frame with every sprite at a tenth of its size: with little to fill,
+// it shows the cost of submitting the frame (vertices, state changes, draw calls) on each side.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/platform/window.h"
+#include "engine/render/batcher.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/render_target.h"
+#include "engine/render/sprite.h"
+
+// Counts heap allocations, to show that a warmed-up frame of ours allocates nothing.
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kTextures = 20, kSprites = 2000;
+constexpr uint32_t kSeed = 20240611;
+
+/// One sprite of the frame: which texture, where (pixels from the bottom-left) and how big.
+struct Placement {
+    int texture = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+/// A round, soft-edged blob of one colour with a lighter centre, so blending does real work.
+eng::Image MakeTextureImage(int size, std::mt19937& rng) {
+    eng::Image image(size, size, eng::PixelFormat::RGBA32);
+    std::uniform_int_distribution<int> channel(40, 255);
+    uint8_t r = uint8_t(channel(rng)), g = uint8_t(channel(rng)), b = uint8_t(channel(rng));
+    float c = (size - 1) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / c;
+            float a = eng::Mathf::Clamp01((1.0f - d) * 4.0f);
+            float light = 1.0f - 0.4f * d;
+            image.SetPixel32(x, y, {uint8_t(r * light), uint8_t(g * light), uint8_t(b * light),
+                                    uint8_t(a * 255.0f + 0.5f)});
+        }
+    }
+    return image;
+}
+
+struct Frame {
+    std::vector<eng::Image> images;
+    std::vector<Placement> sprites;
+};
+
+/// The frame with sprite sizes scaled by percent / 100 (the same textures, places and order).
+Frame MakeFrame(int percent) {
+    {
+        Frame f;
+        std::mt19937 rng(kSeed);
+        std::uniform_int_distribution<int> size(64, 128);
+        for (int i = 0; i < kTextures; ++i) f.images.push_back(MakeTextureImage(size(rng), rng));
+        std::uniform_int_distribution<int> which(0, kTextures - 1);
+        std::uniform_real_distribution<float> scale(0.5f, 1.5f), px(-32.0f, kWidth - 32.0f),
+            py(-32.0f, kHeight - 32.0f);
+        for (int i = 0; i < kSprites; ++i) {
+            Placement p;
+            p.texture = which(rng);
+            float s = scale(rng) * float(percent) / 100.0f;
+            p.w = f.images[size_t(p.texture)].width() * s;
+            p.h = f.images[size_t(p.texture)].height() * s;
+            p.x = px(rng);
+            p.y = py(rng);
+            f.sprites.push_back(p);
+        }
+        return f;
+    }
+}
+
+const Frame& TheFrame(int percent) {
+    static const Frame full = MakeFrame(100), small = MakeFrame(10);
+    return percent == 100 ? full : small;
+}
+
+// ---- ours ----
+
+struct Ours {
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::GraphicsDevice> device;
+    std::unique_ptr<eng::Batcher> batcher;
+    std::shared_ptr<eng::RenderTarget> target;
+    std::vector<std::shared_ptr<eng::Sprite>> sprites; // one per texture, pivot bottom-left, 1 pixel = 1 unit
+    eng::Image pixel{1, 1, eng::PixelFormat::RGBA32};
+
+    bool Init() {
+        eng::Window::Options o;
+        o.headless = true;
+        o.width = 64;
+        o.height = 64;
+        o.title = "bench ours";
+        window = eng::Window::Create(o);
+        if (!window) return false;
+        device = eng::GraphicsDevice::Create();
+        if (!device) return false;
+        batcher = std::make_unique<eng::Batcher>(*device);
+        target = eng::RenderTarget::Create(kWidth, kHeight);
+        for (const eng::Image& image : TheFrame(100).images)
+            sprites.push_back(eng::Sprite::Create(eng::Texture::FromImage(image), {0, 0}, 1.0f));
+        return target != nullptr;
+    }
+
+    void DrawFrame(const Frame& frame) {
+        batcher->BeginFrame();
+        target->Bind();
+        device->Clear(eng::Color(0.2f, 0.3f, 0.4f, 1.0f));
+        batcher->BeginPass(eng::OrthographicProjection({0, 0, float(kWidth), float(kHeight)}), 0, 0, kWidth, kHeight);
+        for (const Placement& p : frame.sprites) {
+            const eng::Sprite& s = *sprites[size_t(p.texture)];
+            eng::Vec2 scale{p.w / s.rect().width, p.h / s.rect().height};
+            batcher->SubmitQuad({.texture = s.texture().get()}, eng::Affine2::TRS({p.x, p.y}, 0.0f, scale), s.bounds(),
+                                s.uvRect(), {255, 255, 255, 255});
+        }
+        batcher->EndPass();
+        target->ReadPixels(kWidth / 2, kHeight / 2, 1, 1, pixel);
+    }
+};
+
+Ours& TheOurs() {
+    static Ours ours;
+    return ours;
+}
+
+// ---- SDL_Renderer (OpenGL ES 2 backend) ----
+
+struct SdlSide {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    std::vector<SDL_Texture*> textures;
+
+    bool Init() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); // bilinear, as ours
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        window = SDL_CreateWindow("bench sdl", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) return false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) return false;
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer, &info);
+        std::printf("SDL renderer: %s\n", info.name);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        if (!target) return false;
+        for (const eng::Image& image : TheFrame(100).images) {
+            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                               image.width(), image.height());
+            if (!t) return false;
+            SDL_UpdateTexture(t, nullptr, image.data(), int(image.stride()));
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            textures.push_back(t);
+        }
+        return true;
+    }
+
+    void DrawFrame(const Frame& frame) {
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderDrawColor(renderer, 51, 77, 102, 255);
+        SDL_RenderClear(renderer);
+        for (const Placement& p : frame.sprites) {
+            // SDL's y runs down from the top.
+            SDL_FRect dst{p.x, float(kHeight) - p.y - p.h, p.w, p.h};
+            SDL_RenderCopyF(renderer, textures[size_t(p.texture)], nullptr, &dst);
+        }
+        SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+    }
+
+    ~SdlSide() {
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        if (target) SDL_DestroyTexture(target);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+SdlSide& TheSdl() {
+    static SdlSide sdl;
+    return sdl;
+}
+
+void BM_SpritesOurBatcher(benchmark::State& state) {
+    Ours& ours = TheOurs();
+    const Frame& frame = TheFrame(int(state.range(0)));
+    ours.window->MakeCurrent();
+    ours.device->ResetState();
+    for (int i = 0; i < 3; ++i) ours.DrawFrame(frame); // warm up buffers and shader variants
+    long allocationsBefore = gAllocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        ours.DrawFrame(frame);
+        ++frames;
+    }
+    state.counters["draw_calls"] = ours.batcher->frameStats().drawCalls;
+    state.counters["allocs_per_frame"] = frames ? double(gAllocations.load() - allocationsBefore) / frames : 0.0;
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpritesOurBatcher)->ArgName("size_percent")->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_SpritesSdlRenderer(benchmark::State& state) {
+    SdlSide& sdl = TheSdl();
+    const Frame& frame = TheFrame(int(state.range(0)));
+    for (int i = 0; i < 3; ++i) sdl.DrawFrame(frame);
+    long frames = 0;
+    for (auto _ : state) {
+        sdl.DrawFrame(frame);
+        ++frames;
+    }
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpritesSdlRenderer)->ArgName("size_percent")->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    std::map<std::string, double> drawCalls;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            auto it = run.counters.find("draw_calls");
+            if (it != run.counters.end()) drawCalls[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+/// Writes one frame of each side as PNG into dir, to check by eye that both draw the same picture.
+void SaveShots(const std::string& dir) {
+    Ours& ours = TheOurs();
+    ours.window->MakeCurrent();
+    ours.DrawFrame(TheFrame(100));
+    eng::SavePng(dir + "/render_bench_ours.png", ours.target->ReadPixels(0, 0, kWidth, kHeight));
+    SdlSide& sdl = TheSdl();
+    sdl.DrawFrame(TheFrame(100));
+    eng::Image shot(kWidth, kHeight, eng::PixelFormat::RGBA32);
+    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+    SDL_RenderReadPixels(sdl.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rows.data(), kWidth * 4);
+    for (int y = 0; y < kHeight; ++y) // SDL's rows run from the top
+        std::memcpy(shot.data() + size_t(kHeight - 1 - y) * kWidth * 4, rows.data() + size_t(y) * kWidth * 4,
+                    size_t(kWidth) * 4);
+    eng::SavePng(dir + "/render_bench_sdl.png", shot);
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::string shots;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--shots=", 0) == 0) {
+            shots = arg.substr(8);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
+    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!TheOurs().Init()) {
+        std::fprintf(stderr, "render bench: no GLES 3 context for the engine\n");
+        return 1;
+    }
+    std::printf("GL: %s | %s\n", TheOurs().device->glVersion().c_str(), TheOurs().device->glRenderer().c_str());
+    if (!TheSdl().Init()) {
+        std::fprintf(stderr, "render bench: SDL_Renderer (opengles2) failed: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!shots.empty()) SaveShots(shots);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto find = [&](const std::map<std::string, double>& values, const std::string& name) {
+        for (auto& [key, value] : values)
+            if (key.rfind(name + "/", 0) == 0) return value;
+        return 0.0;
+    };
+    auto fps = [](double ms) { return ms > 0 ? 1000.0 / ms : 0.0; };
+    auto report = [&](const char* what, int percent) {
+        std::string arg = "size_percent:" + std::to_string(percent);
+        std::string ourName = "BM_SpritesOurBatcher/" + arg, sdlName = "BM_SpritesSdlRenderer/" + arg;
+        double ours = find(reporter.times, ourName), sdl = find(reporter.times, sdlName);
+        std::printf("%s: %d sprites, %d textures, %dx%d: ours %.1f fps (%.0f draw calls per frame), "
+                    "SDL_Renderer opengles2 %.1f fps, ours/SDL %.2f\n",
+                    what, kSprites, kTextures, kWidth, kHeight, fps(ours), find(reporter.drawCalls, ourName),
+                    fps(sdl), ours > 0 ? sdl / ours : 0.0);
+        return ours > 0 ? sdl / ours : 0.0;
+    };
+    report("submission-bound (sprites at a tenth of their size)", 10);
+    double ratio = report("the frame", 100);
+    std::printf("ratio sprites_vs_sdl_renderer %.2f goal 2.0\n", ratio);
+    return 0;
+}
