@@ -2,14 +2,21 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace eng {
 namespace {
@@ -68,12 +75,62 @@ std::vector<std::string> ComponentTypeNames(const GameObject& object) {
 }
 
 std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int screenHeight) {
+    auto boundsOf = [](const Vec2* points, size_t count) {
+        Vec2 lo = points[0], hi = points[0];
+        for (size_t i = 1; i < count; ++i) {
+            lo = {std::min(lo.x, points[i].x), std::min(lo.y, points[i].y)};
+            hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
+        }
+        return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    };
+    if (RectTransform* rect = object.rectTransform()) {
+        Canvas* canvas = object.GetComponentInParent<Canvas>();
+        if (!canvas) return std::nullopt;
+        Canvas* root = canvas->rootCanvas();
+        // The renderer lays canvases out for the screen every frame; do it here too so that a rectangle read
+        // before the first frame (or after a resize) is where the next frame will draw it.
+        if (root->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay &&
+            (root->screenWidth() != screenWidth || root->screenHeight() != screenHeight))
+            root->UpdateRootLayout(screenWidth, screenHeight);
+        Vec2 corners[4];
+        const auto world = rect->GetWorldCorners();
+        for (size_t i = 0; i < 4; ++i) corners[i] = root->WorldToScreen(world[i].xy());
+        return boundsOf(corners, 4);
+    }
+    Camera* camera = Camera::main();
+    if (!camera && !Camera::allCameras().empty()) camera = Camera::allCameras().front();
+    if (!camera) return std::nullopt;
+    if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && renderer->sprite) {
+        const Rect b = renderer->bounds();
+        const Vec2 world[4] = {b.min(), {b.xMax(), b.y}, b.max(), {b.x, b.yMax()}};
+        Vec2 corners[4];
+        for (size_t i = 0; i < 4; ++i) corners[i] = camera->WorldToScreenPoint(Vec3(world[i])).xy();
+        return boundsOf(corners, 4);
+    }
+    const Vec2 p = camera->WorldToScreenPoint(object.transform()->position()).xy();
+    return Rect(p.x, p.y, 0, 0);
+}
+
+std::optional<std::string> TextOf(const GameObject& object) {
+    if (auto* text = object.GetComponent<Text>()) return text->text();
     return std::nullopt;
 }
 
-std::optional<std::string> TextOf(const GameObject& object) { return std::nullopt; }
-std::optional<std::string> SpriteNameOf(const GameObject& object) { return std::nullopt; }
-std::optional<bool> InteractableOf(const GameObject& object) { return std::nullopt; }
-std::optional<Color> ColorOf(const GameObject& object) { return std::nullopt; }
+std::optional<std::string> SpriteNameOf(const GameObject& object) {
+    if (auto* image = object.GetComponent<UIImage>()) return image->sprite() ? image->sprite()->name : "";
+    if (auto* renderer = object.GetComponent<SpriteRenderer>()) return renderer->sprite ? renderer->sprite->name : "";
+    return std::nullopt;
+}
+
+std::optional<bool> InteractableOf(const GameObject& object) {
+    if (auto* selectable = object.GetComponent<Selectable>()) return selectable->IsInteractable();
+    return std::nullopt;
+}
+
+std::optional<Color> ColorOf(const GameObject& object) {
+    if (auto* graphic = object.GetComponent<Graphic>()) return graphic->color();
+    if (auto* renderer = object.GetComponent<SpriteRenderer>()) return renderer->color;
+    return std::nullopt;
+}
 
 } // namespace eng
