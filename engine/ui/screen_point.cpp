@@ -1,10 +1,19 @@
 #include "engine/ui/screen_point.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+
 namespace eng {
+namespace {
+Canvas* CanvasOf(const RectTransform& rect) {
+    GameObject* go = rect.gameObject();
+    return go ? go->GetComponentInParent<Canvas>() : nullptr;
+}
+} // namespace
 
 Vec2 ScreenToCanvasWorld(const RectTransform& rect, Vec2 screenPixels) {
-    // TODO(canvas): through the rect's Canvas once it exists.
-    (void)rect;
+    // Outside a canvas, world units are taken as pixels.
+    if (Canvas* canvas = CanvasOf(rect)) return canvas->ScreenToWorld(screenPixels);
     return screenPixels;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/rect_mask.h"
 
 namespace eng {
 
@@ -105,6 +106,7 @@ bool ScrollList::EnsureSetup() {
     if (!sr->viewport) {
         GameObject* v = GameObject::CreateUI("Viewport", go->transform());
         v->rectTransform()->StretchToParent();
+        v->AddComponent<RectMask>();
         sr->viewport = v->rectTransform();
     }
     if (!sr->content) {

@@ -65,6 +65,14 @@ Rect ScrollRect::ContentBounds() const {
     RectTransform* c = content.get();
     RectTransform* view = viewRect();
     if (!c || !view) return {};
+    if (c->parent() == view && c->localRotation() == 0.0f) {
+        // The usual case, worked out without going through world space (exact, so edges meet exactly).
+        const Rect r = c->rect();
+        const Vec3 p = c->localPosition(), s = c->localScale();
+        const float x0 = p.x + r.xMin() * s.x, x1 = p.x + r.xMax() * s.x;
+        const float y0 = p.y + r.yMin() * s.y, y1 = p.y + r.yMax() * s.y;
+        return Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    }
     return BoundsIn(*c, *view);
 }
 
@@ -101,6 +109,10 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
         else if (c.yMin() > view.yMin())
             offset.y = view.yMin() - c.yMin();
     }
+    // Rounding noise of the transforms is no reason to move.
+    constexpr float kTolerance = 1e-3f;
+    if (std::fabs(offset.x) < kTolerance) offset.x = 0;
+    if (std::fabs(offset.y) < kTolerance) offset.y = 0;
     return offset;
 }
 
@@ -242,6 +254,9 @@ void ScrollRect::Step(float dt) {
                 float& p = Axis(position, axis);
                 p = SmoothDamp(p, p + o, speed, elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
+                // The spring only nears the edge; the last fraction of a unit is snapped.
+                if (speed == 0 && std::fabs(p - (Axis(c->anchoredPosition(), axis) + o)) < 0.1f)
+                    p = Axis(c->anchoredPosition(), axis) + o;
             } else if (inertia) {
                 speed *= std::pow(decelerationRate, dt);
                 if (std::fabs(speed) < 1) speed = 0;
