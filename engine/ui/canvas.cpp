@@ -1,0 +1,181 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/graphics_device.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_scaler.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Canvas* EnabledCanvasOn(const GameObject* go) {
+    for (Canvas* c : go->GetComponents<Canvas>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::All() { return LiveCanvases(); }
+
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+    CanvasRenderer::Install();
+    if (isRootCanvas()) {
+        int w = screenWidth_, h = screenHeight_;
+        if ((w <= 0 || h <= 0) && GraphicsDevice::current()) {
+            w = GraphicsDevice::current()->screenWidth();
+            h = GraphicsDevice::current()->screenHeight();
+        }
+        if (w > 0 && h > 0) UpdateRootLayout(w, h);
+    }
+}
+
+void Canvas::OnDisable() {
+    auto& v = LiveCanvases();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+bool Canvas::isRootCanvas() const {
+    if (!gameObject()) return true;
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+        if (EnabledCanvasOn(p)) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    if (gameObject())
+        for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+            if (Canvas* c = EnabledCanvasOn(p)) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+Canvas* Canvas::layerCanvas() const {
+    if (overrideSorting_ || !gameObject()) return const_cast<Canvas*>(this);
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+        if (Canvas* c = EnabledCanvasOn(p)) return c->layerCanvas();
+    return const_cast<Canvas*>(this);
+}
+
+RenderMode Canvas::effectiveRenderMode() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && root->worldCamera_) return RenderMode::ScreenSpaceCamera;
+    return RenderMode::ScreenSpaceOverlay;
+}
+
+int Canvas::effectiveSortingOrder() const { return layerCanvas()->sortingOrder_; }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    auto* scaler = root->gameObject() ? root->GetComponent<CanvasScaler>() : nullptr;
+    if (!scaler || !scaler->enabled()) return 1.0f;
+    return scaler->ScaleFactor(root->screenWidth_, root->screenHeight_);
+}
+
+Vec2 Canvas::size() const {
+    RectTransform* rt = rootCanvas()->rectTransform();
+    return rt ? rt->rect().size() : Vec2{};
+}
+
+void Canvas::UpdateRootLayout(int w, int h) {
+    if (w <= 0 || h <= 0 || !isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    screenWidth_ = w;
+    screenHeight_ = h;
+    auto* scaler = GetComponent<CanvasScaler>();
+    float s = scaler && scaler->enabled() ? scaler->ScaleFactor(w, h) : 1.0f;
+    Vec2 size = scaler && scaler->enabled() ? scaler->CanvasSize(w, h) : Vec2{float(w), float(h)};
+
+    Vec3 position{float(w) * 0.5f, float(h) * 0.5f, 0};
+    float scale = s;
+    if (effectiveRenderMode() == RenderMode::ScreenSpaceCamera && hasCameraView_) {
+        // Fill the camera's view: its centre and height in world units from the inverse view-projection.
+        Affine2 inv = cameraViewProjection_.Inverse();
+        Vec2 centre = inv.Apply({0, 0});
+        float viewHeight = inv.ApplyVector({0, 2}).Length();
+        position = {centre.x, centre.y, planeDistance_};
+        scale = size.y > 0 ? viewHeight / size.y : 1.0f;
+    }
+
+    if (rt->anchorMin() != Vec2{0.5f, 0.5f} || rt->anchorMax() != Vec2{0.5f, 0.5f})
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    if (!Near(rt->sizeDelta().x, size.x) || !Near(rt->sizeDelta().y, size.y)) rt->SetSizeDelta(size);
+    Vec3 lp = rt->localPosition();
+    if (!Near(lp.x, position.x) || !Near(lp.y, position.y) || !Near(lp.z, position.z)) rt->SetLocalPosition(position);
+    Vec3 ls = rt->localScale();
+    if (!Near(ls.x, scale) || !Near(ls.y, scale) || ls.z != 1.0f) rt->SetLocalScale({scale, scale, 1});
+    if (rt->localRotation() != 0.0f) rt->SetLocalRotation(0);
+}
+
+void Canvas::SetCameraView(const Affine2& viewProjection, int targetWidth, int targetHeight) {
+    hasCameraView_ = true;
+    cameraViewProjection_ = viewProjection;
+    cameraTargetWidth_ = targetWidth;
+    cameraTargetHeight_ = targetHeight;
+}
+
+void Canvas::UpdateAllLayouts(int w, int h) {
+    for (Canvas* c : LiveCanvases())
+        if (c->isRootCanvas()) c->UpdateRootLayout(w, h);
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
+    const Canvas* root = rootCanvas();
+    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return screen;
+    float w = float(root->cameraTargetWidth_ > 0 ? root->cameraTargetWidth_ : root->screenWidth_);
+    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
+    if (w <= 0 || h <= 0) return screen;
+    Vec2 ndc{screen.x / w * 2.0f - 1.0f, screen.y / h * 2.0f - 1.0f};
+    return root->cameraViewProjection_.Inverse().Apply(ndc);
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 world) const {
+    const Canvas* root = rootCanvas();
+    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return world;
+    float w = float(root->cameraTargetWidth_ > 0 ? root->cameraTargetWidth_ : root->screenWidth_);
+    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
+    Vec2 ndc = root->cameraViewProjection_.Apply(world);
+    return {(ndc.x + 1.0f) * 0.5f * w, (ndc.y + 1.0f) * 0.5f * h};
+}
+
+Vec2 Canvas::WorldToCanvas(Vec2 world) const {
+    RectTransform* rt = rootCanvas()->rectTransform();
+    return rt ? rt->worldToLocal().Apply(world) : world;
+}
+
+Vec2 Canvas::CanvasToWorld(Vec2 p) const {
+    RectTransform* rt = rootCanvas()->rectTransform();
+    return rt ? rt->localToWorld().Apply(p) : p;
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return WorldToCanvas(ScreenToWorld(screen)); }
+Vec2 Canvas::CanvasToScreen(Vec2 p) const { return WorldToScreen(CanvasToWorld(p)); }
+
+Vec2 Canvas::ScreenToLocal(const RectTransform& rect, Vec2 screen) const {
+    return rect.worldToLocal().Apply(ScreenToWorld(screen));
+}
+
+float Canvas::pixelsPerWorldUnit() const {
+    const Canvas* root = rootCanvas();
+    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return 1.0f;
+    // Clip space spans 2 over the target's height.
+    Vec2 up = root->cameraViewProjection_.ApplyVector({0, 1});
+    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
+    return up.Length() * 0.5f * h;
+}
+
+} // namespace eng
