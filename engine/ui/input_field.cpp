@@ -7,6 +7,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 namespace {
@@ -163,6 +164,7 @@ void InputField::Update() {
 }
 
 void InputField::UpdateLabel() {
+    if (Text* label = textComponent.get()) label->SetText(text_);
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
 }
 
