@@ -33,8 +33,8 @@ const char* BuiltinDemoScript() {
            "tap PlayButton\n"
            "wait-active Panel 1\n"
            "expect-text Status Played 1\n"
-           "drag-to PlayButton Panel 0.5\n"
-           "wait 0.5\n"
+           "drag-to DragHandle Panel 0.5\n"
+           "expect-text Status Dropped\n"
            "screenshot demo_02_played.png\n"
            "dump demo_tree.json\n"
            "quit\n";

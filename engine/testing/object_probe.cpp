@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/render/camera.h"
@@ -42,7 +43,9 @@ std::string Demangle(const std::type_info& type) {
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      &std::free);
     std::string out = status == 0 && name ? name.get() : type.name();
-    if (out.starts_with("eng::")) out.erase(0, 5);
+    // "eng::Button" -> "Button"; a class local to a source file reads without its anonymous namespace.
+    for (const std::string_view noise : {"(anonymous namespace)::", "eng::"})
+        for (size_t at = out.find(noise); at != std::string::npos; at = out.find(noise)) out.erase(at, noise.size());
     return out;
 }
 

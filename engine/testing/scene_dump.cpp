@@ -1,5 +1,6 @@
 #include "engine/testing/scene_dump.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/time.h"
@@ -10,9 +11,15 @@
 #include "engine/testing/object_probe.h"
 
 namespace eng {
+namespace {
 
-nlohmann::json DumpScenes(int screenWidth, int screenHeight) {
-    using nlohmann::json;
+/// Thousandths are plenty for pixels, units and colours, and keep dumps short and stable.
+double Round3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
+
+} // namespace
+
+nlohmann::ordered_json DumpScenes(int screenWidth, int screenHeight) {
+    using json = nlohmann::ordered_json;
     json objects = json::array();
     json scenes = json::array();
     for (Scene* scene : SceneManager::AllScenes()) {
@@ -26,19 +33,19 @@ nlohmann::json DumpScenes(int screenWidth, int screenHeight) {
             o["activeInHierarchy"] = go.activeInHierarchy();
             o["components"] = ComponentTypeNames(go);
             const Vec3 p = go.transform()->position();
-            o["position"] = {p.x, p.y, p.z};
-            if (auto r = ScreenRect(go, screenWidth, screenHeight)) o["screenRect"] = {r->x, r->y, r->width, r->height};
+            o["position"] = {Round3(p.x), Round3(p.y), Round3(p.z)};
+            if (auto r = ScreenRect(go, screenWidth, screenHeight)) o["screenRect"] = {Round3(r->x), Round3(r->y), Round3(r->width), Round3(r->height)};
             if (auto t = TextOf(go)) o["text"] = *t;
             if (auto s = SpriteNameOf(go)) o["sprite"] = *s;
             if (auto i = InteractableOf(go)) o["interactable"] = *i;
-            if (auto c = ColorOf(go)) o["color"] = {c->r, c->g, c->b, c->a};
+            if (auto c = ColorOf(go)) o["color"] = {Round3(c->r), Round3(c->g), Round3(c->b), Round3(c->a)};
             objects.push_back(std::move(o));
         });
     }
     Scene* active = SceneManager::GetActiveScene();
     return {{"screen", {{"width", screenWidth}, {"height", screenHeight}}},
             {"frame", Time::frameCount},
-            {"time", Time::time},
+            {"time", Round3(Time::time)},
             {"activeScene", active ? active->name() : ""},
             {"scenes", std::move(scenes)},
             {"objects", std::move(objects)}};
@@ -52,7 +59,7 @@ bool WriteSceneDump(const std::string& path, int screenWidth, int screenHeight, 
     }
     // Object names come from the game; replace rather than throw on text that is not UTF-8.
     const std::string text =
-        DumpScenes(screenWidth, screenHeight).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        DumpScenes(screenWidth, screenHeight).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (!Files::WriteAllText(path, text + "\n")) {
         if (error) *error = "cannot write " + path;
         return false;

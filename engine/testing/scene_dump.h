@@ -18,8 +18,8 @@
 
 namespace eng {
 
-/// The dump of every loaded object, for a screen of the given size in pixels.
-nlohmann::json DumpScenes(int screenWidth, int screenHeight);
+/// The dump of every loaded object, for a screen of the given size in pixels (keys in the order above).
+nlohmann::ordered_json DumpScenes(int screenWidth, int screenHeight);
 
 /// Writes DumpScenes as indented JSON to `path` (atomically; missing folders are created).
 bool WriteSceneDump(const std::string& path, int screenWidth, int screenHeight, std::string* error);
