@@ -15,7 +15,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween.h"
+#include "engine/input/event_system.h"
+#include "engine/tween/tweens.h"
 
 namespace eng {
 
@@ -32,7 +33,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     if (initialised_) {
         SceneManager::Reset();
-        PlayerLoop::RemoveSystem("render");
+        RenderSystem::Uninstall(); // GL objects go before the context does
+        EventSystem::Uninstall();
         Prefs::Close();
     }
     device_.reset();
@@ -64,6 +66,7 @@ bool Engine::Init() {
     device_->SetScreenSize(window_->width(), window_->height());
 
     Input::Install();
+    EventSystem::Install();
     Input::SetScreenSize(window_->width(), window_->height());
     Tweens::Install();
     RenderSystem::Install(*device_);
