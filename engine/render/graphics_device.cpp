@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/gl_state.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 
 namespace eng {
@@ -48,6 +49,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create() {
 GraphicsDevice* GraphicsDevice::current() { return gCurrent; }
 
 GraphicsDevice::~GraphicsDevice() {
+    // The render system's buffers belong to this device's context: free them while it is still current.
+    if (RenderSystem::device() == this) RenderSystem::Uninstall();
     if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -23,26 +23,22 @@ struct GlContext {
     std::unique_ptr<GraphicsDevice> device;
     std::unique_ptr<Batcher> batcher;
 
-    ~GlContext() {
-        batcher.reset();
-        device.reset();
-        window.reset();
-    }
-
+    /// Made on first use and deliberately never destroyed: tearing GL objects down during static
+    /// destruction would reach other modules' statics (the player loop, the render system) after theirs
+    /// are gone. The process exit frees it.
     static GlContext& Get() {
-        static GlContext context;
-        static bool made = [] {
+        static GlContext* context = [] {
+            auto* c = new GlContext();
             Window::Options options;
             options.headless = true;
             options.width = 64;
             options.height = 64;
-            context.window = Window::Create(options);
-            if (context.window) context.device = GraphicsDevice::Create();
-            if (context.device) context.batcher = std::make_unique<Batcher>(*context.device);
-            return true;
+            c->window = Window::Create(options);
+            if (c->window) c->device = GraphicsDevice::Create();
+            if (c->device) c->batcher = std::make_unique<Batcher>(*c->device);
+            return c;
         }();
-        (void)made;
-        return context;
+        return *context;
     }
 };
 
