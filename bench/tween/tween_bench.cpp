@@ -55,48 +55,63 @@ void BM_PositionTweens_OneUpdate(benchmark::State& state) {
     Tweens::KillAll();
     StartPositionTweens(ts, 1e7f); // never ends during the run
     Frame();
-    for (auto _ : state) Frame();
+    for (auto _ : state)
+        Frame();
     state.SetItemsProcessed(state.iterations() * kCount);
     Tweens::KillAll();
     SceneManager::Reset();
 }
-BENCHMARK(BM_PositionTweens_OneUpdate)->Name("10k running tweens: one update (Vec3 position)")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionTweens_OneUpdate)
+    ->Name("10k running tweens: one update (Vec3 position)")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FloatTweens_OneUpdate(benchmark::State& state) {
     std::vector<float> values(kCount, 0.0f);
     Tweens::KillAll();
-    for (float& v : values) Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 1e7f);
+    for (float& v : values)
+        Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 1e7f);
     Frame();
-    for (auto _ : state) Frame();
+    for (auto _ : state)
+        Frame();
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * kCount);
     Tweens::KillAll();
 }
-BENCHMARK(BM_FloatTweens_OneUpdate)->Name("10k running tweens: one update (float getter/setter)")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloatTweens_OneUpdate)
+    ->Name("10k running tweens: one update (float getter/setter)")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ValueTweens_OneUpdate(benchmark::State& state) {
     std::vector<float> values(kCount, 0.0f);
     Tweens::KillAll();
-    for (float& v : values) Tweens::Value(0.0f, 10.0f, 1e7f, [&v](float x) { v = x; });
+    for (float& v : values)
+        Tweens::Value(0.0f, 10.0f, 1e7f, [&v](float x) { v = x; });
     Frame();
-    for (auto _ : state) Frame();
+    for (auto _ : state)
+        Frame();
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * kCount);
     Tweens::KillAll();
 }
-BENCHMARK(BM_ValueTweens_OneUpdate)->Name("10k running tweens: one update (float value callback)")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValueTweens_OneUpdate)
+    ->Name("10k running tweens: one update (float value callback)")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PunchTweens_OneUpdate(benchmark::State& state) {
     auto ts = MakeTransforms(kCount);
     Tweens::KillAll();
-    for (Transform* t : ts) Tweens::PunchScale(t, {0.2f, 0.2f, 0}, 1.0f, 4, 0.5f).SetLoops(-1);
+    for (Transform* t : ts)
+        Tweens::PunchScale(t, {0.2f, 0.2f, 0}, 1.0f, 4, 0.5f).SetLoops(-1);
     Frame();
-    for (auto _ : state) Frame();
+    for (auto _ : state)
+        Frame();
     state.SetItemsProcessed(state.iterations() * kCount);
     Tweens::KillAll();
     SceneManager::Reset();
 }
-BENCHMARK(BM_PunchTweens_OneUpdate)->Name("10k running tweens: one update (endless scale punch)")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PunchTweens_OneUpdate)
+    ->Name("10k running tweens: one update (endless scale punch)")
+    ->Unit(benchmark::kMicrosecond);
 
 // Starting 10k tweens with an OnComplete callback, one update, then completing them all.
 void BM_StartAndComplete(benchmark::State& state) {
@@ -104,7 +119,8 @@ void BM_StartAndComplete(benchmark::State& state) {
     Tweens::KillAll();
     int completed = 0;
     for (auto _ : state) {
-        for (Transform* t : ts) Tweens::LocalMoveY(t, 2, 0.5f).SetDelay(0.1f).OnComplete([&completed] { ++completed; });
+        for (Transform* t : ts)
+            Tweens::LocalMoveY(t, 2, 0.5f).SetDelay(0.1f).OnComplete([&completed] { ++completed; });
         Frame();
         Tweens::CompleteAll();
     }
@@ -119,16 +135,19 @@ int SideBySide(int frames, int reps) {
     std::vector<double> runs;
     for (int r = 0; r <= reps; ++r) { // run 0 warms up
         Tweens::KillAll();
-        for (int i = 0; i < kCount; ++i) ts[size_t(i)]->SetLocalPosition({i * 0.001f, 0, 0});
+        for (int i = 0; i < kCount; ++i)
+            ts[size_t(i)]->SetLocalPosition({i * 0.001f, 0, 0});
         StartPositionTweens(ts, 2.0f);
         Frame(); // first update: start values captured
         const auto t0 = std::chrono::steady_clock::now();
-        for (int f = 0; f < frames; ++f) Frame();
+        for (int f = 0; f < frames; ++f)
+            Frame();
         const auto t1 = std::chrono::steady_clock::now();
         if (r > 0) runs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count() / frames);
     }
     float check = 0;
-    for (Transform* t : ts) check += t->localPosition().y;
+    for (Transform* t : ts)
+        check += t->localPosition().y;
     std::sort(runs.begin(), runs.end());
     std::printf("ns_per_update %.0f\n", runs[runs.size() / 2]);
     std::printf("check %.3f\n", check / kCount); // where the tweens got to (same figure as the Node side)

@@ -52,8 +52,7 @@ enum class TweenPlug : uint8_t {
 enum class TweenValueKind : uint8_t { Float, Int, Vec2, Vec3, Color };
 
 /// A getter/setter pair of one value type.
-template <class T>
-struct TweenAccess {
+template <class T> struct TweenAccess {
     std::function<T()> get;
     std::function<void(T)> set;
 };
@@ -86,8 +85,8 @@ struct Tween {
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     uint8_t callbacks = 0;
-    int loops = 1;   ///< number of cycles, -1 endless
-    int cycle = 0;   ///< the cycle being played, from 0
+    int loops = 1; ///< number of cycles, -1 endless
+    int cycle = 0; ///< the cycle being played, from 0
     int vibrato = 10;
     int intId = 0;
     float duration = 0;

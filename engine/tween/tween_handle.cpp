@@ -18,7 +18,9 @@ void SetCallback(TweenExtras* x, Tween* t, std::function<void()> TweenExtras::*f
 }
 } // namespace
 
-Tween* TweenHandle::Get() const { return TweenManager::Find(*this); }
+Tween* TweenHandle::Get() const {
+    return TweenManager::Find(*this);
+}
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
     if (Tween* t = Get(); t && !t->captured) t->delay = seconds > 0.0f ? seconds : 0.0f;
@@ -158,7 +160,9 @@ TweenHandle TweenHandle::Restart(bool includeDelay) const {
     TweenManager::Restart(*this, includeDelay);
     return *this;
 }
-void TweenHandle::Complete() const { TweenManager::Complete(*this); }
+void TweenHandle::Complete() const {
+    TweenManager::Complete(*this);
+}
 void TweenHandle::Kill(bool complete) const {
     if (complete)
         TweenManager::Complete(*this);
@@ -166,7 +170,9 @@ void TweenHandle::Kill(bool complete) const {
         TweenManager::Kill(*this);
 }
 
-bool TweenHandle::IsActive() const { return Get() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Get() != nullptr;
+}
 bool TweenHandle::IsPlaying() const {
     const Tween* t = Get();
     return t && !t->paused;

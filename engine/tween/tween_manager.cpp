@@ -10,8 +10,7 @@
 #include "engine/base/rounding.h"
 #include "engine/base/time.h"
 #include "engine/scene/player_loop.h"
-#include "engine/scene/rect_transform.h"
-#include "engine/scene/transform.h"
+#include "engine/tween/tween_plugs.h"
 
 namespace eng {
 namespace {
@@ -43,8 +42,12 @@ State& S() {
     return state;
 }
 
-Tween& Hot(State& s, uint32_t i) { return s.hot[i >> kBlockShift][i & kBlockMask]; }
-TweenExtras& Cold(State& s, uint32_t i) { return s.cold[i >> kBlockShift][i & kBlockMask]; }
+Tween& Hot(State& s, uint32_t i) {
+    return s.hot[i >> kBlockShift][i & kBlockMask];
+}
+TweenExtras& Cold(State& s, uint32_t i) {
+    return s.cold[i >> kBlockShift][i & kBlockMask];
+}
 
 void Compact(State& s);
 
@@ -67,7 +70,8 @@ void Grow(State& s) {
     s.active.reserve(s.capacity);
     s.free.reserve(s.capacity);
     s.scratch.reserve(s.capacity);
-    for (uint32_t i = s.capacity; i > first; --i) s.free.push_back(i - 1); // lowest slot is reused first
+    for (uint32_t i = s.capacity; i > first; --i)
+        s.free.push_back(i - 1); // lowest slot is reused first
 }
 
 void Compact(State& s) {
@@ -95,13 +99,18 @@ void Compact(State& s) {
         x.access = std::monostate{};
         x.stringId.clear(); // keeps its capacity
     }
-    for (uint32_t idx : s.scratch) s.free.push_back(idx);
+    for (uint32_t idx : s.scratch)
+        s.free.push_back(idx);
     s.scratch.clear();
     s.compacting = false;
 }
 
-bool IsPunch(TweenPlug p) { return p >= TweenPlug::PunchPosition; }
-bool DrivesTransform(TweenPlug p) { return p >= TweenPlug::Position; }
+bool IsPunch(TweenPlug p) {
+    return p >= TweenPlug::PunchPosition;
+}
+bool DrivesTransform(TweenPlug p) {
+    return p >= TweenPlug::Position;
+}
 
 /// The transform a tween writes to, or nullptr when it (or its target) is gone. `ok` is false when the tween
 /// must die.
@@ -122,21 +131,39 @@ Object* Resolve(const Tween& t, bool& ok) {
 
 // ---- reading and writing values as lanes ----
 
-void Lanes(float v, float* l) { l[0] = v, l[1] = l[2] = l[3] = 0; }
-void Lanes(int v, float* l) { Lanes(float(v), l); }
-void Lanes(Vec2 v, float* l) { l[0] = v.x, l[1] = v.y, l[2] = l[3] = 0; }
-void Lanes(Vec3 v, float* l) { l[0] = v.x, l[1] = v.y, l[2] = v.z, l[3] = 0; }
-void Lanes(Color v, float* l) { l[0] = v.r, l[1] = v.g, l[2] = v.b, l[3] = v.a; }
-Vec2 AsVec2(const float* l) { return {l[0], l[1]}; }
-Vec3 AsVec3(const float* l) { return {l[0], l[1], l[2]}; }
+void Lanes(float v, float* l) {
+    l[0] = v, l[1] = l[2] = l[3] = 0;
+}
+void Lanes(int v, float* l) {
+    Lanes(float(v), l);
+}
+void Lanes(Vec2 v, float* l) {
+    l[0] = v.x, l[1] = v.y, l[2] = l[3] = 0;
+}
+void Lanes(Vec3 v, float* l) {
+    l[0] = v.x, l[1] = v.y, l[2] = v.z, l[3] = 0;
+}
+void Lanes(Color v, float* l) {
+    l[0] = v.r, l[1] = v.g, l[2] = v.b, l[3] = v.a;
+}
+Vec2 AsVec2(const float* l) {
+    return {l[0], l[1]};
+}
+Vec3 AsVec3(const float* l) {
+    return {l[0], l[1], l[2]};
+}
 
-template <class T>
-T FromLanes(const float* l) {
-    if constexpr (std::is_same_v<T, float>) return l[0];
-    else if constexpr (std::is_same_v<T, int>) return RoundToInt(l[0]);
-    else if constexpr (std::is_same_v<T, Vec2>) return AsVec2(l);
-    else if constexpr (std::is_same_v<T, Vec3>) return AsVec3(l);
-    else return Color{l[0], l[1], l[2], l[3]};
+template <class T> T FromLanes(const float* l) {
+    if constexpr (std::is_same_v<T, float>)
+        return l[0];
+    else if constexpr (std::is_same_v<T, int>)
+        return RoundToInt(l[0]);
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return AsVec2(l);
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return AsVec3(l);
+    else
+        return Color{l[0], l[1], l[2], l[3]};
 }
 
 void ReadAccess(State& s, const TweenExtras& x, float* out) {
@@ -164,121 +191,22 @@ void WriteAccess(State& s, const TweenExtras& x, const float* v) {
 
 /// The current value of what the tween drives.
 void Read(State& s, uint32_t idx, const Tween& t, Object* obj, float* out) {
-    Lanes(0.0f, out);
-    auto* tr = static_cast<Transform*>(obj);
-    auto* rt = static_cast<RectTransform*>(obj);
-    switch (t.plug) {
-    case TweenPlug::Custom: ReadAccess(s, Cold(s, idx), out); return;
-    case TweenPlug::Value:
-        for (int i = 0; i < 4; ++i) out[i] = t.start[i];
-        return;
-    case TweenPlug::Position: Lanes(tr->position(), out); return;
-    case TweenPlug::PositionX: out[0] = tr->position().x; return;
-    case TweenPlug::PositionY: out[0] = tr->position().y; return;
-    case TweenPlug::PositionZ: out[0] = tr->position().z; return;
-    case TweenPlug::PunchPosition:
-    case TweenPlug::LocalPosition: Lanes(tr->localPosition(), out); return;
-    case TweenPlug::LocalPositionX: out[0] = tr->localPosition().x; return;
-    case TweenPlug::LocalPositionY: out[0] = tr->localPosition().y; return;
-    case TweenPlug::LocalPositionZ: out[0] = tr->localPosition().z; return;
-    case TweenPlug::PunchScale:
-    case TweenPlug::Scale: Lanes(tr->localScale(), out); return;
-    case TweenPlug::ScaleX: out[0] = tr->localScale().x; return;
-    case TweenPlug::ScaleY: out[0] = tr->localScale().y; return;
-    case TweenPlug::ScaleZ: out[0] = tr->localScale().z; return;
-    case TweenPlug::Rotation: out[0] = tr->rotation(); return;
-    case TweenPlug::LocalRotation: out[0] = tr->localRotation(); return;
-    case TweenPlug::PunchRotation: out[2] = tr->localRotation(); return;
-    case TweenPlug::AnchoredPosition: Lanes(rt->anchoredPosition(), out); return;
-    case TweenPlug::AnchoredPositionX: out[0] = rt->anchoredPosition().x; return;
-    case TweenPlug::AnchoredPositionY: out[0] = rt->anchoredPosition().y; return;
-    case TweenPlug::SizeDelta: Lanes(rt->sizeDelta(), out); return;
+    if (t.plug == TweenPlug::Custom) {
+        Lanes(0.0f, out);
+        ReadAccess(s, Cold(s, idx), out);
+    } else if (t.plug == TweenPlug::Value) {
+        for (int i = 0; i < 4; ++i)
+            out[i] = t.start[i];
+    } else {
+        ReadTransformPlug(t.plug, obj, out);
     }
 }
 
 void Write(State& s, uint32_t idx, const Tween& t, Object* obj, const float* v) {
-    auto* tr = static_cast<Transform*>(obj);
-    auto* rt = static_cast<RectTransform*>(obj);
-    switch (t.plug) {
-    case TweenPlug::Custom:
-    case TweenPlug::Value: WriteAccess(s, Cold(s, idx), v); return;
-    case TweenPlug::Position: tr->SetPosition(AsVec3(v)); return;
-    case TweenPlug::PositionX: {
-        Vec3 p = tr->position();
-        p.x = v[0];
-        tr->SetPosition(p);
-        return;
-    }
-    case TweenPlug::PositionY: {
-        Vec3 p = tr->position();
-        p.y = v[0];
-        tr->SetPosition(p);
-        return;
-    }
-    case TweenPlug::PositionZ: {
-        Vec3 p = tr->position();
-        p.z = v[0];
-        tr->SetPosition(p);
-        return;
-    }
-    case TweenPlug::PunchPosition:
-    case TweenPlug::LocalPosition: tr->SetLocalPosition(AsVec3(v)); return;
-    case TweenPlug::LocalPositionX: {
-        Vec3 p = tr->localPosition();
-        p.x = v[0];
-        tr->SetLocalPosition(p);
-        return;
-    }
-    case TweenPlug::LocalPositionY: {
-        Vec3 p = tr->localPosition();
-        p.y = v[0];
-        tr->SetLocalPosition(p);
-        return;
-    }
-    case TweenPlug::LocalPositionZ: {
-        Vec3 p = tr->localPosition();
-        p.z = v[0];
-        tr->SetLocalPosition(p);
-        return;
-    }
-    case TweenPlug::PunchScale:
-    case TweenPlug::Scale: tr->SetLocalScale(AsVec3(v)); return;
-    case TweenPlug::ScaleX: {
-        Vec3 sc = tr->localScale();
-        sc.x = v[0];
-        tr->SetLocalScale(sc);
-        return;
-    }
-    case TweenPlug::ScaleY: {
-        Vec3 sc = tr->localScale();
-        sc.y = v[0];
-        tr->SetLocalScale(sc);
-        return;
-    }
-    case TweenPlug::ScaleZ: {
-        Vec3 sc = tr->localScale();
-        sc.z = v[0];
-        tr->SetLocalScale(sc);
-        return;
-    }
-    case TweenPlug::Rotation: tr->SetRotation(v[0]); return;
-    case TweenPlug::LocalRotation: tr->SetLocalRotation(v[0]); return;
-    case TweenPlug::PunchRotation: tr->SetLocalRotation(v[2]); return;
-    case TweenPlug::AnchoredPosition: rt->SetAnchoredPosition(AsVec2(v)); return;
-    case TweenPlug::AnchoredPositionX: {
-        Vec2 a = rt->anchoredPosition();
-        a.x = v[0];
-        rt->SetAnchoredPosition(a);
-        return;
-    }
-    case TweenPlug::AnchoredPositionY: {
-        Vec2 a = rt->anchoredPosition();
-        a.y = v[0];
-        rt->SetAnchoredPosition(a);
-        return;
-    }
-    case TweenPlug::SizeDelta: rt->SetSizeDelta(AsVec2(v)); return;
-    }
+    if (t.plug == TweenPlug::Custom || t.plug == TweenPlug::Value)
+        WriteAccess(s, Cold(s, idx), v);
+    else
+        WriteTransformPlug(t.plug, obj, v);
 }
 
 // ---- the timeline ----
@@ -287,7 +215,8 @@ void Write(State& s, uint32_t idx, const Tween& t, Object* obj, const float* v) 
 void ValueAt(State& s, uint32_t idx, const Tween& t, float p, int cycle, float* out) {
     if (IsPunch(t.plug)) {
         const float f = Easing::Punch(p, t.vibrato, t.elasticity);
-        for (int i = 0; i < 4; ++i) out[i] = t.start[i] + t.end[i] * f;
+        for (int i = 0; i < 4; ++i)
+            out[i] = t.start[i] + t.end[i] * f;
         return;
     }
     const bool backward = t.loopType == LoopType::Yoyo && (cycle & 1);
@@ -301,22 +230,27 @@ void ValueAt(State& s, uint32_t idx, const Tween& t, float p, int cycle, float* 
         e = Easing::Evaluate(t.ease, tp);
     }
     const float k = t.loopType == LoopType::Incremental ? float(cycle) + e : e;
-    for (int i = 0; i < 4; ++i) out[i] = t.start[i] + (t.end[i] - t.start[i]) * k;
+    for (int i = 0; i < 4; ++i)
+        out[i] = t.start[i] + (t.end[i] - t.start[i]) * k;
 }
 
 /// The value the tween lands on: the end of its last cycle, or of the current cycle when endless.
 void FinalValue(const Tween& t, float* out) {
     if (IsPunch(t.plug)) {
-        for (int i = 0; i < 4; ++i) out[i] = t.start[i];
+        for (int i = 0; i < 4; ++i)
+            out[i] = t.start[i];
         return;
     }
     const int last = t.loops < 0 ? t.cycle : t.loops - 1;
     const bool atStart = t.loopType == LoopType::Yoyo && (last & 1);
     const float k = t.loopType == LoopType::Incremental ? float(last + 1) : (atStart ? 0.0f : 1.0f);
-    for (int i = 0; i < 4; ++i) out[i] = k == 1.0f ? t.end[i] : t.start[i] + (t.end[i] - t.start[i]) * k;
+    for (int i = 0; i < 4; ++i)
+        out[i] = k == 1.0f ? t.end[i] : t.start[i] + (t.end[i] - t.start[i]) * k;
 }
 
-bool Same(const Tween& t, uint32_t generation) { return t.alive && t.generation == generation; }
+bool Same(const Tween& t, uint32_t generation) {
+    return t.alive && t.generation == generation;
+}
 
 /// Ends a tween: its handles read as dead at once; the slot is recycled by Compact.
 void MarkDead(State& s, Tween& t) {
@@ -353,13 +287,16 @@ bool StartPlay(State& s, uint32_t idx, Tween& t, Object* obj) {
             float cur[4];
             Read(s, idx, t, obj, cur);
             if (!Same(t, gen)) return false;
-            for (int i = 0; i < 4; ++i) t.start[i] = cur[i];
+            for (int i = 0; i < 4; ++i)
+                t.start[i] = cur[i];
         }
         if (t.relative && !IsPunch(t.plug))
-            for (int i = 0; i < 4; ++i) t.end[i] += t.start[i];
+            for (int i = 0; i < 4; ++i)
+                t.end[i] += t.start[i];
     }
     if (t.alphaOnly)
-        for (int i = 0; i < 3; ++i) t.end[i] = t.start[i];
+        for (int i = 0; i < 3; ++i)
+            t.end[i] = t.start[i];
     if (t.callbacks & kTweenOnStart) Invoke(s, Cold(s, idx).onStart);
     return Same(t, gen);
 }
@@ -443,8 +380,7 @@ void KillSlot(State& s, uint32_t idx, bool complete) {
         EndTween(s, idx, Hot(s, idx));
 }
 
-template <class Match>
-int KillWhere(Match match, bool complete) {
+template <class Match> int KillWhere(Match match, bool complete) {
     State& s = S();
     CallbackScope scope(s); // slots stay put until the loop is done
     int n = 0;
@@ -482,11 +418,16 @@ void TweenManager::Update() {
     Compact(s);
 }
 
-size_t TweenManager::ActiveCount() { return S().aliveCount; }
-size_t TweenManager::Capacity() { return S().capacity; }
+size_t TweenManager::ActiveCount() {
+    return S().aliveCount;
+}
+size_t TweenManager::Capacity() {
+    return S().capacity;
+}
 void TweenManager::Reserve(size_t count) {
     State& s = S();
-    while (s.capacity < count) Grow(s);
+    while (s.capacity < count)
+        Grow(s);
 }
 
 int TweenManager::KillByTarget(Object* target, bool complete) {
@@ -535,7 +476,8 @@ TweenHandle TweenManager::Create(TweenPlug plug, TweenValueKind kind, Object* dr
     t.plug = plug;
     t.kind = kind;
     t.duration = duration > 0.0f ? duration : 0.0f;
-    for (int i = 0; i < 4; ++i) t.end[i] = end[i];
+    for (int i = 0; i < 4; ++i)
+        t.end[i] = end[i];
     if (driven) {
         t.driven = Ref<Object>(driven);
         t.target = t.driven;
@@ -617,10 +559,12 @@ void TweenManager::From(const TweenHandle& h, const float* lanes, bool relative)
         if (!value) t->end[i] = cur[i];
     }
     if (t->alphaOnly)
-        for (int i = 0; i < 3; ++i) t->start[i] = cur[i];
+        for (int i = 0; i < 3; ++i)
+            t->start[i] = cur[i];
     t->fromSet = true;
     if (value && t->relative)
-        for (int i = 0; i < 4; ++i) t->end[i] += t->start[i];
+        for (int i = 0; i < 4; ++i)
+            t->end[i] += t->start[i];
     Write(s, h.index_, *t, obj, t->start);
 }
 

@@ -69,7 +69,9 @@ TweenHandle Punch(const char* what, Transform* t, TweenPlug plug, Vec3 punch, fl
 
 } // namespace
 
-void Tweens::Install() { TweenManager::Install(); }
+void Tweens::Install() {
+    TweenManager::Install();
+}
 
 TweenHandle Tweens::FloatTo(Object* target, std::function<float()> get, std::function<void(float)> set, float end,
                             float duration) {
@@ -180,11 +182,23 @@ TweenHandle Tweens::PunchScale(Transform* t, Vec3 punch, float duration, int vib
     return Punch("PunchScale", t, TweenPlug::PunchScale, punch, duration, vibrato, elasticity);
 }
 
-int Tweens::Kill(Object* target, bool complete) { return TweenManager::KillByTarget(target, complete); }
-int Tweens::KillById(int id, bool complete) { return TweenManager::KillById(id, complete); }
-int Tweens::KillById(std::string_view id, bool complete) { return TweenManager::KillById(id, complete); }
-int Tweens::KillAll(bool complete) { return TweenManager::KillAll(complete); }
-bool Tweens::IsTweening(Object* target) { return TweenManager::IsTweening(target); }
-size_t Tweens::ActiveCount() { return TweenManager::ActiveCount(); }
+int Tweens::Kill(Object* target, bool complete) {
+    return TweenManager::KillByTarget(target, complete);
+}
+int Tweens::KillById(int id, bool complete) {
+    return TweenManager::KillById(id, complete);
+}
+int Tweens::KillById(std::string_view id, bool complete) {
+    return TweenManager::KillById(id, complete);
+}
+int Tweens::KillAll(bool complete) {
+    return TweenManager::KillAll(complete);
+}
+bool Tweens::IsTweening(Object* target) {
+    return TweenManager::IsTweening(target);
+}
+size_t Tweens::ActiveCount() {
+    return TweenManager::ActiveCount();
+}
 
 } // namespace eng

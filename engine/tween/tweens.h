@@ -91,28 +91,33 @@ public:
     static TweenHandle To(Object* target, Get get, Set set, std::decay_t<std::invoke_result_t<Get&>> end,
                           float duration) {
         using T = std::decay_t<std::invoke_result_t<Get&>>;
-        if constexpr (std::is_same_v<T, float>) return FloatTo(target, std::move(get), std::move(set), end, duration);
-        else if constexpr (std::is_same_v<T, int>) return IntTo(target, std::move(get), std::move(set), end, duration);
-        else if constexpr (std::is_same_v<T, Vec2>) return Vec2To(target, std::move(get), std::move(set), end, duration);
-        else if constexpr (std::is_same_v<T, Vec3>) return Vec3To(target, std::move(get), std::move(set), end, duration);
+        if constexpr (std::is_same_v<T, float>)
+            return FloatTo(target, std::move(get), std::move(set), end, duration);
+        else if constexpr (std::is_same_v<T, int>)
+            return IntTo(target, std::move(get), std::move(set), end, duration);
+        else if constexpr (std::is_same_v<T, Vec2>)
+            return Vec2To(target, std::move(get), std::move(set), end, duration);
+        else if constexpr (std::is_same_v<T, Vec3>)
+            return Vec3To(target, std::move(get), std::move(set), end, duration);
         else if constexpr (std::is_same_v<T, Color>)
             return ColorTo(target, std::move(get), std::move(set), end, duration);
-        else static_assert(sizeof(T) == 0, "Tweens::To animates float, int, Vec2, Vec3 or Color values");
+        else
+            static_assert(sizeof(T) == 0, "Tweens::To animates float, int, Vec2, Vec3 or Color values");
     }
 
-    static TweenHandle FloatTo(Object* target, std::function<float()> get, std::function<void(float)> set,
-                               float end, float duration);
+    static TweenHandle FloatTo(Object* target, std::function<float()> get, std::function<void(float)> set, float end,
+                               float duration);
     static TweenHandle IntTo(Object* target, std::function<int()> get, std::function<void(int)> set, int end,
                              float duration);
     static TweenHandle Vec2To(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                               float duration);
     static TweenHandle Vec3To(Object* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
                               float duration);
-    static TweenHandle ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set,
-                               Color end, float duration);
+    static TweenHandle ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                               float duration);
     /// A colour tween of the alpha channel only: r, g and b stay as they are at the start.
-    static TweenHandle AlphaTo(Object* target, std::function<Color()> get, std::function<void(Color)> set,
-                               float alpha, float duration);
+    static TweenHandle AlphaTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, float alpha,
+                               float duration);
 
     /// A value from `from` to `to`, handed to `onValue` every frame (nothing is read back).
     static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onValue);
@@ -148,11 +153,9 @@ public:
     // ---- punches (see the curve above); each ends exactly at its rest value ----
 
     /// Local position displaced by `punch`.
-    static TweenHandle PunchPosition(Transform* t, Vec3 punch, float duration, int vibrato = 10,
-                                     float elasticity = 1);
+    static TweenHandle PunchPosition(Transform* t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     /// Local rotation displaced by punch.z degrees.
-    static TweenHandle PunchRotation(Transform* t, Vec3 punch, float duration, int vibrato = 10,
-                                     float elasticity = 1);
+    static TweenHandle PunchRotation(Transform* t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     /// Local scale displaced by `punch`.
     static TweenHandle PunchScale(Transform* t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 

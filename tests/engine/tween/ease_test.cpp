@@ -57,9 +57,8 @@ TEST(EaseTest, KnownMidpoints) {
         EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4f) << Easing::Name(c.ease) << " at " << c.t;
 
     // Every InOut curve is point-symmetric about its middle.
-    const Ease inOut[] = {Ease::InOutSine, Ease::InOutQuad,  Ease::InOutCubic,   Ease::InOutQuart,
-                          Ease::InOutQuint, Ease::InOutExpo, Ease::InOutCirc,    Ease::InOutBack,
-                          Ease::InOutElastic, Ease::InOutBounce};
+    const Ease inOut[] = {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart,   Ease::InOutQuint,
+                          Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack,  Ease::InOutElastic, Ease::InOutBounce};
     for (Ease e : inOut) {
         EXPECT_NEAR(Easing::Evaluate(e, 0.5f), 0.5f, 1e-5f) << Easing::Name(e);
         EXPECT_NEAR(Easing::Evaluate(e, 0.2f) + Easing::Evaluate(e, 0.8f), 1.0f, 1e-4f) << Easing::Name(e);

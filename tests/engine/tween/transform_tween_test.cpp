@@ -23,23 +23,46 @@ TEST_F(TweenTest, TransformShortcutsReachTheirEndsAndTouchOnlyTheirAxis) {
     auto scale = [](Transform* t) { return t->localScale(); };
     // Every transform starts at local (1, 2, 3), scale (1, 1, 1), rotation 0, under a parent at (10, 0, 0).
     const Case cases[] = {
-        {"Move", [](Transform* t) { return Tweens::Move(t, {5, 6, 7}, 0.5f); }, pos, {5, 6, 7}},
+        {"Move",
+         [](Transform* t) {
+             return Tweens::Move(t, {5, 6, 7}, 0.5f);
+         },
+         pos,
+         {5, 6, 7}},
         {"MoveX", [](Transform* t) { return Tweens::MoveX(t, 20, 0.5f); }, pos, {20, 2, 3}},
         {"MoveY", [](Transform* t) { return Tweens::MoveY(t, -4, 0.5f); }, pos, {11, -4, 3}},
         {"MoveZ", [](Transform* t) { return Tweens::MoveZ(t, 9, 0.5f); }, pos, {11, 2, 9}},
-        {"LocalMove", [](Transform* t) { return Tweens::LocalMove(t, {5, 6, 7}, 0.5f); }, local, {5, 6, 7}},
+        {"LocalMove",
+         [](Transform* t) {
+             return Tweens::LocalMove(t, {5, 6, 7}, 0.5f);
+         },
+         local,
+         {5, 6, 7}},
         {"LocalMoveX", [](Transform* t) { return Tweens::LocalMoveX(t, 4, 0.5f); }, local, {4, 2, 3}},
         {"LocalMoveY", [](Transform* t) { return Tweens::LocalMoveY(t, 4, 0.5f); }, local, {1, 4, 3}},
         {"LocalMoveZ", [](Transform* t) { return Tweens::LocalMoveZ(t, 4, 0.5f); }, local, {1, 2, 4}},
         {"Scale float", [](Transform* t) { return Tweens::Scale(t, 0.5f, 0.5f); }, scale, {0.5f, 0.5f, 0.5f}},
-        {"Scale vector", [](Transform* t) { return Tweens::Scale(t, Vec3{2, 3, 1}, 0.5f); }, scale, {2, 3, 1}},
+        {"Scale vector",
+         [](Transform* t) {
+             return Tweens::Scale(t, Vec3{2, 3, 1}, 0.5f);
+         },
+         scale,
+         {2, 3, 1}},
         {"ScaleX", [](Transform* t) { return Tweens::ScaleX(t, 2, 0.5f); }, scale, {2, 1, 1}},
         {"ScaleY", [](Transform* t) { return Tweens::ScaleY(t, 2, 0.5f); }, scale, {1, 2, 1}},
         {"ScaleZ", [](Transform* t) { return Tweens::ScaleZ(t, 2, 0.5f); }, scale, {1, 1, 2}},
-        {"LocalRotate", [](Transform* t) { return Tweens::LocalRotate(t, -90, 0.5f); },
-         [](Transform* t) { return Vec3{0, 0, t->localRotation()}; }, {0, 0, -90}},
-        {"Rotate", [](Transform* t) { return Tweens::Rotate(t, 135, 0.5f); },
-         [](Transform* t) { return Vec3{0, 0, t->rotation()}; }, {0, 0, 135}},
+        {"LocalRotate",
+         [](Transform* t) { return Tweens::LocalRotate(t, -90, 0.5f); },
+         [](Transform* t) {
+             return Vec3{0, 0, t->localRotation()};
+         },
+         {0, 0, -90}},
+        {"Rotate",
+         [](Transform* t) { return Tweens::Rotate(t, 135, 0.5f); },
+         [](Transform* t) {
+             return Vec3{0, 0, t->rotation()};
+         },
+         {0, 0, 135}},
     };
     for (const Case& c : cases) {
         Transform* parent = MakeTransform("parent", {10, 0, 0});
@@ -94,14 +117,30 @@ TEST_F(TweenTest, PunchesPeakNearTheVectorAndEndExactlyAtRest) {
     };
     auto local = [](Transform* t) { return t->localPosition(); };
     const Case cases[] = {
-        {"position", {0.5f, -1, 0}, 10, 1,
-         [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchPosition(t, p, 1, v, e); }, local},
-        {"position, no back-swing", {0, 2, 0}, 4, 0,
-         [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchPosition(t, p, 1, v, e); }, local},
-        {"rotation", {0, 0, -10}, 4, 0.5f,
+        {"position",
+         {0.5f, -1, 0},
+         10,
+         1,
+         [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchPosition(t, p, 1, v, e); },
+         local},
+        {"position, no back-swing",
+         {0, 2, 0},
+         4,
+         0,
+         [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchPosition(t, p, 1, v, e); },
+         local},
+        {"rotation",
+         {0, 0, -10},
+         4,
+         0.5f,
          [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchRotation(t, p, 1, v, e); },
-         [](Transform* t) { return Vec3{0, 0, t->localRotation()}; }},
-        {"scale", {-0.2f, -0.2f, 0}, 4, 0.5f,
+         [](Transform* t) {
+             return Vec3{0, 0, t->localRotation()};
+         }},
+        {"scale",
+         {-0.2f, -0.2f, 0},
+         4,
+         0.5f,
          [](Transform* t, Vec3 p, int v, float e) { return Tweens::PunchScale(t, p, 1, v, e); },
          [](Transform* t) { return t->localScale(); }},
     };
@@ -122,8 +161,10 @@ TEST_F(TweenTest, PunchesPeakNearTheVectorAndEndExactlyAtRest) {
         const float len = c.punch.Length();
         EXPECT_GT(peak, 0.95f * len) << c.name << ": peaks near the punch vector";
         EXPECT_LE(peak, len + 1e-4f) << c.name;
-        if (c.elasticity == 0) EXPECT_GE(backSwing, -1e-5f) << c.name << ": never passes the rest value";
-        else EXPECT_LT(backSwing, -0.2f * c.elasticity * len) << c.name << ": swings back";
+        if (c.elasticity == 0)
+            EXPECT_GE(backSwing, -1e-5f) << c.name << ": never passes the rest value";
+        else
+            EXPECT_LT(backSwing, -0.2f * c.elasticity * len) << c.name << ": swings back";
         ExpectNear(c.read(t), rest, 0, c.name); // exactly at rest
         EXPECT_FALSE(Tweens::IsTweening(t)) << c.name;
         Clean();

@@ -23,7 +23,8 @@ protected:
         Time::Reset();
     }
     static void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) PlayerLoop::Step(dt);
+        for (int i = 0; i < n; ++i)
+            PlayerLoop::Step(dt);
     }
     /// Frames until `seconds` of scaled time have passed (rounded to whole frames).
     static void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }

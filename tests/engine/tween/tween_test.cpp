@@ -22,10 +22,10 @@ struct Box {
 TEST_F(TweenTest, FloatTweenFollowsDefaultEaseLandsOnEndAndCompletesOnce) {
     Box box;
     int completed = 0, killed = 0, updates = 0;
-    TweenHandle h = box.To(10, 1)
-                        .OnUpdate([&] { ++updates; })
-                        .OnComplete([&] { ++completed; })
-                        .OnKill([&] { EXPECT_EQ(completed, 1) << "OnKill after OnComplete"; ++killed; });
+    TweenHandle h = box.To(10, 1).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completed; }).OnKill([&] {
+        EXPECT_EQ(completed, 1) << "OnKill after OnComplete";
+        ++killed;
+    });
     EXPECT_TRUE(PlayerLoop::HasSystem("tweens")) << "the first tween installs the system";
     Seconds(0.5);
     EXPECT_NEAR(box.value, 7.5f, 1e-3f) << "OutQuad is the default: 1 - (1 - 0.5)^2";
@@ -50,8 +50,11 @@ TEST_F(TweenTest, GenericFormsAnimateEveryValueType) {
     Tweens::To([&] { return i; }, [&](int v) { i = v; }, 7, 0.5f);
     Tweens::To([&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2{1, -2}, 0.5f);
     Tweens::To([&] { return v3; }, [&](Vec3 v) { v3 = v; }, Vec3{1, 2, 3}, 0.5f);
-    Tweens::ColorTo(nullptr, [&] { return c; }, [&](Color v) { c = v; }, Color{1, 0.5f, 0, 0}, 0.5f);
-    Tweens::AlphaTo(nullptr, [&] { return faded; }, [&](Color v) { faded = v; }, 0.0f, 0.5f).SetEase(Ease::Linear);
+    Tweens::ColorTo(
+        nullptr, [&] { return c; }, [&](Color v) { c = v; }, Color{1, 0.5f, 0, 0}, 0.5f);
+    Tweens::AlphaTo(
+        nullptr, [&] { return faded; }, [&](Color v) { faded = v; }, 0.0f, 0.5f)
+        .SetEase(Ease::Linear);
     Seconds(0.25);
     EXPECT_NEAR(faded.a, 0.5f, 1e-4f);
     EXPECT_EQ(faded.r, 0.2f) << "alpha tweens leave the colour";
@@ -191,28 +194,37 @@ TEST_F(TweenTest, KillByIdTargetAndAllWithAndWithoutComplete) {
         How how;
         bool complete;
     };
-    const Case cases[] = {{How::Handle, false}, {How::Handle, true}, {How::Id, false},     {How::Id, true},
+    const Case cases[] = {{How::Handle, false},   {How::Handle, true},   {How::Id, false},     {How::Id, true},
                           {How::StringId, false}, {How::StringId, true}, {How::Target, false}, {How::Target, true},
                           {How::All, false},      {How::All, true}};
     for (const Case& c : cases) {
         Transform* t = MakeTransform();
         Transform* other = MakeTransform("other");
         int completed = 0, killed = 0;
-        TweenHandle h = Tweens::LocalMoveX(t, 10, 1)
-                            .SetId(7)
-                            .SetId("popup")
-                            .OnComplete([&] { ++completed; })
-                            .OnKill([&] { ++killed; });
+        TweenHandle h =
+            Tweens::LocalMoveX(t, 10, 1).SetId(7).SetId("popup").OnComplete([&] { ++completed; }).OnKill([&] {
+                ++killed;
+            });
         TweenHandle bystander = Tweens::LocalMoveX(other, 10, 1).SetId(8).SetId("other");
         Seconds(0.5);
         const float halfway = t->localPosition().x;
         int n = 1;
         switch (c.how) {
-        case How::Handle: h.Kill(c.complete); break;
-        case How::Id: n = Tweens::KillById(7, c.complete); break;
-        case How::StringId: n = Tweens::KillById("popup", c.complete); break;
-        case How::Target: n = Tweens::Kill(t, c.complete); break;
-        case How::All: n = Tweens::KillAll(c.complete) - 1; break;
+        case How::Handle:
+            h.Kill(c.complete);
+            break;
+        case How::Id:
+            n = Tweens::KillById(7, c.complete);
+            break;
+        case How::StringId:
+            n = Tweens::KillById("popup", c.complete);
+            break;
+        case How::Target:
+            n = Tweens::Kill(t, c.complete);
+            break;
+        case How::All:
+            n = Tweens::KillAll(c.complete) - 1;
+            break;
         }
         const std::string what = std::to_string(int(c.how)) + (c.complete ? " complete" : " kill");
         EXPECT_EQ(n, 1) << what;
