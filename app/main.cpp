@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/font.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/app_config.h"
@@ -81,10 +82,12 @@ int main(int argc, char** argv) {
         return eng::kExitFailed;
     }
 
+    if (!options.fontPath.empty()) eng::Font::SetSearchOverride(options.fontPath);
     options.engine.title = config.title;
     eng::Engine engine(options.engine);
     if (!engine.Init()) {
-        std::fprintf(stderr, "tailor: the engine could not start (see the lines above)\n");
+        std::fprintf(stderr, "tailor: could not open the window or start the renderer (see the lines above)%s\n",
+                     options.engine.headless ? "" : "; without a display, run with --headless");
         return eng::kExitFailed;
     }
     std::optional<eng::Screenshotter> sceneShots;

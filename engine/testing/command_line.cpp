@@ -89,6 +89,12 @@ const std::vector<Flag>& Flags() {
              o.demo = true;
              return std::string();
          }},
+        {"--font", "PATH", "a .ttf file, or a folder of them, used before the installed fonts",
+         [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--font wants a file or folder, got an empty value");
+             o.fontPath = v;
+             return std::string();
+         }},
         {"--max-frames", "N", "stop after N frames (N >= 1), exit code 0",
          [](AppOptions& o, const std::string& v) {
              int64_t n = 0;

@@ -36,6 +36,8 @@ struct AppOptions {
     std::string scene;
     /// Play the game's demo script.
     bool demo = false;
+    /// A font file or folder searched before the built-in places ("" = none).
+    std::string fontPath;
     /// Stop after this many frames (0 = no limit).
     int64_t maxFrames = 0;
 };

@@ -7,13 +7,14 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/testing/text_parse.h"
 
 namespace eng {
 namespace {
 
-enum class ArgType { Name, Coordinate, Seconds, Count, Bool, Rest };
+enum class ArgType { Name, Coordinate, Seconds, Count, Bool, KeyName, Rest };
 
 struct ArgSpec {
     ArgType type;
@@ -50,6 +51,7 @@ const std::vector<CommandSpec>& Specs() {
         {"expect-interactable", CommandKind::ExpectInteractable, {{Name, "NAME"}, {Bool, "true|false"}}},
         {"expect-pref", CommandKind::ExpectPref, {{Name, "KEY"}, {Rest, "VALUE"}}},
         {"expect-file", CommandKind::ExpectFile, {{Name, "GLOB"}}},
+        {"key", CommandKind::Key, {{KeyName, "KEY"}}},
         {"quit", CommandKind::Quit, {}},
     };
     return specs;
@@ -195,6 +197,13 @@ bool ParseLine(std::string_view line, int lineNumber, std::optional<ScriptComman
                 return false;
             }
             command.expected = t == "true";
+            break;
+        case ArgType::KeyName:
+            if (KeyFromName(t) == Key::None) {
+                error = "unknown key '" + t + "' (keys are named as Escape, Enter, Space, A, Digit1, F11, ...)";
+                return false;
+            }
+            command.name = t;
             break;
         case ArgType::Rest: break;
         }

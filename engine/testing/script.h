@@ -40,6 +40,7 @@ enum class CommandKind {
     ExpectInteractable, ///< expect-interactable NAME true|false
     ExpectPref,         ///< expect-pref KEY VALUE
     ExpectFile,         ///< expect-file GLOB
+    Key,                ///< key NAME
     Quit,               ///< quit
 };
 
@@ -51,7 +52,7 @@ struct ScriptCommand {
     CommandKind kind = CommandKind::Quit;
     /// 1-based line in the script text.
     int line = 0;
-    /// Object, scene, file, preference key or glob (the first word argument).
+    /// Object, scene, file, preference key, glob or key name (the first word argument).
     std::string name;
     /// The second object of drag-to.
     std::string name2;

@@ -226,6 +226,14 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         }
         return Outcome::Next;
 
+    case CommandKind::Key:
+        if (stage_ < 2) {
+            Input::InjectKey(KeyFromName(c.name), stage_ == 0);
+            ++stage_;
+            return Outcome::Yield;
+        }
+        return Outcome::Next;
+
     case CommandKind::Drag: return Drag(c, c.from, c.to);
 
     case CommandKind::DragTo:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/event_handlers.h"
+#include "engine/input/input.h"
 #include "engine/platform/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
@@ -59,6 +60,17 @@ public:
 
 private:
     Vec2 start_{};
+};
+
+/// The back key (Escape) writes "Back" into Status, for scripts that press keys.
+class TestBackKey : public Behaviour {
+public:
+    Ref<Text> status;
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(Key::Escape) && status) status->SetText("Back");
+    }
 };
 
 RectTransform* Place(GameObject* go, Vec2 position, Vec2 size) {
@@ -128,6 +140,7 @@ void BuildTestScene(Scene&) {
     Place(handle, kHandlePosition, kHandleSize);
     handle->AddComponent<UIImage>()->SetColor(kOrange);
     handle->AddComponent<TestDragHandle>()->status = status;
+    canvasObject->AddComponent<TestBackKey>()->status = status;
 
     Ref<Text> statusRef = status;
     Ref<GameObject> panelRef = panel;

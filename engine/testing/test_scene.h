@@ -4,13 +4,15 @@
 //
 //   Main Camera                 the orthographic world camera (10 units tall)
 //   TestSprite                  a world sprite "TestSquare" at (-3, 0), 2 x 2 units, orange
-//   Canvas                      screen-space canvas, 1920 units wide
+//   Canvas                      screen-space canvas, 1920 units wide; the Escape key sets Status to "Back"
 //     PlayButton                a button (image, 400 x 160) at the centre; a click adds one to the
 //                               preference "TestScene.Plays", sets Status to "Played N" and shows Panel
 //       Label                   text "Play"
 //     Status                    text "Ready", above the button
 //     Panel                     an image, inactive until the first click
 //     LockedButton              a button that is not interactable
+//     DragHandle                a square that follows the pointer while dragged; a drop sets Status to
+//                               "Dropped"
 //
 //     eng::RegisterTestScene();                  // registers "TestScene" with the SceneManager
 //     eng::SceneManager::LoadSceneAsync(eng::kTestSceneName);

@@ -10,7 +10,7 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     const std::vector<std::string> args = {"--headless", "--size", "640x360", "--fullscreen", "--data-dir=/tmp/d",
                                            "--seed",     "42",     "--fixed-dt", "0.02",     "--script",
                                            "-",          "--shots", "out",     "--scene",    "TestScene",
-                                           "--max-frames", "10"};
+                                           "--max-frames", "10", "--font", "f.ttf"};
     CommandLineResult r = ParseCommandLine(args);
     ASSERT_EQ(r.status, CommandLineStatus::Run) << r.error;
     EXPECT_TRUE(r.options.engine.headless);
@@ -25,6 +25,7 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     EXPECT_EQ(r.options.scene, "TestScene");
     EXPECT_FALSE(r.options.demo);
     EXPECT_EQ(r.options.maxFrames, 10);
+    EXPECT_EQ(r.options.fontPath, "f.ttf");
     EXPECT_TRUE(ParseCommandLine(std::vector<std::string>{"--demo"}).options.demo);
 }
 

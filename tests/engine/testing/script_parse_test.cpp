@@ -30,11 +30,12 @@ TEST(ScriptParse, GoodLinesBecomeCommandsWithTheirArguments) {
                        "expect-interactable PlayButton true\n"
                        "expect-pref Music 0.5\n"
                        "expect-file SaveClothes/**/*_Icon_?.png\n"
+                       "key Escape\n"
                        "  quit\r\n";
     Script script;
     ScriptError error;
     ASSERT_TRUE(ParseScript(text, script, &error)) << error.ToString();
-    ASSERT_EQ(script.commands.size(), 22u);
+    ASSERT_EQ(script.commands.size(), 23u);
     const auto& c = script.commands;
 
     EXPECT_EQ(c[0].kind, CommandKind::Wait);
@@ -70,8 +71,10 @@ TEST(ScriptParse, GoodLinesBecomeCommandsWithTheirArguments) {
     EXPECT_EQ(c[19].text, "0.5");
     EXPECT_EQ(c[20].kind, CommandKind::ExpectFile);
     EXPECT_EQ(c[20].name, "SaveClothes/**/*_Icon_?.png");
-    EXPECT_EQ(c[21].kind, CommandKind::Quit);
-    EXPECT_EQ(c[21].line, 24);
+    EXPECT_EQ(c[21].kind, CommandKind::Key);
+    EXPECT_EQ(c[21].name, "Escape");
+    EXPECT_EQ(c[22].kind, CommandKind::Quit);
+    EXPECT_EQ(c[22].line, 25);
 }
 
 TEST(ScriptParse, QuitAndQuotedTextWithEscapes) {
@@ -112,6 +115,8 @@ TEST(ScriptParse, BadLinesReportTheirLineNumber) {
         {"expect-pref Key", 1, "missing VALUE"},
         {"expect-file", 1, "missing GLOB"},
         {"quit now", 1, "too many arguments"},
+        {"key Esc", 1, "unknown key 'Esc'"},
+        {"key", 1, "missing KEY"},
         {"tap \"Play Button", 1, "unterminated quote"},
         {"tap \"A\"B", 1, "followed by a blank"},
         {"tap \"\"", 1, "NAME is empty"},

@@ -64,12 +64,14 @@ TEST_F(ScriptRunnerTest, TapOnPlayButtonChangesTheStatusAndSavesThePreference) {
                          "expect-text Canvas/Status Played 2\n"
                          "expect-pref TestScene.Plays 2\n"
                          "expect-file prefs.sqlite\n"
+                         "key Escape\n"
+                         "expect-text Status Back\n"
                          "quit\n"
                          "expect-text Status never checked\n");
     EXPECT_EQ(r.exitCode, kExitOk) << r.message;
     EXPECT_EQ(Prefs::GetInt(kTestScenePlaysKey), 2);
-    // A tap is down, a frame, up, a frame: the whole script takes the first frame plus two per tap.
-    EXPECT_EQ(r.frames, 5);
+    // A tap (or key) is down, a frame, up, a frame: the first frame plus two per tap and key.
+    EXPECT_EQ(r.frames, 7);
 }
 
 TEST_F(ScriptRunnerTest, FirstFailedExpectationGivesCodeOneWithItsLine) {
