@@ -14,7 +14,8 @@
 // - Time: tweens advance once a frame in the player loop's Tweens phase by Time::deltaTime (scaled), or
 //   Time::unscaledDeltaTime after SetUpdate(true), so they run while Time::timeScale is 0. The system is
 //   registered on the first tween (or by Tweens::Install(), idempotent). A tween created during a frame's
-//   Update is advanced by that same frame.
+//   Update is advanced by that same frame. A cycle or delay within 1e-5 s of its length counts as over, so
+//   a 0.5 s tween at 60 frames a second ends on frame 30 although 30 float frame times add up to a hair less.
 // - Start value: captured when the delay ends (the tween starts), not when it is created; a tween with no
 //   delay captures it on its first update. SetRelative makes the end value an offset from that start.
 //   From() is the exception: it reads the current value at once and jumps there.
