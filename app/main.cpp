@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
         return code;
     }
     if (options.maxFrames > 0) {
-        for (int64_t frame = 0; frame < options.maxFrames && !engine.quitRequested(); ++frame) engine.Step();
+        for (int64_t frame = 0; frame < options.maxFrames && !engine.quitRequested(); ++frame)
+            engine.Step();
         return engine.exitCode();
     }
     return engine.Run();

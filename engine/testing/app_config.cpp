@@ -14,7 +14,8 @@ std::string ResolveStartScene(const AppConfig& config, const std::string& reques
         std::vector<std::string> names = SceneManager::RegisteredNames();
         std::sort(names.begin(), names.end());
         std::string list;
-        for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+        for (const std::string& n : names)
+            list += (list.empty() ? "" : ", ") + n;
         if (error) *error = "unknown scene '" + requested + "' (registered: " + list + ")";
         return "";
     }

@@ -154,7 +154,8 @@ CommandLineResult ParseCommandLine(std::span<const std::string> args) {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return ParseCommandLine(args);
 }
 
@@ -163,8 +164,10 @@ std::string CommandLineHelp() {
     for (const Flag& f : Flags()) {
         std::string left = std::string("  ") + f.name;
         if (f.valueName[0]) left += std::string(" ") + f.valueName;
-        if (left.size() < 22) left.resize(22, ' ');
-        else left += "  ";
+        if (left.size() < 22)
+            left.resize(22, ' ');
+        else
+            left += "  ";
         text += left + f.help + "\n";
     }
     text += "\nexit codes: 0 = done (every script expectation held), 1 = an expectation failed,\n"

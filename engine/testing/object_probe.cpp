@@ -23,15 +23,16 @@ namespace eng {
 namespace {
 
 /// The first object `match` accepts, preferring active ones.
-template <class Match>
-GameObject* FindPreferringActive(const std::vector<Scene*>& scenes, Match&& match) {
+template <class Match> GameObject* FindPreferringActive(const std::vector<Scene*>& scenes, Match&& match) {
     GameObject* inactive = nullptr;
     for (Scene* scene : scenes) {
         GameObject* found = nullptr;
         scene->ForEachObject([&](GameObject& go) {
             if (found || !match(go)) return;
-            if (go.activeInHierarchy()) found = &go;
-            else if (!inactive) inactive = &go;
+            if (go.activeInHierarchy())
+                found = &go;
+            else if (!inactive)
+                inactive = &go;
         });
         if (found) return found;
     }
@@ -45,7 +46,8 @@ std::string Demangle(const std::type_info& type) {
     std::string out = status == 0 && name ? name.get() : type.name();
     // "eng::Button" -> "Button"; a class local to a source file reads without its anonymous namespace.
     for (const std::string_view noise : {"(anonymous namespace)::", "eng::"})
-        for (size_t at = out.find(noise); at != std::string::npos; at = out.find(noise)) out.erase(at, noise.size());
+        for (size_t at = out.find(noise); at != std::string::npos; at = out.find(noise))
+            out.erase(at, noise.size());
     return out;
 }
 
@@ -73,7 +75,8 @@ std::string ScriptPath(const GameObject& object) {
 
 std::vector<std::string> ComponentTypeNames(const GameObject& object) {
     std::vector<std::string> names;
-    for (const auto& component : object.components()) names.push_back(Demangle(typeid(*component)));
+    for (const auto& component : object.components())
+        names.push_back(Demangle(typeid(*component)));
     return names;
 }
 
@@ -97,7 +100,8 @@ std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int sc
             root->UpdateRootLayout(screenWidth, screenHeight);
         Vec2 corners[4];
         const auto world = rect->GetWorldCorners();
-        for (size_t i = 0; i < 4; ++i) corners[i] = root->WorldToScreen(world[i].xy());
+        for (size_t i = 0; i < 4; ++i)
+            corners[i] = root->WorldToScreen(world[i].xy());
         return boundsOf(corners, 4);
     }
     Camera* camera = Camera::main();
@@ -107,7 +111,8 @@ std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int sc
         const Rect b = renderer->bounds();
         const Vec2 world[4] = {b.min(), {b.xMax(), b.y}, b.max(), {b.x, b.yMax()}};
         Vec2 corners[4];
-        for (size_t i = 0; i < 4; ++i) corners[i] = camera->WorldToScreenPoint(Vec3(world[i])).xy();
+        for (size_t i = 0; i < 4; ++i)
+            corners[i] = camera->WorldToScreenPoint(Vec3(world[i])).xy();
         return boundsOf(corners, 4);
     }
     const Vec2 p = camera->WorldToScreenPoint(object.transform()->position()).xy();

@@ -14,7 +14,9 @@ namespace eng {
 namespace {
 
 /// Thousandths are plenty for pixels, units and colours, and keep dumps short and stable.
-double Round3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
+double Round3(float v) {
+    return std::round(double(v) * 1000.0) / 1000.0;
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ nlohmann::ordered_json DumpScenes(int screenWidth, int screenHeight) {
             o["components"] = ComponentTypeNames(go);
             const Vec3 p = go.transform()->position();
             o["position"] = {Round3(p.x), Round3(p.y), Round3(p.z)};
-            if (auto r = ScreenRect(go, screenWidth, screenHeight)) o["screenRect"] = {Round3(r->x), Round3(r->y), Round3(r->width), Round3(r->height)};
+            if (auto r = ScreenRect(go, screenWidth, screenHeight))
+                o["screenRect"] = {Round3(r->x), Round3(r->y), Round3(r->width), Round3(r->height)};
             if (auto t = TextOf(go)) o["text"] = *t;
             if (auto s = SpriteNameOf(go)) o["sprite"] = *s;
             if (auto i = InteractableOf(go)) o["interactable"] = *i;

@@ -34,7 +34,9 @@ Screenshotter::~Screenshotter() {
     if (sceneSubscribed_) SceneManager::sceneLoaded.Unsubscribe(sceneToken_);
 }
 
-void Screenshotter::Request(std::string path, Done done) { pending_.push_back({std::move(path), std::move(done)}); }
+void Screenshotter::Request(std::string path, Done done) {
+    pending_.push_back({std::move(path), std::move(done)});
+}
 
 void Screenshotter::EnableSceneShots(std::string folder) {
     sceneFolder_ = std::move(folder);

@@ -59,11 +59,14 @@ const std::vector<CommandSpec>& Specs() {
 
 std::string Usage(const CommandSpec& spec) {
     std::string usage = std::string("usage: ") + spec.name;
-    for (const ArgSpec& a : spec.args) usage += std::string(" ") + a.label;
+    for (const ArgSpec& a : spec.args)
+        usage += std::string(" ") + a.label;
     return usage;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 struct Token {
     std::string text;
@@ -73,12 +76,14 @@ struct Token {
 /// Reads the next word of `line` from `pos`: nullopt at the end of the line or at a comment. A quoted word
 /// keeps blanks and understands \" \\ and \n; an unterminated quote sets `error`.
 std::optional<Token> NextToken(std::string_view line, size_t& pos, std::string& error) {
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    while (pos < line.size() && IsBlank(line[pos]))
+        ++pos;
     if (pos >= line.size() || line[pos] == '#') return std::nullopt;
     Token token;
     if (line[pos] != '"') {
         const size_t start = pos;
-        while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+        while (pos < line.size() && !IsBlank(line[pos]))
+            ++pos;
         token.text = std::string(line.substr(start, pos - start));
         return token;
     }
@@ -108,8 +113,10 @@ std::optional<Token> NextToken(std::string_view line, size_t& pos, std::string& 
 /// (so "" is an empty text and quotes can keep leading blanks).
 bool RestOfLine(std::string_view line, size_t pos, std::string& out, std::string& error) {
     size_t begin = pos, end = line.size();
-    while (begin < end && IsBlank(line[begin])) ++begin;
-    while (end > begin && IsBlank(line[end - 1])) --end;
+    while (begin < end && IsBlank(line[begin]))
+        ++begin;
+    while (end > begin && IsBlank(line[end - 1]))
+        --end;
     std::string_view rest = line.substr(begin, end - begin);
     if (rest.size() >= 2 && rest.front() == '"') {
         size_t p = 0;
@@ -205,7 +212,8 @@ bool ParseLine(std::string_view line, int lineNumber, std::optional<ScriptComman
             }
             command.name = t;
             break;
-        case ArgType::Rest: break;
+        case ArgType::Rest:
+            break;
         }
     }
     if (std::optional<Token> extra = NextToken(line, pos, error)) {

@@ -23,7 +23,9 @@ namespace {
 // Frame times add up in floating point; a wait of 0.5 s at 1/60 s per frame ends on frame 30, not 31.
 constexpr double kTimeEpsilon = 1e-6;
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 std::string FormatSeconds(double s) {
     char buf[32];
@@ -33,7 +35,8 @@ std::string FormatSeconds(double s) {
 
 std::string LoadedSceneList() {
     std::string list;
-    for (Scene* scene : SceneManager::GetLoadedScenes()) list += (list.empty() ? "" : ", ") + scene->name();
+    for (Scene* scene : SceneManager::GetLoadedScenes())
+        list += (list.empty() ? "" : ", ") + scene->name();
     return list.empty() ? "no scene loaded" : "loaded: " + list;
 }
 
@@ -43,7 +46,9 @@ bool SceneIsLoaded(const std::string& name) {
     return false;
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+    return b ? "true" : "false";
+}
 
 } // namespace
 
@@ -81,7 +86,9 @@ ScriptRunner::ScriptRunner(Engine& engine, Script script, ScriptRunnerOptions op
     if (options_.sceneShots) shots_.EnableSceneShots(options_.shotsDir.empty() ? "." : options_.shotsDir);
 }
 
-ScriptRunner::~ScriptRunner() { engine_.afterRender.Unsubscribe(frameToken_); }
+ScriptRunner::~ScriptRunner() {
+    engine_.afterRender.Unsubscribe(frameToken_);
+}
 
 int ScriptRunner::Run() {
     while (Update()) {
@@ -176,7 +183,8 @@ ScriptRunner::Outcome ScriptRunner::Drag(const ScriptCommand& c, Vec2 from, Vec2
         Input::InjectPointer(PointerAction::Up, to_);
         stage_ = 3;
         return Outcome::Yield;
-    default: return Outcome::Next;
+    default:
+        return Outcome::Next;
     }
 }
 
@@ -200,8 +208,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::Tap:
     case CommandKind::TapAt:
         if (stage_ == 0) {
-            if (c.kind == CommandKind::TapAt) from_ = c.from;
-            else if (!CentreOf(c, c.name, from_, failure)) return Fail(c, failure);
+            if (c.kind == CommandKind::TapAt)
+                from_ = c.from;
+            else if (!CentreOf(c, c.name, from_, failure))
+                return Fail(c, failure);
             Input::InjectPointer(PointerAction::Down, from_);
             stage_ = 1;
             return Outcome::Yield;
@@ -234,7 +244,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         }
         return Outcome::Next;
 
-    case CommandKind::Drag: return Drag(c, c.from, c.to);
+    case CommandKind::Drag:
+        return Drag(c, c.from, c.to);
 
     case CommandKind::DragTo:
         if (stage_ == 0) {
@@ -317,8 +328,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         if (!interactable)
             return Fail(c, "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got no button on it");
         if (*interactable == c.expected) return Outcome::Next;
-        return Fail(c, "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got " +
-                           Bool(*interactable));
+        return Fail(c,
+                    "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got " + Bool(*interactable));
     }
 
     case CommandKind::ExpectPref: {
@@ -334,7 +345,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         return Fail(c, "expected a file matching " + Quote(c.name) + " in the data folder " + root + ", got none");
     }
 
-    case CommandKind::Quit: return Outcome::End;
+    case CommandKind::Quit:
+        return Outcome::End;
     }
     return Outcome::Next;
 }

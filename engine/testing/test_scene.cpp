@@ -153,6 +153,8 @@ void BuildTestScene(Scene&) {
     });
 }
 
-void RegisterTestScene() { SceneManager::Register(kTestSceneName, BuildTestScene); }
+void RegisterTestScene() {
+    SceneManager::Register(kTestSceneName, BuildTestScene);
+}
 
 } // namespace eng

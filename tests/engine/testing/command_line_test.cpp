@@ -7,10 +7,25 @@ namespace eng {
 namespace {
 
 TEST(CommandLine, GoodFlagsSetTheOptions) {
-    const std::vector<std::string> args = {"--headless", "--size", "640x360", "--fullscreen", "--data-dir=/tmp/d",
-                                           "--seed",     "42",     "--fixed-dt", "0.02",     "--script",
-                                           "-",          "--shots", "out",     "--scene",    "TestScene",
-                                           "--max-frames", "10", "--font", "f.ttf"};
+    const std::vector<std::string> args = {"--headless",
+                                           "--size",
+                                           "640x360",
+                                           "--fullscreen",
+                                           "--data-dir=/tmp/d",
+                                           "--seed",
+                                           "42",
+                                           "--fixed-dt",
+                                           "0.02",
+                                           "--script",
+                                           "-",
+                                           "--shots",
+                                           "out",
+                                           "--scene",
+                                           "TestScene",
+                                           "--max-frames",
+                                           "10",
+                                           "--font",
+                                           "f.ttf"};
     CommandLineResult r = ParseCommandLine(args);
     ASSERT_EQ(r.status, CommandLineStatus::Run) << r.error;
     EXPECT_TRUE(r.options.engine.headless);
@@ -43,8 +58,8 @@ TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpIsRecognised) {
 
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string help = CommandLineHelp();
-    for (const char* flag : {"--headless", "--size WxH", "--fullscreen", "--data-dir DIR", "--seed N",
-                             "--fixed-dt S", "--script FILE", "--shots DIR", "--scene NAME", "--demo", "--help"})
+    for (const char* flag : {"--headless", "--size WxH", "--fullscreen", "--data-dir DIR", "--seed N", "--fixed-dt S",
+                             "--script FILE", "--shots DIR", "--scene NAME", "--demo", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -23,7 +23,7 @@ TEST(Glob, PatternsMatchWithinAndAcrossFolders) {
         {"*.txt", "Normal/FrameData.txt", false}, // * stays inside one folder name
         {"Normal/?_1.png", "Normal/3_1.png", true},
         {"Normal/?_1.png", "Normal/13_1.png", false},
-        {"Normal?3_1.png", "Normal/3_1.png", false}, // ? never matches "/"
+        {"Normal?3_1.png", "Normal/3_1.png", false},                       // ? never matches "/"
         {"SaveClothes/**/*_Icon_*.png", "SaveClothes/3_Icon_5.png", true}, // ** = zero folders
         {"SaveClothes/**/*_Icon_*.png", "SaveClothes/Shirt/1/3_Icon_5.png", true},
         {"SaveClothes/**/*_Icon_*.png", "SaveIcons/Shirt/3_Icon_5.png", false},
@@ -34,7 +34,8 @@ TEST(Glob, PatternsMatchWithinAndAcrossFolders) {
         {"*", "", true},
         {"?", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(GlobMatch(c.pattern, c.path), c.match) << c.pattern << " vs " << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(GlobMatch(c.pattern, c.path), c.match) << c.pattern << " vs " << c.path;
 }
 
 TEST(Glob, FilesBelowAFolderSkipHiddenWritesInProgress) {

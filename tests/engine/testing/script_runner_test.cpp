@@ -81,7 +81,8 @@ TEST_F(ScriptRunnerTest, FirstFailedExpectationGivesCodeOneWithItsLine) {
         const char* messagePart;
     };
     const Case cases[] = {
-        {"tap PlayButton\nexpect-text Status Played 2\nquit", 2, "expected text 'Played 2' on 'Status', got 'Played 1'"},
+        {"tap PlayButton\nexpect-text Status Played 2\nquit", 2,
+         "expected text 'Played 2' on 'Status', got 'Played 1'"},
         {"expect-active Panel true", 1, "expected 'Panel' active true, got false"},
         {"tap Nowhere", 1, "expected an object 'Nowhere', got none"},
         {"tap Panel", 1, "expected 'Panel' active, got inactive"},
