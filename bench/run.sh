@@ -13,6 +13,6 @@ done
 for compare in "$here"/*/compare.sh; do
     [ -x "$compare" ] || continue
     echo "== $(basename "$(dirname "$compare")") comparison"
-    "$compare" "$build" || status=1
+    "$compare" || status=1
 done
 exit $status
