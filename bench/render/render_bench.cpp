@@ -37,8 +37,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -63,8 +67,8 @@ eng::Image MakeTextureImage(int size, std::mt19937& rng) {
             float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / c;
             float a = eng::Mathf::Clamp01((1.0f - d) * 4.0f);
             float light = 1.0f - 0.4f * d;
-            image.SetPixel32(x, y, {uint8_t(r * light), uint8_t(g * light), uint8_t(b * light),
-                                    uint8_t(a * 255.0f + 0.5f)});
+            image.SetPixel32(x, y,
+                             {uint8_t(r * light), uint8_t(g * light), uint8_t(b * light), uint8_t(a * 255.0f + 0.5f)});
         }
     }
     return image;
@@ -81,7 +85,8 @@ Frame MakeFrame(int percent) {
         Frame f;
         std::mt19937 rng(kSeed);
         std::uniform_int_distribution<int> size(64, 128);
-        for (int i = 0; i < kTextures; ++i) f.images.push_back(MakeTextureImage(size(rng), rng));
+        for (int i = 0; i < kTextures; ++i)
+            f.images.push_back(MakeTextureImage(size(rng), rng));
         std::uniform_int_distribution<int> which(0, kTextures - 1);
         std::uniform_real_distribution<float> scale(0.5f, 1.5f), px(-32.0f, kWidth - 32.0f),
             py(-32.0f, kHeight - 32.0f);
@@ -199,7 +204,8 @@ struct SdlSide {
     }
 
     ~SdlSide() {
-        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : textures)
+            SDL_DestroyTexture(t);
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -216,7 +222,8 @@ void BM_SpritesOurBatcher(benchmark::State& state) {
     const Frame& frame = TheFrame(int(state.range(0)));
     ours.window->MakeCurrent();
     ours.device->ResetState();
-    for (int i = 0; i < 3; ++i) ours.DrawFrame(frame); // warm up buffers and shader variants
+    for (int i = 0; i < 3; ++i)
+        ours.DrawFrame(frame); // warm up buffers and shader variants
     long allocationsBefore = gAllocations.load();
     long frames = 0;
     for (auto _ : state) {
@@ -227,12 +234,19 @@ void BM_SpritesOurBatcher(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? double(gAllocations.load() - allocationsBefore) / frames : 0.0;
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SpritesOurBatcher)->ArgName("size_percent")->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SpritesOurBatcher)
+    ->ArgName("size_percent")
+    ->Arg(100)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 void BM_SpritesSdlRenderer(benchmark::State& state) {
     SdlSide& sdl = TheSdl();
     const Frame& frame = TheFrame(int(state.range(0)));
-    for (int i = 0; i < 3; ++i) sdl.DrawFrame(frame);
+    for (int i = 0; i < 3; ++i)
+        sdl.DrawFrame(frame);
     long frames = 0;
     for (auto _ : state) {
         sdl.DrawFrame(frame);
@@ -240,7 +254,13 @@ void BM_SpritesSdlRenderer(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SpritesSdlRenderer)->ArgName("size_percent")->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SpritesSdlRenderer)
+    ->ArgName("size_percent")
+    ->Arg(100)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -283,7 +303,8 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg.rfind("--shots=", 0) == 0) {
             shots = arg.substr(8);
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
             --argc;
             --i;
         }
@@ -315,8 +336,8 @@ int main(int argc, char** argv) {
         double ours = find(reporter.times, ourName), sdl = find(reporter.times, sdlName);
         std::printf("%s: %d sprites, %d textures, %dx%d: ours %.1f fps (%.0f draw calls per frame), "
                     "SDL_Renderer opengles2 %.1f fps, ours/SDL %.2f\n",
-                    what, kSprites, kTextures, kWidth, kHeight, fps(ours), find(reporter.drawCalls, ourName),
-                    fps(sdl), ours > 0 ? sdl / ours : 0.0);
+                    what, kSprites, kTextures, kWidth, kHeight, fps(ours), find(reporter.drawCalls, ourName), fps(sdl),
+                    ours > 0 ? sdl / ours : 0.0);
         return ours > 0 ? sdl / ours : 0.0;
     };
     report("submission-bound (sprites at a tenth of their size)", 10);

@@ -68,8 +68,8 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
     if (w->headless_) flags |= SDL_WINDOW_HIDDEN;
     if (options.resizable && !w->headless_) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen && !w->headless_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!w->window_) {
         Log::Error("Window: cannot create the window (%s): %s", w->videoDriver_.c_str(), SDL_GetError());
         return nullptr;
@@ -131,8 +131,7 @@ bool Window::SetFullscreen(bool on) {
 
 bool Window::SetVsync(bool on) {
     // Adaptive vsync first (late frames tear instead of waiting a whole refresh), then plain vsync.
-    bool ok = on ? (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0)
-                 : SDL_GL_SetSwapInterval(0) == 0;
+    bool ok = on ? (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0) : SDL_GL_SetSwapInterval(0) == 0;
     if (ok) vsync_ = on;
     return ok;
 }
@@ -141,9 +140,13 @@ void Window::SetSize(int width, int height) {
     if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool Window::MakeCurrent() {
     if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
@@ -153,6 +156,8 @@ bool Window::MakeCurrent() {
     return true;
 }
 
-uint32_t Window::windowId() const { return SDL_GetWindowID(window_); }
+uint32_t Window::windowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 } // namespace eng

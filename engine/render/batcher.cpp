@@ -24,7 +24,8 @@ Batcher::Batcher(GraphicsDevice& device) : device_(device) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
@@ -40,7 +41,9 @@ Batcher::~Batcher() {
     glDeleteBuffers(2, buffers);
 }
 
-void Batcher::BeginFrame() { frame_ = {}; }
+void Batcher::BeginFrame() {
+    frame_ = {};
+}
 
 void Batcher::BeginPass(const Affine2& viewProjection, int viewportX, int viewportY, int viewportWidth,
                         int viewportHeight) {
@@ -60,7 +63,8 @@ void Batcher::BeginPass(const Affine2& viewProjection, int viewportX, int viewpo
 DrawState Batcher::Resolve(const DrawState& state) const {
     DrawState r = state;
     if (!r.material) r.material = device_.defaultMaterial().get();
-    if (!r.texture) r.texture = r.material->mainTexture() ? r.material->mainTexture().get() : device_.whiteTexture().get();
+    if (!r.texture)
+        r.texture = r.material->mainTexture() ? r.material->mainTexture().get() : device_.whiteTexture().get();
     if (!r.clip) r.clipRect = {};
     return r;
 }
@@ -85,8 +89,7 @@ void Batcher::SubmitQuad(const DrawState& state, const Vertex (&corners)[4]) {
     ++frame_.quads;
 }
 
-void Batcher::SubmitQuad(const DrawState& state, const Affine2& t, const Rect& local, const Rect& uv,
-                         Color32 color) {
+void Batcher::SubmitQuad(const DrawState& state, const Affine2& t, const Rect& local, const Rect& uv, Color32 color) {
     const Vertex corners[4] = {
         {t.Apply({local.xMin(), local.yMin()}), {uv.xMin(), uv.yMin()}, color},
         {t.Apply({local.xMax(), local.yMin()}), {uv.xMax(), uv.yMin()}, color},
@@ -96,21 +99,22 @@ void Batcher::SubmitQuad(const DrawState& state, const Affine2& t, const Rect& l
     SubmitQuad(state, corners);
 }
 
-void Batcher::SubmitMesh(const DrawState& state, std::span<const Vertex> vertices,
-                         std::span<const uint16_t> indices) {
+void Batcher::SubmitMesh(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
     if (!inPass_ || vertices.empty() || indices.size() < 3) return;
     size_t count = indices.size() - indices.size() % 3;
     for (size_t i = 0; i < count; ++i) {
         if (indices[i] >= vertices.size()) {
-            if (!loggedBadMesh_) Log::Error("Batcher: mesh index %u past its %zu vertices; mesh skipped",
-                                            unsigned(indices[i]), vertices.size());
+            if (!loggedBadMesh_)
+                Log::Error("Batcher: mesh index %u past its %zu vertices; mesh skipped", unsigned(indices[i]),
+                           vertices.size());
             loggedBadMesh_ = true;
             return;
         }
     }
     uint32_t base = uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
+    for (size_t i = 0; i < count; ++i)
+        indices_.push_back(base + indices[i]);
     AddBatch(Resolve(state), uint32_t(count), base);
     ++frame_.meshes;
 }
@@ -148,7 +152,7 @@ void Batcher::EndPass() {
     frame_.vertices += int(vertices_.size());
     frame_.indices += int(indices_.size());
 
-    const float vp[9] = {viewProjection_.a, viewProjection_.b, 0, viewProjection_.c, viewProjection_.d, 0,
+    const float vp[9] = {viewProjection_.a,  viewProjection_.b,  0, viewProjection_.c, viewProjection_.d, 0,
                          viewProjection_.tx, viewProjection_.ty, 1};
     const GLuint white = device_.whiteTexture()->glName();
     const Material* lastMaterial = nullptr;

@@ -74,13 +74,11 @@ public:
 
     void BeginFrame();
     /// Starts a pass into the framebuffer bound now; sets the viewport.
-    void BeginPass(const Affine2& viewProjection, int viewportX, int viewportY, int viewportWidth,
-                   int viewportHeight);
+    void BeginPass(const Affine2& viewProjection, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
     /// Four corners in the order bottom-left, bottom-right, top-right, top-left.
     void SubmitQuad(const DrawState& state, const Vertex (&corners)[4]);
     /// The rectangle `local` placed by `transform`, with texture coordinates from `uv` (x, y = bottom-left).
-    void SubmitQuad(const DrawState& state, const Affine2& transform, const Rect& local, const Rect& uv,
-                    Color32 color);
+    void SubmitQuad(const DrawState& state, const Affine2& transform, const Rect& local, const Rect& uv, Color32 color);
     /// Triangles: every three indices into `vertices` make one. A mesh with an index past its vertices is
     /// skipped (logged once).
     void SubmitMesh(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices);

@@ -95,11 +95,16 @@ void main() {
 
 const char* BuiltinShaderName(BuiltinShader shader) {
     switch (shader) {
-    case BuiltinShader::Default: return "Sprites/Default";
-    case BuiltinShader::Mask: return "Sprites/Mask";
-    case BuiltinShader::Garment: return "Sprites/Garment";
-    case BuiltinShader::Hole: return "UI/Hole";
-    case BuiltinShader::Flash: return "Sprites/Flash";
+    case BuiltinShader::Default:
+        return "Sprites/Default";
+    case BuiltinShader::Mask:
+        return "Sprites/Mask";
+    case BuiltinShader::Garment:
+        return "Sprites/Garment";
+    case BuiltinShader::Hole:
+        return "UI/Hole";
+    case BuiltinShader::Flash:
+        return "Sprites/Flash";
     }
     return "Sprites/Default";
 }
@@ -107,11 +112,21 @@ const char* BuiltinShaderName(BuiltinShader shader) {
 std::shared_ptr<Shader> CreateBuiltinShader(BuiltinShader which) {
     const char* body = kDefault;
     switch (which) {
-    case BuiltinShader::Default: body = kDefault; break;
-    case BuiltinShader::Mask: body = kMask; break;
-    case BuiltinShader::Garment: body = kGarment; break;
-    case BuiltinShader::Hole: body = kHole; break;
-    case BuiltinShader::Flash: body = kFlash; break;
+    case BuiltinShader::Default:
+        body = kDefault;
+        break;
+    case BuiltinShader::Mask:
+        body = kMask;
+        break;
+    case BuiltinShader::Garment:
+        body = kGarment;
+        break;
+    case BuiltinShader::Hole:
+        body = kHole;
+        break;
+    case BuiltinShader::Flash:
+        body = kFlash;
+        break;
     }
     std::string fragment = std::string(kFragmentHeader) + body;
     auto shader = Shader::Create(BuiltinShaderName(which), kVertex, fragment);

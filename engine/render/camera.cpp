@@ -83,7 +83,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {v.x * float(pixelWidth()), v.y * float(pixelHeight()), v.z};
 }
 
-void Camera::Render() { RenderSystem::RenderCamera(*this); }
+void Camera::Render() {
+    RenderSystem::RenderCamera(*this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())
@@ -91,7 +93,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
 
 void Camera::OnEnable() {
     auto& cameras = Enabled();

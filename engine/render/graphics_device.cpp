@@ -46,7 +46,9 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create() {
     return device;
 }
 
-GraphicsDevice* GraphicsDevice::current() { return gCurrent; }
+GraphicsDevice* GraphicsDevice::current() {
+    return gCurrent;
+}
 
 GraphicsDevice::~GraphicsDevice() {
     // The render system's buffers belong to this device's context: free them while it is still current.
@@ -101,10 +103,16 @@ bool GraphicsDevice::ReadScreenPixels(int x, int y, int w, int h, Image& out) {
     return ok;
 }
 
-void GraphicsDevice::Finish() { glFinish(); }
+void GraphicsDevice::Finish() {
+    glFinish();
+}
 
-void GraphicsDevice::ResetState() { gl::InvalidateState(); }
+void GraphicsDevice::ResetState() {
+    gl::InvalidateState();
+}
 
-int GraphicsDevice::maxTextureSize() const { return gl::MaxTextureSize(); }
+int GraphicsDevice::maxTextureSize() const {
+    return gl::MaxTextureSize();
+}
 
 } // namespace eng

@@ -10,7 +10,9 @@ namespace eng {
 namespace {
 constexpr float kMinSegment = 1e-6f;
 constexpr size_t kMaxPoints = 16000; // two vertices per point must fit 16-bit indices
-Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perp(Vec2 v) {
+    return {-v.y, v.x};
+}
 } // namespace
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
@@ -36,7 +38,8 @@ void LineRenderer::Draw(Batcher& batcher) {
     if (n < 2) return;
 
     float total = 0;
-    for (size_t i = 1; i < n; ++i) total += Vec2::Distance(points_[i - 1], points_[i]);
+    for (size_t i = 1; i < n; ++i)
+        total += Vec2::Distance(points_[i - 1], points_[i]);
     vertices_.clear();
     indices_.clear();
     float run = 0;

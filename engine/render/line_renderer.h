@@ -1,7 +1,7 @@
 #pragma once
 // LineRenderer: a polyline of points drawn as a strip of the given width, its colour and width blended
-// from the start to the end; corners are mitred (a sharp corner's mitre reaches at most one width from the line's centre).
-// Points are world positions (useWorldSpace, the default) or positions in the object's local space.
+// from the start to the end; corners are mitred (a sharp corner's mitre reaches at most one width from the line's
+// centre). Points are world positions (useWorldSpace, the default) or positions in the object's local space.
 //
 //     auto* trail = go->AddComponent<LineRenderer>();
 //     trail->startWidth = trail->endWidth = 0.08f;

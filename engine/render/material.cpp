@@ -34,9 +34,13 @@ Material::Value& Material::FindOrAdd(std::string_view name, PropertyType type) {
     return *v;
 }
 
-void Material::SetFloat(std::string_view name, float value) { FindOrAdd(name, PropertyType::Float).vector.x = value; }
+void Material::SetFloat(std::string_view name, float value) {
+    FindOrAdd(name, PropertyType::Float).vector.x = value;
+}
 
-void Material::SetVector(std::string_view name, Vec4 value) { FindOrAdd(name, PropertyType::Vector).vector = value; }
+void Material::SetVector(std::string_view name, Vec4 value) {
+    FindOrAdd(name, PropertyType::Vector).vector = value;
+}
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     if (name == "_MainTex") {
@@ -85,7 +89,9 @@ void Material::Apply(uint32_t whiteTexture) const {
     for (const Shader::Property& p : shader_->properties()) {
         const Value* v = Find(p.name);
         switch (p.type) {
-        case PropertyType::Float: glUniform1f(p.location, v ? v->vector.x : p.defaultFloat); break;
+        case PropertyType::Float:
+            glUniform1f(p.location, v ? v->vector.x : p.defaultFloat);
+            break;
         case PropertyType::Vector: {
             Vec4 x = v ? v->vector : p.defaultVector;
             glUniform4f(p.location, x.x, x.y, x.z, x.w);

@@ -53,12 +53,10 @@ std::vector<NamedOverlayPass>& OverlayPasses() {
     return passes;
 }
 
-template <class T>
-void Insert(std::vector<T>& list, T item) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const T& p) { return p.name == item.name; }),
-               list.end());
-    auto at = std::upper_bound(list.begin(), list.end(), item.order,
-                               [](int order, const T& p) { return order < p.order; });
+template <class T> void Insert(std::vector<T>& list, T item) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const T& p) { return p.name == item.name; }), list.end());
+    auto at =
+        std::upper_bound(list.begin(), list.end(), item.order, [](int order, const T& p) { return order < p.order; });
     list.insert(at, std::move(item));
 }
 
@@ -92,18 +90,27 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& all) {
     State& s = S();
     int w = camera.pixelWidth(), h = camera.pixelHeight();
     if (w <= 0 || h <= 0) return;
-    if (camera.targetTexture) camera.targetTexture->Bind();
-    else s.device->BindScreen();
+    if (camera.targetTexture)
+        camera.targetTexture->Bind();
+    else
+        s.device->BindScreen();
     switch (camera.clearFlags) {
-    case CameraClearFlags::SolidColor: s.device->Clear(camera.backgroundColor, true, true); break;
-    case CameraClearFlags::Depth: s.device->Clear(camera.backgroundColor, false, true); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::SolidColor:
+        s.device->Clear(camera.backgroundColor, true, true);
+        break;
+    case CameraClearFlags::Depth:
+        s.device->Clear(camera.backgroundColor, false, true);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
     }
     Affine2 viewProjection = camera.ViewProjection();
     s.batcher->BeginPass(viewProjection, 0, 0, w, h);
     Visible(camera, all, s.visible);
-    for (Renderer* r : s.visible) r->Draw(*s.batcher);
-    for (auto& p : CameraPasses()) p.pass(camera, *s.batcher, viewProjection, w, h);
+    for (Renderer* r : s.visible)
+        r->Draw(*s.batcher);
+    for (auto& p : CameraPasses())
+        p.pass(camera, *s.batcher, viewProjection, w, h);
     s.batcher->EndPass();
 }
 
@@ -123,11 +130,17 @@ void RenderSystem::Uninstall() {
     S().lastFrame = {};
 }
 
-bool RenderSystem::installed() { return S().batcher != nullptr; }
+bool RenderSystem::installed() {
+    return S().batcher != nullptr;
+}
 
-GraphicsDevice* RenderSystem::device() { return S().device; }
+GraphicsDevice* RenderSystem::device() {
+    return S().device;
+}
 
-Batcher* RenderSystem::batcher() { return S().batcher.get(); }
+Batcher* RenderSystem::batcher() {
+    return S().batcher.get();
+}
 
 void RenderSystem::AddCameraPass(const std::string& name, CameraPass pass, int order) {
     Insert(CameraPasses(), NamedCameraPass{name, order, std::move(pass)});
@@ -159,7 +172,8 @@ void RenderSystem::RenderFrame() {
         if (camera->isActiveAndEnabled()) DrawCamera(*camera, s.all);
 
     s.device->BindScreen();
-    for (auto& p : OverlayPasses()) p.pass(*s.batcher, s.device->screenWidth(), s.device->screenHeight());
+    for (auto& p : OverlayPasses())
+        p.pass(*s.batcher, s.device->screenWidth(), s.device->screenHeight());
     if (s.batcher->inPass()) s.batcher->EndPass();
     s.lastFrame = s.batcher->frameStats();
 }
@@ -181,6 +195,8 @@ void RenderSystem::CollectRenderers(const Camera& camera, std::vector<Renderer*>
     Visible(camera, all, out);
 }
 
-const BatcherStats& RenderSystem::lastFrameStats() { return S().lastFrame; }
+const BatcherStats& RenderSystem::lastFrameStats() {
+    return S().lastFrame;
+}
 
 } // namespace eng

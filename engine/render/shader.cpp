@@ -14,7 +14,8 @@ std::string StageLog(GLuint shader) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::string log(size_t(std::max(length, 1)), '\0');
     glGetShaderInfoLog(shader, length, nullptr, log.data());
-    while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+    while (!log.empty() && (log.back() == '\0' || log.back() == '\n'))
+        log.pop_back();
     return log;
 }
 
@@ -36,8 +37,8 @@ GLuint Compile(GLenum stage, std::string_view source, std::string& log) {
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Create(std::string name, std::string_view vertexSource,
-                                       std::string_view fragmentSource, std::string* errorLog) {
+std::shared_ptr<Shader> Shader::Create(std::string name, std::string_view vertexSource, std::string_view fragmentSource,
+                                       std::string* errorLog) {
     std::string log;
     auto fail = [&](const char* what) -> std::shared_ptr<Shader> {
         Log::Error("Shader %s: %s failed: %s", name.c_str(), what, log.c_str());
@@ -67,7 +68,8 @@ std::shared_ptr<Shader> Shader::Create(std::string name, std::string_view vertex
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         log.assign(size_t(std::max(length, 1)), '\0');
         glGetProgramInfoLog(program, length, nullptr, log.data());
-        while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+        while (!log.empty() && (log.back() == '\0' || log.back() == '\n'))
+            log.pop_back();
         glDeleteProgram(program);
         return fail("link");
     }
@@ -93,9 +95,15 @@ std::shared_ptr<Shader> Shader::Create(std::string name, std::string_view vertex
         if (p.name == "u_viewProjection") continue;
         p.location = glGetUniformLocation(program, p.name.c_str());
         switch (type) {
-        case GL_FLOAT: p.type = PropertyType::Float; break;
-        case GL_FLOAT_VEC4: p.type = PropertyType::Vector; break;
-        case GL_SAMPLER_2D: p.type = PropertyType::Texture; break;
+        case GL_FLOAT:
+            p.type = PropertyType::Float;
+            break;
+        case GL_FLOAT_VEC4:
+            p.type = PropertyType::Vector;
+            break;
+        case GL_SAMPLER_2D:
+            p.type = PropertyType::Texture;
+            break;
         default:
             Log::Warning("Shader %s: uniform %s has a type materials cannot set", shader->name_.c_str(),
                          p.name.c_str());

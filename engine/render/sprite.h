@@ -19,8 +19,8 @@ namespace eng {
 class Sprite {
 public:
     /// nullptr (and a log line) for a null texture, a rectangle outside it or pixelsPerUnit <= 0.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect,
-                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect, Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
     /// Over the whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);

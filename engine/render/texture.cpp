@@ -9,14 +9,21 @@ namespace eng {
 
 namespace {
 
-GLenum InternalFormat(PixelFormat f) { return f == PixelFormat::RGB24 ? GL_RGB8 : GL_RGBA8; }
-GLenum Format(PixelFormat f) { return f == PixelFormat::RGB24 ? GL_RGB : GL_RGBA; }
+GLenum InternalFormat(PixelFormat f) {
+    return f == PixelFormat::RGB24 ? GL_RGB8 : GL_RGBA8;
+}
+GLenum Format(PixelFormat f) {
+    return f == PixelFormat::RGB24 ? GL_RGB : GL_RGBA;
+}
 
 GLint GlWrap(WrapMode w) {
     switch (w) {
-    case WrapMode::Repeat: return GL_REPEAT;
-    case WrapMode::Mirror: return GL_MIRRORED_REPEAT;
-    case WrapMode::Clamp: break;
+    case WrapMode::Repeat:
+        return GL_REPEAT;
+    case WrapMode::Mirror:
+        return GL_MIRRORED_REPEAT;
+    case WrapMode::Clamp:
+        break;
     }
     return GL_CLAMP_TO_EDGE;
 }
@@ -74,8 +81,8 @@ bool Texture::Allocate(int width, int height, PixelFormat format, const void* pi
     }
     gl::BindTextureForEdit(name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(InternalFormat(format)), width, height, 0, Format(format),
-                 GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(InternalFormat(format)), width, height, 0, Format(format), GL_UNSIGNED_BYTE,
+                 pixels);
     if (!gl::CheckError("glTexImage2D")) return false;
     width_ = width;
     height_ = height;
@@ -88,8 +95,7 @@ bool Texture::Upload(const Image& image) {
     if (image.width() == width_ && image.height() == height_ && image.format() == format_) {
         gl::BindTextureForEdit(name_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, Format(format_), GL_UNSIGNED_BYTE,
-                        image.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, Format(format_), GL_UNSIGNED_BYTE, image.data());
         return gl::CheckError("glTexSubImage2D");
     }
     return Allocate(image.width(), image.height(), image.format(), image.data());

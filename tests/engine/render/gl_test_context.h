@@ -88,8 +88,7 @@ inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tol
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
                                          << "," << int(actual.a) << ") expected (" << int(expected.r) << ","
-                                         << int(expected.g) << "," << int(expected.b) << "," << int(expected.a)
-                                         << ")";
+                                         << int(expected.g) << "," << int(expected.b) << "," << int(expected.a) << ")";
 }
 
 } // namespace eng::testing

@@ -55,7 +55,8 @@ TEST_F(RenderSystemTest, CameraPassesDrawOverTheCamerasRenderersWithItsView) {
         // A UI-like quad in the camera's world: the left half of the view.
         b.SubmitQuad({}, Affine2{}, {5, -5, 5, 10}, {0, 0, 1, 1}, {0, 0, 255, 255});
     });
-    RenderSystem::AddCameraPass("b", [&](Camera&, Batcher&, const Affine2&, int, int) { calls.push_back("b"); }, -1);
+    RenderSystem::AddCameraPass(
+        "b", [&](Camera&, Batcher&, const Affine2&, int, int) { calls.push_back("b"); }, -1);
     RenderSystem::RenderFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a"})) << "lower order first";
     EXPECT_TRUE(Near(Pixel(*camera, 19, 20), {0, 0, 255, 255})) << "drawn after the sprite, over it";

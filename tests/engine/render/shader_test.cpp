@@ -79,8 +79,7 @@ TEST_F(ShaderTest, MaskKeepsTheGraphicInsideTheMaskAlpha) {
         bool shown;
     } cases[] = {{9, 9, true}, {15, 23, true}, {17, 12, false}, {4, 12, false}, {12, 4, false}, {12, 27, false}};
     for (const Case& c : cases)
-        EXPECT_TRUE(Near(At(c.x, c.y), c.shown ? Color32{255, 0, 0, 255} : Color32{0, 0, 0, 255}))
-            << c.x << "," << c.y;
+        EXPECT_TRUE(Near(At(c.x, c.y), c.shown ? Color32{255, 0, 0, 255} : Color32{0, 0, 0, 255})) << c.x << "," << c.y;
 
     material->SetVector("_MaskRect", {0, 0, 0, 0});
     DrawFull(*material, red.get());
@@ -153,8 +152,8 @@ TEST_F(ShaderTest, MaterialsOnOneShaderDoNotShareValues) {
     BeginPixelPass(*target, Color::Black());
     batcher->SubmitQuad({.texture = texture.get(), .material = grey.get()}, Affine2{}, {0, 0, 16, 32}, {0, 0, 1, 1},
                         kWhite);
-    batcher->SubmitQuad({.texture = texture.get(), .material = plain.get()}, Affine2{}, {16, 0, 16, 32},
-                        {0, 0, 1, 1}, kWhite);
+    batcher->SubmitQuad({.texture = texture.get(), .material = plain.get()}, Affine2{}, {16, 0, 16, 32}, {0, 0, 1, 1},
+                        kWhite);
     batcher->EndPass();
     EXPECT_TRUE(Near(At(8, 8), {76, 76, 76, 255}));
     EXPECT_TRUE(Near(At(24, 8), kWhite)) << "the second material takes the shader's defaults";
