@@ -134,7 +134,7 @@ ScriptRunner::Outcome ScriptRunner::Fail(const ScriptCommand& c, const std::stri
     return Outcome::End;
 }
 
-GameObject* ScriptRunner::FindActive(const ScriptCommand& c, const std::string& name, std::string& failure) {
+GameObject* ScriptRunner::FindActive(const std::string& name, std::string& failure) {
     GameObject* object = FindScriptObject(name);
     if (!object) {
         failure = "expected an object " + Quote(name) + ", got none (" + LoadedSceneList() + ")";
@@ -147,8 +147,8 @@ GameObject* ScriptRunner::FindActive(const ScriptCommand& c, const std::string& 
     return object;
 }
 
-bool ScriptRunner::CentreOf(const ScriptCommand& c, const std::string& name, Vec2& out, std::string& failure) {
-    GameObject* object = FindActive(c, name, failure);
+bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& failure) {
+    GameObject* object = FindActive(name, failure);
     if (!object) return false;
     std::optional<Rect> rect = ScreenRect(*object, engine_.screenWidth(), engine_.screenHeight());
     if (!rect) {
@@ -210,7 +210,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         if (stage_ == 0) {
             if (c.kind == CommandKind::TapAt)
                 from_ = c.from;
-            else if (!CentreOf(c, c.name, from_, failure))
+            else if (!CentreOf(c.name, from_, failure))
                 return Fail(c, failure);
             Input::InjectPointer(PointerAction::Down, from_);
             stage_ = 1;
@@ -250,7 +250,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::DragTo:
         if (stage_ == 0) {
             Vec2 a{}, b{};
-            if (!CentreOf(c, c.name, a, failure) || !CentreOf(c, c.name2, b, failure)) return Fail(c, failure);
+            if (!CentreOf(c.name, a, failure) || !CentreOf(c.name2, b, failure)) return Fail(c, failure);
             return Drag(c, a, b);
         }
         return Drag(c, from_, to_);

@@ -75,9 +75,9 @@ private:
     /// Ends the run as failed at the command in progress (frame limit, the game quitting).
     void Stop(const std::string& message);
     /// The active object a command names, or nullptr with `failure` set (missing or inactive).
-    GameObject* FindActive(const ScriptCommand& c, const std::string& name, std::string& failure);
+    GameObject* FindActive(const std::string& name, std::string& failure);
     /// The centre of an object's screen rectangle; false with `failure` set when it has none.
-    bool CentreOf(const ScriptCommand& c, const std::string& name, Vec2& out, std::string& failure);
+    bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
 

@@ -106,6 +106,39 @@ TEST_F(ScriptRunnerTest, FirstFailedExpectationGivesCodeOneWithItsLine) {
     }
 }
 
+TEST_F(ScriptRunnerTest, ExpectPrefComparesAsTheTypeTheKeyHolds) {
+    Prefs::SetInt("Count", 3);
+    Prefs::SetFloat("Volume", 0.5f);
+    Prefs::SetString("Name", "Two words");
+    Prefs::SetString("Digits", "007");
+    struct Case {
+        const char* key;
+        const char* expected;
+        bool holds;
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"Count", "3", true, "3"},
+        {"Count", "3.0", false, "3"},
+        {"Count", "4", false, "3"},
+        {"Volume", "0.5", true, "0.5"},
+        {"Volume", ".5", true, "0.5"},
+        {"Volume", "0.25", false, "0.5"},
+        {"Name", "Two words", true, "Two words"},
+        {"Name", "two words", false, "Two words"},
+        {"Digits", "7", false, "007"},
+        {"Missing", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string actual;
+        EXPECT_EQ(PrefHolds(c.key, c.expected, actual), c.holds) << c.key << " = " << c.expected;
+        EXPECT_EQ(actual, c.actual) << c.key;
+    }
+    ScriptResult r = Run("expect-pref Name Two words\nexpect-pref Volume 0.5\nexpect-pref Count 2\n");
+    EXPECT_EQ(r.line, 3) << r.message;
+    EXPECT_NE(r.message.find("expected preference 'Count' = '2', got '3'"), std::string::npos) << r.message;
+}
+
 TEST_F(ScriptRunnerTest, WaitSceneTimesOutAfterItsSecondsOfFrameTime) {
     ScriptResult r = Run("frames 2\nwait-scene HomeScene 0.5\nquit\n");
     EXPECT_EQ(r.exitCode, kExitFailed);
