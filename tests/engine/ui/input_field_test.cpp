@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../scene/scene_fixture.h"
+#include "engine/ui/text.h"
+#include "widget_fixture.h"
 
 namespace eng {
 namespace {
@@ -110,6 +111,62 @@ TEST_F(InputFieldTest, OnlyTheFocusedInteractableFieldTakesText) {
     field->gameObject()->SetActive(false); // hiding the field ends its edit
     EXPECT_EQ(InputField::focused(), nullptr);
     EXPECT_EQ(endEdits.size(), 2u);
+}
+
+class InputFieldPointerTest : public testing::WidgetTest {};
+
+TEST_F(InputFieldPointerTest, TapFocusesTypingGoesInAndATapElsewhereEndsTheEdit) {
+    GameObject* go = Box("Field", {0, 0}, {300, 60});
+    auto* label = GameObject::CreateUI("Text", go->transform())->AddComponent<Text>();
+    label->rectTransform()->StretchToParent();
+    label->SetRaycastTarget(false);
+    Graphic* placeholder = Box("Placeholder", {}, {}, go->transform())->GetComponent<Graphic>();
+    placeholder->rectTransform()->StretchToParent();
+    placeholder->SetRaycastTarget(false);
+    auto* field = go->AddComponent<InputField>();
+    field->textComponent = label;
+    field->placeholder = placeholder;
+    field->contentType = InputContentType::DecimalNumber;
+    Box("Other", {500, 0}, {100, 100});
+    std::vector<std::string> endEdits;
+    std::vector<bool> keyboard;
+    field->onEndEdit.Subscribe([&](const std::string& t) { endEdits.push_back(t); });
+    InputField::textInputRequested.Subscribe(field, [&](bool on) { keyboard.push_back(on); });
+    auto key = [](Key k) {
+        Input::InjectKey(k, true);
+        Frames(1);
+        Input::InjectKey(k, false);
+        Frames(1);
+    };
+
+    Input::InjectText("9"); // nothing has the focus
+    Frames(1);
+    Tap(Screen({0, 0}));
+    ASSERT_TRUE(field->isFocused());
+    Input::InjectText("1x.5");
+    Frames(1);
+    EXPECT_EQ(field->text(), "1.5");
+    EXPECT_EQ(label->text(), "1.5");
+    EXPECT_FALSE(placeholder->enabled());
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "1.");
+    key(Key::Enter);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(endEdits, (std::vector<std::string>{"1."}));
+
+    Tap(Screen({0, 0}));
+    EXPECT_TRUE(field->isFocused());
+    Tap(Screen({500, 0})); // another object
+    EXPECT_FALSE(field->isFocused());
+    Tap(Screen({0, 0}));
+    Tap(Screen({-800, 400})); // empty space
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(endEdits.size(), 3u);
+    EXPECT_EQ(keyboard, (std::vector<bool>{true, false, true, false, true, false}));
+
+    field->SetText("");
+    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_EQ(label->text(), "");
 }
 
 TEST(InputFieldParse, NumbersReadLocaleIndependently) {

@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "../scene/scene_fixture.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "widget_fixture.h"
 
 namespace eng {
 namespace {
@@ -270,6 +271,73 @@ TEST_F(ScrollListTest, HorizontalListRunsLeftToRight) {
     list->ReloadData(1);
     EXPECT_NEAR(list->scrollPosition(), list->contentSize() - kViewHeight, 1e-2f);
     EXPECT_EQ(list->lastVisibleRow(), 999);
+}
+
+// The list on a canvas, driven by pointer gestures: 100 rows of 100 units, each a button.
+class ScrollListPointerTest : public testing::WidgetTest, public ScrollListDataSource {
+protected:
+    ScrollList* list = nullptr;
+    std::map<uint32_t, int> rowOfView;
+    std::vector<int> clicked;
+
+    int GetNumberOfRows() override { return 100; }
+    float GetRowSize(int) override { return 100; }
+    GameObject* GetRowView(ScrollList& l, int row) override {
+        GameObject* view = l.DequeueRowView("button");
+        rowOfView[view->handleIndex()] = row;
+        return view;
+    }
+
+    void SetUp() override {
+        WidgetTest::SetUp();
+        GameObject* go = GameObject::CreateUI("List", canvas->transform());
+        go->rectTransform()->SetSizeDelta({600, 800}); // canvas y -400..400
+        list = go->AddComponent<ScrollList>();
+        list->RegisterRowView("button", [this](Transform* parent) {
+            GameObject* row = GameObject::CreateUI("Row", parent);
+            row->AddComponent<UIImage>();
+            Ref<GameObject> self(row);
+            row->AddComponent<Button>()->onClick.Subscribe(
+                [this, self] { clicked.push_back(rowOfView[self->handleIndex()]); });
+            return row;
+        });
+        list->SetDataSource(this);
+        list->ReloadData(0);
+    }
+};
+
+TEST_F(ScrollListPointerTest, DraggingScrollsWithoutClickingAndATapClicksTheRowUnderIt) {
+    // Up 300 units in six moves of 50 (33 px, past the drag threshold at the first): the content follows
+    // from the first move on.
+    Down(Screen({0, -200}));
+    for (int i = 1; i <= 6; ++i) Move(Screen({0, -200.0f + 50 * float(i)}));
+    EXPECT_NEAR(list->scrollPosition(), 250, 0.5f);
+    Up(Screen({0, 100}));
+    EXPECT_TRUE(clicked.empty()) << "a drag is no tap";
+    EXPECT_GT(list->velocity().y, 0) << "the release keeps it sliding";
+    Frames(300);
+    EXPECT_EQ(list->velocity(), Vec2{});
+    const float settled = list->scrollPosition();
+    EXPECT_GT(settled, 250);
+    EXPECT_LE(list->liveViewCount(), list->lastVisibleRow() - list->firstVisibleRow() + 1 + 2);
+
+    // Row r spans content 100r..100r+100; the viewport's top is at canvas y 400.
+    const int row = int((settled + 350) / 100); // under canvas y 400 - 350 = 50
+    Tap(Screen({0, 50}));
+    EXPECT_EQ(clicked, (std::vector<int>{row}));
+
+    // The look-ahead row below the viewport is live but masked: a tap there reaches nothing.
+    clicked.clear();
+    ASSERT_NE(list->GetViewAtRow(list->lastVisibleRow() + 1), nullptr);
+    Tap(Screen({0, -420}));
+    EXPECT_TRUE(clicked.empty());
+
+    // With dragging off the list stays put and the rows still take taps.
+    list->SetDragging(false);
+    const float before = list->scrollPosition();
+    DragGesture(Screen({0, -200}), Screen({0, 100}), 6);
+    Frames(10);
+    EXPECT_EQ(list->scrollPosition(), before);
 }
 
 } // namespace
