@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/screen_point.h"
 
@@ -233,7 +235,33 @@ void ScrollRect::OnDisable() {
     velocity_ = {};
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime); }
+void ScrollRect::LateUpdate() {
+    HandleScrollWheel();
+    Step(Time::unscaledDeltaTime);
+}
+
+void ScrollRect::HandleScrollWheel() {
+    const Vec2 wheel = Input::scrollDelta();
+    RectTransform* c = content.get();
+    if (wheel == Vec2{} || !dragging || isDragging_ || !c || !EventSystem::current) return;
+    GameObject* hovered = EventSystem::current->pointerEventData().pointerEnter.get();
+    if (!hovered || hovered->GetComponentInParent<ScrollRect>() != this) return;
+    // The wheel turned away from the player shows what lies above (the content moves down); a list that
+    // scrolls one way only takes either wheel axis.
+    Vec2 delta{wheel.x, -wheel.y};
+    if (vertical && !horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = -delta.x;
+        delta.x = 0;
+    } else if (horizontal && !vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vec2 position = c->anchoredPosition() + ViewToContentParent(delta * scrollSensitivity);
+    if (movementType != ScrollMovementType::Unrestricted)
+        position += ViewToContentParent(CalculateOffset(ContentParentToView(position - c->anchoredPosition())));
+    velocity_ = {};
+    MoveContent(position);
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content.get();

@@ -51,9 +51,12 @@ public:
     bool inertia = true;
     /// Part of the speed left after one second of sliding (0: stops at once, 1: never slows down).
     float decelerationRate = 0.135f;
-    /// Whether the player may drag the content (false: drags are ignored, a running drag stops; scrolling by
-    /// code and the inertia of a given velocity still work).
+    /// Whether the player may drag the content (false: drags and the mouse wheel are ignored, a running drag
+    /// stops; scrolling by code and the inertia of a given velocity still work).
     bool dragging = true;
+    /// Units the content moves per notch of the mouse wheel, while the pointer is over the scroll area (and
+    /// no inner scroll area). The wheel never pulls past an edge.
+    float scrollSensitivity = 60;
 
     /// Raised with normalizedPosition() whenever the content's position or size changes.
     Event<Vec2> onValueChanged;
@@ -98,6 +101,7 @@ protected:
 
 private:
     void SetNormalizedPositionAxis(int axis, float value);
+    void HandleScrollWheel();
     /// How far the content must move (in viewport units) to be inside its bounds after moving by `delta`.
     Vec2 CalculateOffset(Vec2 delta) const;
     /// Moves the content without touching the drag state; notifies when something changed.

@@ -332,12 +332,30 @@ TEST_F(ScrollListPointerTest, DraggingScrollsWithoutClickingAndATapClicksTheRowU
     Tap(Screen({0, -420}));
     EXPECT_TRUE(clicked.empty());
 
+    // The mouse wheel over the list: towards the player scrolls on, away scrolls back (never past the start).
+    Move(Screen({100, 0}));
+    const float atWheel = list->scrollPosition();
+    Input::InjectScroll({0, -2});
+    Frames(1);
+    EXPECT_NEAR(list->scrollPosition(), atWheel + 2 * list->scrollRect()->scrollSensitivity, 1e-2f);
+    Input::InjectScroll({0, 100});
+    Frames(1);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    Move(Screen({800, 0})); // off the list: the wheel is not for it
+    Input::InjectScroll({0, -2});
+    Frames(1);
+    EXPECT_EQ(list->scrollPosition(), 0);
+
     // With dragging off the list stays put and the rows still take taps.
     list->SetDragging(false);
     const float before = list->scrollPosition();
     DragGesture(Screen({0, -200}), Screen({0, 100}), 6);
+    Move(Screen({100, 0}));
+    Input::InjectScroll({0, -2});
     Frames(10);
     EXPECT_EQ(list->scrollPosition(), before);
+    Tap(Screen({0, 50}));
+    EXPECT_EQ(clicked.size(), 1u);
 }
 
 } // namespace
