@@ -129,8 +129,9 @@ void Canvas::SetCameraView(const Affine2& viewProjection, int targetWidth, int t
 }
 
 void Canvas::UpdateAllLayouts(int w, int h) {
+    // Camera canvases are laid out by their camera's pass, for its target's size.
     for (Canvas* c : LiveCanvases())
-        if (c->isRootCanvas()) c->UpdateRootLayout(w, h);
+        if (c->isRootCanvas() && c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) c->UpdateRootLayout(w, h);
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {

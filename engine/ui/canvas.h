@@ -83,7 +83,7 @@ public:
     /// The view-projection and target size a camera draws this canvas with (the renderer sets it before
     /// drawing; conversions of camera canvases use the last one).
     void SetCameraView(const Affine2& viewProjection, int targetWidth, int targetHeight);
-    /// UpdateRootLayout for every live root canvas.
+    /// UpdateRootLayout for every live root overlay canvas.
     static void UpdateAllLayouts(int screenWidth, int screenHeight);
 
     // ---- conversions (canvas units are the root's local space: (0, 0) at the screen's centre) ----

@@ -12,7 +12,7 @@
 //     CanvasRenderer::RenderCameraCanvases(camera, batcher, camera.ViewProjection(), w, h); // per camera
 //     CanvasRenderer::RenderOverlays(batcher, w, h);                                        // after all cameras
 //
-// Both lay out the root canvases for the target size first. A camera's canvases are drawn into the pass in
+// Both lay out their root canvases for the target size first. A camera's canvases are drawn into the pass in
 // progress when there is one (after the camera's world objects), else into a pass of their own.
 #include <vector>
 
@@ -50,8 +50,8 @@ public:
     /// The graphics a layer draws, in draw order, with their clip and group state.
     static void CollectItems(const Canvas& layer, std::vector<CanvasDrawItem>& out);
 
-    /// Lays out every root canvas for a w x h target and draws the overlay canvases in one pass into the
-    /// framebuffer bound now.
+    /// Lays out the root overlay canvases for a w x h target and draws them in one pass into the framebuffer
+    /// bound now.
     static void RenderOverlays(Batcher& batcher, int targetWidth, int targetHeight);
     /// Draws the canvases of `camera`, placed to fill the view of `viewProjection`.
     static void RenderCameraCanvases(const Component* camera, Batcher& batcher, const Affine2& viewProjection,
