@@ -36,7 +36,9 @@ int CountCodePoints(const std::string& s) {
     return n;
 }
 
-bool IsDigit(uint32_t cp) { return cp >= '0' && cp <= '9'; }
+bool IsDigit(uint32_t cp) {
+    return cp >= '0' && cp <= '9';
+}
 
 } // namespace
 
@@ -60,7 +62,9 @@ bool InputField::Append(std::string& text, const std::string& utf8) const {
         if (cp < 0x20 || cp == 0x7F) continue; // one line: no control characters
         if (characterLimit > 0 && count >= characterLimit) break;
         switch (contentType) {
-        case InputContentType::Standard: text.append(utf8, at, len); break;
+        case InputContentType::Standard:
+            text.append(utf8, at, len);
+            break;
         case InputContentType::IntegerNumber:
             if (!IsDigit(cp) && !(cp == '-' && text.empty())) continue;
             text.push_back(char(cp));
@@ -91,8 +95,12 @@ void InputField::Apply(std::string next, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(const std::string& text) { Apply(Filter(text), true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Apply(Filter(text), false); }
+void InputField::SetText(const std::string& text) {
+    Apply(Filter(text), true);
+}
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Apply(Filter(text), false);
+}
 
 void InputField::InjectText(const std::string& utf8) {
     if (!isFocused()) return;
@@ -104,7 +112,8 @@ void InputField::Backspace() {
     if (!isFocused() || text_.empty()) return;
     std::string next = text_;
     size_t end = next.size() - 1;
-    while (end > 0 && (uint8_t(next[end]) >> 6) == 0x2) --end; // back to the start of the last character
+    while (end > 0 && (uint8_t(next[end]) >> 6) == 0x2)
+        --end; // back to the start of the last character
     next.erase(end);
     Apply(std::move(next), true);
 }

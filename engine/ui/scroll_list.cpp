@@ -87,7 +87,9 @@ int ScrollList::pooledViewCount() const {
 
 // ---- setup and layout ----
 
-void ScrollList::Awake() { EnsureSetup(); }
+void ScrollList::Awake() {
+    EnsureSetup();
+}
 
 void ScrollList::OnDestroy() {
     if (auto* sr = scrollRect_.get()) sr->onValueChanged.Unsubscribe(scrollToken_);
@@ -173,7 +175,9 @@ float ScrollList::viewSize() const {
 float ScrollList::RowStart(int row) const {
     return row >= 0 && row < numberOfRows() ? starts_[size_t(row)] : 0.0f;
 }
-float ScrollList::RowSize(int row) const { return row >= 0 && row < numberOfRows() ? sizes_[size_t(row)] : 0.0f; }
+float ScrollList::RowSize(int row) const {
+    return row >= 0 && row < numberOfRows() ? sizes_[size_t(row)] : 0.0f;
+}
 
 float ScrollList::scrollPosition() const {
     auto* sr = scrollRect_.get();
@@ -378,7 +382,8 @@ void ScrollList::Recycle(LiveRow& row) {
 void ScrollList::RecycleAll() {
     leaving_.swap(live_);
     live_.clear();
-    for (auto& l : leaving_) Recycle(l);
+    for (auto& l : leaving_)
+        Recycle(l);
     leaving_.clear();
 }
 
@@ -403,7 +408,8 @@ void ScrollList::UpdateRows() {
                 live_[keep++] = live_[i];
         }
         live_.resize(keep);
-        for (auto& l : leaving_) Recycle(l);
+        for (auto& l : leaving_)
+            Recycle(l);
         leaving_.clear();
         for (int r = lo; r <= hi; ++r)
             if (!GetViewAtRow(r)) AddRow(r);

@@ -11,8 +11,12 @@
 namespace eng {
 namespace {
 
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // A critically damped spring towards `target` that takes about `smoothTime` seconds; `speed` carries the
 // spring's velocity from frame to frame. It never overshoots the target.

@@ -9,10 +9,18 @@ namespace eng {
 Color ColorBlock::ColorOf(SelectionState state) const {
     Color c = normalColor;
     switch (state) {
-    case SelectionState::Normal: c = normalColor; break;
-    case SelectionState::Highlighted: c = highlightedColor; break;
-    case SelectionState::Pressed: c = pressedColor; break;
-    case SelectionState::Disabled: c = disabledColor; break;
+    case SelectionState::Normal:
+        c = normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = pressedColor;
+        break;
+    case SelectionState::Disabled:
+        c = disabledColor;
+        break;
     }
     return c * colorMultiplier;
 }
@@ -92,7 +100,9 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     EvaluateAndTransition(false);
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable() {
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = false;

@@ -11,8 +11,12 @@ void Slider::SetDirection(SliderDirection d) {
     UpdateVisuals();
 }
 
-void Slider::SetMinValue(float v) { SetRange(v, maxValue_); }
-void Slider::SetMaxValue(float v) { SetRange(minValue_, v); }
+void Slider::SetMinValue(float v) {
+    SetRange(v, maxValue_);
+}
+void Slider::SetMaxValue(float v) {
+    SetRange(minValue_, v);
+}
 
 void Slider::SetRange(float min, float max) {
     if (!std::isfinite(min) || !std::isfinite(max)) return;
@@ -34,8 +38,12 @@ float Slider::ClampValue(float v) const {
     return v;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     const float next = ClampValue(v);

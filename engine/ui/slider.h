@@ -69,8 +69,12 @@ protected:
 private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
-    int axis() const { return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom; }
+    int axis() const {
+        return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    }
     /// The rectangle the pointer is measured against.
     RectTransform* trackRect() const;
     void UpdateDrag(const PointerEventData& e);

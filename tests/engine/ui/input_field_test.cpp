@@ -41,8 +41,8 @@ TEST_F(InputFieldTest, TypedTextIsFilteredByContentTypeAndLimit) {
         {InputContentType::DecimalNumber, 0, "1-.", "1."},
         {InputContentType::DecimalNumber, 4, "1.2345", "1.23"},
         {InputContentType::Standard, 5, "h\xC3\xA9llo w\xC3\xB6rld", "h\xC3\xA9llo"}, // counts characters
-        {InputContentType::Standard, 0, "a\nb\tc\x7F", "abc"},                      // one line, printable
-        {InputContentType::Standard, 0, "x\xFFy\xC3", "xy"},                        // damaged UTF-8 dropped
+        {InputContentType::Standard, 0, "a\nb\tc\x7F", "abc"},                        // one line, printable
+        {InputContentType::Standard, 0, "x\xFFy\xC3", "xy"},                          // damaged UTF-8 dropped
         {InputContentType::Standard, 2, "\xF0\x9F\xA7\xB5\xF0\x9F\xAA\xA1!", "\xF0\x9F\xA7\xB5\xF0\x9F\xAA\xA1"},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,8 @@ TEST_F(InputFieldTest, TypedTextIsFilteredByContentTypeAndLimit) {
         field->InjectText(c.typed);
         EXPECT_EQ(field->text(), c.expected);
         field->SetTextWithoutNotify("");
-        for (const char* p = c.typed; *p; ++p) field->InjectText(std::string(1, *p));
+        for (const char* p = c.typed; *p; ++p)
+            field->InjectText(std::string(1, *p));
         if (c.type != InputContentType::Standard) {
             EXPECT_EQ(field->text(), c.expected);
         }
@@ -176,16 +177,16 @@ TEST(InputFieldParse, NumbersReadLocaleIndependently) {
         float value;
     };
     const Case floats[] = {{"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {".5", true, 0.5f}, {"5.", true, 5},
-                           {"12", true, 12},    {"", false, 0},         {"-", false, 0},     {".", false, 0},
-                           {"1.2.3", false, 0}, {"1e3", false, 0},      {"nan", false, 0},   {" 1", false, 0},
+                           {"12", true, 12},    {"", false, 0},          {"-", false, 0},    {".", false, 0},
+                           {"1.2.3", false, 0}, {"1e3", false, 0},       {"nan", false, 0},  {" 1", false, 0},
                            {"1e999", false, 0}};
     for (const auto& c : floats) {
         float v = -42;
         EXPECT_EQ(InputField::ParseFloat(c.text, v), c.ok) << c.text;
         EXPECT_FLOAT_EQ(v, c.ok ? c.value : -42) << c.text;
     }
-    const Case ints[] = {{"42", true, 42}, {"-7", true, -7}, {"", false, 0}, {"-", false, 0}, {"4.2", false, 0},
-                         {"99999999999", false, 0}};
+    const Case ints[] = {{"42", true, 42}, {"-7", true, -7},  {"", false, 0},
+                         {"-", false, 0},  {"4.2", false, 0}, {"99999999999", false, 0}};
     for (const auto& c : ints) {
         int v = -42;
         EXPECT_EQ(InputField::ParseInt(c.text, v), c.ok) << c.text;

@@ -21,7 +21,8 @@ public:
     int shown = 0;
 
     explicit Rows(int n) {
-        for (int i = 0; i < n; ++i) sizes.push_back(40.0f + float((i * 37) % 100));
+        for (int i = 0; i < n; ++i)
+            sizes.push_back(40.0f + float((i * 37) % 100));
     }
     int GetNumberOfRows() override { return int(sizes.size()); }
     float GetRowSize(int row) override { return sizes[size_t(row)]; }
@@ -99,7 +100,8 @@ protected:
 
 TEST_F(ScrollListTest, LayoutAddsPaddingSizesAndSpacing) {
     float sum = 0;
-    for (float s : rows.sizes) sum += s;
+    for (float s : rows.sizes)
+        sum += s;
     EXPECT_FLOAT_EQ(list->contentSize(), 30 + sum + 999 * 10 + 20);
     EXPECT_FLOAT_EQ(list->RowStart(0), 30);
     EXPECT_FLOAT_EQ(list->RowStart(2), 30 + rows.sizes[0] + rows.sizes[1] + 20);
@@ -129,15 +131,15 @@ TEST_F(ScrollListTest, JumpToRowPlacesTheRowAsDocumented) {
         float expectTopBelowTop; // where its top edge ends up below the viewport's top; NAN: at the end
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0},    // the top padding scrolls out of view
-        {0, 30, 0, 0, 0, 30},  // and back in; no further: clamped at the start
+        {0, 0, 0, 0, 0, 0},   // the top padding scrolls out of view
+        {0, 30, 0, 0, 0, 30}, // and back in; no further: clamped at the start
         {0, 50, 0, 0, 0, 30},
         {400, 0, 0, 0, 400, 0},
         {400, 25, 0, 0, 400, 25},
         {400, -25, 0, 0, 400, -25},
         {400, 0, 0.5f, 0.5f, 400, kViewHeight * 0.5f - rows.sizes[400] * 0.5f},
         {400, 0, 1, 1, 400, kViewHeight - rows.sizes[400]},
-        {999, 0, 0, 0, 999, NAN},  // clamped: the content's end meets the viewport's end
+        {999, 0, 0, 0, 999, NAN}, // clamped: the content's end meets the viewport's end
         {-7, 0, 0, 0, 0, 0},
         {5000, 0, 0, 0, 999, NAN},
     };
@@ -161,23 +163,28 @@ TEST_F(ScrollListTest, JumpToRowPlacesTheRowAsDocumented) {
 TEST_F(ScrollListTest, ScrollingBackAndForthReusesTheSameViews) {
     // A first sweep to the end and back makes every view the list will ever need.
     auto sweep = [&] {
-        for (float s = 0; s <= maxScroll(); s += 173) list->SetScrollPosition(s);
-        for (float s = maxScroll(); s >= 0; s -= 211) list->SetScrollPosition(s);
+        for (float s = 0; s <= maxScroll(); s += 173)
+            list->SetScrollPosition(s);
+        for (float s = maxScroll(); s >= 0; s -= 211)
+            list->SetScrollPosition(s);
     };
     sweep();
     std::set<uint32_t> views;
-    for (auto& [handle, row] : rows.rowOfView) views.insert(handle);
+    for (auto& [handle, row] : rows.rowOfView)
+        views.insert(handle);
     const int created = list->createdViewCount();
     EXPECT_LE(created, list->liveViewCount() + 8) << "a screenful of views, not one per row";
     const size_t live = Object::LiveCount();
 
-    for (int i = 0; i < 3; ++i) sweep();
+    for (int i = 0; i < 3; ++i)
+        sweep();
     list->JumpToRow(700);
     list->JumpToRow(3);
     Frames(1);
     EXPECT_EQ(list->createdViewCount(), created);
     EXPECT_EQ(Object::LiveCount(), live);
-    for (auto& [handle, row] : rows.rowOfView) EXPECT_TRUE(views.count(handle)) << "a new view appeared";
+    for (auto& [handle, row] : rows.rowOfView)
+        EXPECT_TRUE(views.count(handle)) << "a new view appeared";
     // Pooled views are inactive children of the content, live ones active.
     int inactive = 0;
     for (int i = 0; i < list->content()->childCount(); ++i)
@@ -310,7 +317,8 @@ TEST_F(ScrollListPointerTest, DraggingScrollsWithoutClickingAndATapClicksTheRowU
     // Up 300 units in six moves of 50 (33 px, past the drag threshold at the first): the content follows
     // from the first move on.
     Down(Screen({0, -200}));
-    for (int i = 1; i <= 6; ++i) Move(Screen({0, -200.0f + 50 * float(i)}));
+    for (int i = 1; i <= 6; ++i)
+        Move(Screen({0, -200.0f + 50 * float(i)}));
     EXPECT_NEAR(list->scrollPosition(), 250, 0.5f);
     Up(Screen({0, 100}));
     EXPECT_TRUE(clicked.empty()) << "a drag is no tap";

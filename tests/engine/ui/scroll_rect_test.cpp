@@ -59,7 +59,7 @@ TEST_F(ScrollRectTest, DragFollowsThePointerAndEachMovementTypeHandlesTheEdge) {
     const Case cases[] = {
         {ScrollMovementType::Unrestricted, 200, -200, -200},
         {ScrollMovementType::Clamped, 200, 0, 0},
-        {ScrollMovementType::Elastic, 200, -150, -1}, // resisted: less than the pointer moved
+        {ScrollMovementType::Elastic, 200, -150, -1},    // resisted: less than the pointer moved
         {ScrollMovementType::Elastic, 5000, -500, -200}, // never more than the view's height
     };
     scroll->inertia = false; // only the edges move the content after a release

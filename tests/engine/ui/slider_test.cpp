@@ -43,12 +43,10 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromThePointer) {
         float value;
     };
     const Step steps[] = {
-        {PointerAction::Down, 540, 25}, // a press on the track jumps there
-        {PointerAction::Move, 740, 75},
-        {PointerAction::Move, 1000, 100}, // past the end: clamped
-        {PointerAction::Move, 100, 0},    // the drag goes on outside the slider
-        {PointerAction::Move, 640, 50},
-        {PointerAction::Up, 700, 50}, // the release itself does not move it
+        {PointerAction::Down, 540, 25},                                   // a press on the track jumps there
+        {PointerAction::Move, 740, 75}, {PointerAction::Move, 1000, 100}, // past the end: clamped
+        {PointerAction::Move, 100, 0},                                    // the drag goes on outside the slider
+        {PointerAction::Move, 640, 50}, {PointerAction::Up, 700, 50},     // the release itself does not move it
     };
     for (const auto& s : steps) {
         Input::InjectPointer(s.action, {s.x, 360});
@@ -61,7 +59,8 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromThePointer) {
     }
     const std::vector<float> expected{25, 75, 100, 0, 50};
     ASSERT_EQ(changes.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(changes[i], expected[i], 1e-3f);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(changes[i], expected[i], 1e-3f);
     Move({900, 360}); // no longer pressed
     EXPECT_NEAR(slider->value(), 50, 1e-3f);
 }
@@ -84,8 +83,8 @@ TEST_F(SliderTest, DirectionsMeasureFromTheirStart) {
         Make(c.direction, c.size);
         Tap(c.press);
         EXPECT_NEAR(slider->value(), c.value, 1e-3f);
-        EXPECT_NEAR(c.size.x > c.size.y ? HandleCentre().x : HandleCentre().y, c.size.x > c.size.y ? c.press.x : c.press.y,
-                    1e-2f);
+        EXPECT_NEAR(c.size.x > c.size.y ? HandleCentre().x : HandleCentre().y,
+                    c.size.x > c.size.y ? c.press.x : c.press.y, 1e-2f);
         DestroyImmediate(slider->gameObject());
     }
 }

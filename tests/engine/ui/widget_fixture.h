@@ -58,7 +58,8 @@ protected:
     /// A press at `from`, `steps` moves to `to` (one a frame) and a release there.
     static void DragGesture(Vec2 from, Vec2 to, int steps = 5) {
         Down(from);
-        for (int i = 1; i <= steps; ++i) Move(Vec2::LerpUnclamped(from, to, float(i) / float(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(Vec2::LerpUnclamped(from, to, float(i) / float(steps)));
         Up(to);
     }
 
