@@ -7,8 +7,9 @@
 // a 1-pixel read-back so the time includes the GPU's work. Prints the frames per second of both, our draw
 // calls and heap allocations per frame, and last:
 //     ratio sprites_vs_sdl_renderer VALUE goal 2.0
-// A second pair of runs draws the same frame with every sprite at a tenth of its size: with little to fill,
-// it shows the cost of submitting the frame (vertices, state changes, draw calls) on each side.
+// The frame is also drawn through the scene (2,000 SpriteRenderer objects, the RenderSystem) for the cost
+// of the game's own path. A second set of runs draws the same frame with every sprite at a tenth of its size: with
+// little to fill, it shows the cost of submitting the frame (vertices, state changes, draw calls) on each side.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,16 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/batcher.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
 
 // Counts heap allocations, to show that a warmed-up frame of ours allocates nothing.
 static std::atomic<long> gAllocations{0};
@@ -242,6 +249,55 @@ BENCHMARK(BM_SpritesOurBatcher)
     ->UseRealTime()
     ->MinTime(2.0);
 
+// The same frame through the scene: 2,000 objects with SpriteRenderers (sorting order = draw order) seen by
+// a camera whose units are the target's pixels, drawn by the RenderSystem as in the game.
+void BM_SpritesSceneRenderers(benchmark::State& state) {
+    Ours& ours = TheOurs();
+    ours.window->MakeCurrent();
+    ours.device->ResetState();
+    eng::SceneManager::Reset();
+    eng::RenderSystem::Install(*ours.device);
+    auto* camera = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+    camera->targetTexture = ours.target;
+    camera->orthographicSize = kHeight / 2.0f;
+    camera->backgroundColor = eng::Color(0.2f, 0.3f, 0.4f, 1.0f);
+    camera->transform()->SetPosition({kWidth / 2.0f, kHeight / 2.0f, -10});
+    const Frame& frame = TheFrame(int(state.range(0)));
+    for (size_t i = 0; i < frame.sprites.size(); ++i) {
+        const Placement& p = frame.sprites[i];
+        auto* go = eng::GameObject::Create("Sprite");
+        auto* r = go->AddComponent<eng::SpriteRenderer>();
+        r->sprite = ours.sprites[size_t(p.texture)];
+        r->sortingOrder = int(i);
+        go->transform()->SetPosition({p.x, p.y, 0});
+        go->transform()->SetLocalScale({p.w / r->sprite->rect().width, p.h / r->sprite->rect().height, 1});
+    }
+    auto frameOnce = [&] {
+        eng::RenderSystem::RenderFrame();
+        ours.target->ReadPixels(kWidth / 2, kHeight / 2, 1, 1, ours.pixel);
+    };
+    for (int i = 0; i < 3; ++i)
+        frameOnce();
+    long allocationsBefore = gAllocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        frameOnce();
+        ++frames;
+    }
+    state.counters["draw_calls"] = eng::RenderSystem::lastFrameStats().drawCalls;
+    state.counters["allocs_per_frame"] = frames ? double(gAllocations.load() - allocationsBefore) / frames : 0.0;
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    eng::SceneManager::Reset();
+    eng::RenderSystem::Uninstall();
+}
+BENCHMARK(BM_SpritesSceneRenderers)
+    ->ArgName("size_percent")
+    ->Arg(100)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
 void BM_SpritesSdlRenderer(benchmark::State& state) {
     SdlSide& sdl = TheSdl();
     const Frame& frame = TheFrame(int(state.range(0)));
@@ -340,6 +396,10 @@ int main(int argc, char** argv) {
                     ours > 0 ? sdl / ours : 0.0);
         return ours > 0 ? sdl / ours : 0.0;
     };
+    for (int percent : {10, 100}) {
+        std::string name = "BM_SpritesSceneRenderers/size_percent:" + std::to_string(percent);
+        std::printf("through the scene (%d%% size): %.1f fps\n", percent, fps(find(reporter.times, name)));
+    }
     report("submission-bound (sprites at a tenth of their size)", 10);
     double ratio = report("the frame", 100);
     std::printf("ratio sprites_vs_sdl_renderer %.2f goal 2.0\n", ratio);

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/log.h"
@@ -73,17 +74,33 @@ void CollectAll(std::vector<Renderer*>& out) {
     }
 }
 
+struct SortEntry {
+    int layer = 0;
+    int order = 0;
+    uint32_t hierarchy = 0;
+    Renderer* renderer = nullptr;
+};
+
 void Visible(const Camera& camera, const std::vector<Renderer*>& all, std::vector<Renderer*>& out) {
-    out.clear();
-    for (Renderer* r : all) {
+    // Sorted by layer, order, then hierarchy position: the same result as a stable sort, from std::sort
+    // over a reused buffer, so a frame allocates nothing.
+    static std::vector<SortEntry> entries;
+    entries.clear();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Renderer* r = all[i];
         int layer = r->gameObject() ? r->gameObject()->layer : 0;
-        if (layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0) out.push_back(r);
+        if (layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0)
+            entries.push_back({r->sortingLayer, r->sortingOrder, uint32_t(i), r});
     }
-    // Stable: equal layer and order keep hierarchy order.
-    std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-        return a->sortingOrder < b->sortingOrder;
-    });
+    auto before = [](const SortEntry& a, const SortEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.hierarchy < b.hierarchy;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);
+    out.clear();
+    for (const SortEntry& e : entries)
+        out.push_back(e.renderer);
 }
 
 void DrawCamera(Camera& camera, const std::vector<Renderer*>& all) {
@@ -161,17 +178,28 @@ void RenderSystem::RenderFrame() {
     State& s = S();
     if (!s.batcher) return;
     s.batcher->BeginFrame();
-    s.device->BindScreen();
-    s.device->Clear(Color::Black(), true, true);
 
     s.cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(s.cameras.begin(), s.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (!s.cameras.empty()) CollectAll(s.all);
-    for (Camera* camera : s.cameras)
-        if (camera->isActiveAndEnabled()) DrawCamera(*camera, s.all);
-
+    // The screen starts each frame black: cleared before the first camera that draws to it, unless that
+    // camera clears it itself, or after every camera when none does (so overlays draw on a clean frame).
+    // Clearing only then saves a framebuffer switch per frame when cameras draw off screen.
+    bool screenCleared = false;
+    for (Camera* camera : s.cameras) {
+        if (!camera->isActiveAndEnabled()) continue;
+        if (!camera->targetTexture && !screenCleared) {
+            if (camera->clearFlags != CameraClearFlags::SolidColor) {
+                s.device->BindScreen();
+                s.device->Clear(Color::Black(), true, true);
+            }
+            screenCleared = true;
+        }
+        DrawCamera(*camera, s.all);
+    }
     s.device->BindScreen();
+    if (!screenCleared) s.device->Clear(Color::Black(), true, true);
     for (auto& p : OverlayPasses())
         p.pass(*s.batcher, s.device->screenWidth(), s.device->screenHeight());
     if (s.batcher->inPass()) s.batcher->EndPass();
