@@ -115,7 +115,9 @@ std::vector<std::string> Font::SearchFolders() {
     return folders;
 }
 
-void Font::SetSearchOverride(const std::string& fileOrFolder) { Search().override = fileOrFolder; }
+void Font::SetSearchOverride(const std::string& fileOrFolder) {
+    Search().override = fileOrFolder;
+}
 
 void Font::ClearCache() {
     Search().cache.clear();
@@ -129,7 +131,8 @@ std::shared_ptr<Font> Font::Find(const std::string& name) {
     if (path.empty()) {
         if (s.reported.insert(name).second) {
             std::string folders;
-            for (const std::string& f : SearchFolders()) folders += (folders.empty() ? "" : ", ") + f;
+            for (const std::string& f : SearchFolders())
+                folders += (folders.empty() ? "" : ", ") + f;
             Log::Error("Font: %s.ttf not found (searched %s); install fonts-quicksand or pass --font FILE",
                        name.c_str(), folders.c_str());
         }
@@ -143,8 +146,10 @@ std::shared_ptr<Font> Font::Find(const std::string& name) {
 std::shared_ptr<Font> Font::Default() {
     SearchState& s = Search();
     std::string file;
-    if (!s.override.empty() && IsFile(s.override)) file = s.override;
-    else if (const char* env = std::getenv("TAILOR_FONT"); env && *env) file = env;
+    if (!s.override.empty() && IsFile(s.override))
+        file = s.override;
+    else if (const char* env = std::getenv("TAILOR_FONT"); env && *env)
+        file = env;
     if (file.empty()) return Find(kDefaultFontName);
     std::string key = "file:" + file;
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
@@ -199,7 +204,9 @@ Font::SizeCache& Font::Size(int pixelSize) {
     return it->second;
 }
 
-GlyphAtlas& Font::Atlas(int pixelSize) { return *Size(ClampPixelSize(pixelSize)).atlas; }
+GlyphAtlas& Font::Atlas(int pixelSize) {
+    return *Size(ClampPixelSize(pixelSize)).atlas;
+}
 
 const RasterGlyph* Font::GetGlyph(uint32_t codepoint, int pixelSize) {
     SizeCache& cache = Size(ClampPixelSize(pixelSize));

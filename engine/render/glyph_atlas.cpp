@@ -36,11 +36,15 @@ bool GlyphAtlas::Place(int w, int h, int& outX, int& outY) {
 bool GlyphAtlas::Grow() {
     int w = pixels_.width(), h = pixels_.height();
     int nw = w, nh = h;
-    if (h < maxSize_ && h <= w) nh = std::min(maxSize_, h * 2);
-    else if (w < maxSize_) nw = std::min(maxSize_, w * 2);
-    else return false;
+    if (h < maxSize_ && h <= w)
+        nh = std::min(maxSize_, h * 2);
+    else if (w < maxSize_)
+        nw = std::min(maxSize_, w * 2);
+    else
+        return false;
     Image grown(nw, nh, PixelFormat::RGBA32);
-    for (int y = 0; y < h; ++y) std::memcpy(grown.Row(y), pixels_.Row(y), pixels_.stride());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(grown.Row(y), pixels_.Row(y), pixels_.stride());
     pixels_ = std::move(grown);
     ++version_;
     textureStale_ = true;

@@ -14,13 +14,18 @@ struct Line {
     float width = 0;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0xA0;
+}
 
-float Advance(Font& font, char32_t c, float size) { return font.Advance(c == U'\t' ? U' ' : c) * size; }
+float Advance(Font& font, char32_t c, float size) {
+    return font.Advance(c == U'\t' ? U' ' : c) * size;
+}
 
 /// Width of text[begin, end) without trailing spaces.
 float SpanWidth(Font& font, std::u32string_view text, size_t begin, size_t end, float size) {
-    while (end > begin && IsSpace(text[end - 1])) --end;
+    while (end > begin && IsSpace(text[end - 1]))
+        --end;
     float x = 0;
     char32_t prev = 0;
     for (size_t i = begin; i < end; ++i) {
@@ -127,7 +132,8 @@ void TextLayout::Build(Font& font, std::u32string_view text, const TextLayoutSet
 
     int shown = int(lines.size());
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
-        while (shown > 0 && BlockHeight(font, shown, size, s.lineSpacing) > rect.height + kFitSlack) --shown;
+        while (shown > 0 && BlockHeight(font, shown, size, s.lineSpacing) > rect.height + kFitSlack)
+            --shown;
     }
     out.truncated = shown < int(lines.size());
     out.lineCount = shown;
@@ -143,7 +149,9 @@ void TextLayout::Build(Font& font, std::u32string_view text, const TextLayoutSet
 
     for (int li = 0; li < shown; ++li) {
         const Line& line = lines[size_t(li)];
-        float x = column == 0 ? rect.xMin() : column == 1 ? rect.center().x - line.width * 0.5f : rect.xMax() - line.width;
+        float x = column == 0   ? rect.xMin()
+                  : column == 1 ? rect.center().x - line.width * 0.5f
+                                : rect.xMax() - line.width;
         float baseline = top - font.ascent() * size - float(li) * step;
         widest = std::max(widest, line.width);
         left = std::min(left, x);
@@ -163,7 +171,8 @@ Vec2 TextLayout::Measure(Font& font, std::u32string_view text, float fontSize, f
     std::vector<Line> lines;
     BreakLines(font, text, fontSize, wrapWidth, lines);
     float widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, l.width);
+    for (const Line& l : lines)
+        widest = std::max(widest, l.width);
     return {widest, BlockHeight(font, int(lines.size()), fontSize, lineSpacing)};
 }
 
@@ -175,10 +184,14 @@ void TextLayout::DecodeUtf8(std::string_view s, std::u32string& out) {
         uint8_t c = uint8_t(s[i]);
         char32_t cp = 0;
         int extra = 0;
-        if (c < 0x80) cp = c;
-        else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, extra = 1;
-        else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, extra = 2;
-        else if ((c & 0xF8) == 0xF0) cp = c & 0x07, extra = 3;
+        if (c < 0x80)
+            cp = c;
+        else if ((c & 0xE0) == 0xC0)
+            cp = c & 0x1F, extra = 1;
+        else if ((c & 0xF0) == 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if ((c & 0xF8) == 0xF0)
+            cp = c & 0x07, extra = 3;
         else {
             out.push_back(0xFFFD);
             ++i;
@@ -187,8 +200,10 @@ void TextLayout::DecodeUtf8(std::string_view s, std::u32string& out) {
         bool ok = i + size_t(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
             uint8_t cc = uint8_t(s[i + size_t(k)]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
         static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
@@ -196,7 +211,8 @@ void TextLayout::DecodeUtf8(std::string_view s, std::u32string& out) {
         if (!ok) {
             out.push_back(0xFFFD);
             ++i;
-            while (i < s.size() && (uint8_t(s[i]) & 0xC0) == 0x80) ++i;
+            while (i < s.size() && (uint8_t(s[i]) & 0xC0) == 0x80)
+                ++i;
             continue;
         }
         out.push_back(cp);

@@ -93,7 +93,8 @@ void TextMesh::Rebuild(int pixelSize) {
     Font* f = font().get();
     if (!f || layout_.glyphs.empty() || fontSize_ <= 0) return;
     GlyphAtlas& atlas = f->Atlas(pixelSize);
-    for (const LaidOutGlyph& g : layout_.glyphs) f->GetGlyph(g.codepoint, pixelSize); // grow the atlas first
+    for (const LaidOutGlyph& g : layout_.glyphs)
+        f->GetGlyph(g.codepoint, pixelSize); // grow the atlas first
     const float unitsPerPixel = fontSize_ / float(pixelSize);
     for (const LaidOutGlyph& g : layout_.glyphs) {
         const RasterGlyph* raster = f->GetGlyph(g.codepoint, pixelSize);
@@ -107,7 +108,8 @@ void TextMesh::Rebuild(int pixelSize) {
         local_.push_back({{p.xMax(), p.yMin()}, {uv.xMax(), uv.yMin()}, white});
         local_.push_back({{p.xMax(), p.yMax()}, {uv.xMax(), uv.yMax()}, white});
         local_.push_back({{p.xMin(), p.yMax()}, {uv.xMin(), uv.yMax()}, white});
-        for (uint16_t i : {0, 1, 2, 2, 3, 0}) indices_.push_back(uint16_t(base + i));
+        for (uint16_t i : {0, 1, 2, 2, 3, 0})
+            indices_.push_back(uint16_t(base + i));
     }
     builtAtlas_ = &atlas;
     builtAtlasVersion_ = atlas.version();

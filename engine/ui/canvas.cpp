@@ -23,11 +23,15 @@ Canvas* EnabledCanvasOn(const GameObject* go) {
     return nullptr;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a));
+}
 
 } // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return LiveCanvases(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return LiveCanvases();
+}
 
 void Canvas::OnEnable() {
     LiveCanvases().push_back(this);
@@ -75,7 +79,9 @@ RenderMode Canvas::effectiveRenderMode() const {
     return RenderMode::ScreenSpaceOverlay;
 }
 
-int Canvas::effectiveSortingOrder() const { return layerCanvas()->sortingOrder_; }
+int Canvas::effectiveSortingOrder() const {
+    return layerCanvas()->sortingOrder_;
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
@@ -163,8 +169,12 @@ Vec2 Canvas::CanvasToWorld(Vec2 p) const {
     return rt ? rt->localToWorld().Apply(p) : p;
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return WorldToCanvas(ScreenToWorld(screen)); }
-Vec2 Canvas::CanvasToScreen(Vec2 p) const { return WorldToScreen(CanvasToWorld(p)); }
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+    return WorldToCanvas(ScreenToWorld(screen));
+}
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+    return WorldToScreen(CanvasToWorld(p));
+}
 
 Vec2 Canvas::ScreenToLocal(const RectTransform& rect, Vec2 screen) const {
     return rect.worldToLocal().Apply(ScreenToWorld(screen));

@@ -7,8 +7,7 @@ namespace eng {
 namespace {
 
 /// Calls fn for each enabled group from `object` up, until one ignores its parents or fn returns false.
-template <class Fn>
-void ForEachGroup(const GameObject& object, Fn&& fn) {
+template <class Fn> void ForEachGroup(const GameObject& object, Fn&& fn) {
     for (const GameObject* go = &object; go; go = go->parent()) {
         bool stop = false;
         for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {

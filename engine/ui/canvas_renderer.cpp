@@ -73,7 +73,8 @@ void Walk(const GameObject& go, bool layerRoot, WalkState s, std::vector<CanvasD
     for (auto& c : go.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
             out.push_back({g, s.clipped, s.clip, s.alpha, s.blocks});
-    for (auto& child : go.children()) Walk(*child, false, s, out);
+    for (auto& child : go.children())
+        Walk(*child, false, s, out);
 }
 
 Color32 Tint(Color32 c, const Color& t) {
@@ -81,7 +82,9 @@ Color32 Tint(Color32 c, const Color& t) {
     return {q(c.r / 255.0f * t.r), q(c.g / 255.0f * t.g), q(c.b / 255.0f * t.b), q(c.a / 255.0f * t.a)};
 }
 
-bool LayerSortsBefore(const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); }
+bool LayerSortsBefore(const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+}
 
 } // namespace
 
@@ -178,7 +181,8 @@ void CanvasRenderer::RenderOverlays(Batcher& batcher, int w, int h) {
     CollectLayers(RenderMode::ScreenSpaceOverlay, nullptr, layers);
     if (layers.empty()) return;
     batcher.BeginPass(OrthographicProjection({0, 0, float(w), float(h)}), 0, 0, w, h);
-    for (Canvas* layer : layers) DrawLayer(*layer, batcher, 1.0f);
+    for (Canvas* layer : layers)
+        DrawLayer(*layer, batcher, 1.0f);
     batcher.EndPass();
 }
 
@@ -196,7 +200,8 @@ void CanvasRenderer::RenderCameraCanvases(const Component* camera, Batcher& batc
     bool ownPass = !batcher.inPass();
     if (ownPass) batcher.BeginPass(viewProjection, 0, 0, w, h);
     float ppu = viewProjection.ApplyVector({0, 1}).Length() * 0.5f * float(h);
-    for (Canvas* layer : layers) DrawLayer(*layer, batcher, ppu);
+    for (Canvas* layer : layers)
+        DrawLayer(*layer, batcher, ppu);
     if (ownPass) batcher.EndPass();
 }
 

@@ -45,7 +45,9 @@ void Graphic::SetVertexHook(VertexHook hook) {
     verticesDirty_ = true;
 }
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void Graphic::OnPopulateMesh(UIMesh& mesh) {
     RectTransform* rt = rectTransform();

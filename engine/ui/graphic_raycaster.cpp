@@ -23,7 +23,7 @@ const GraphicRaycaster* OwnerOf(const Canvas& layer) {
 int GraphicRaycaster::sortPriority() const {
     auto* canvas = GetComponent<Canvas>();
     return canvas && canvas->effectiveRenderMode() == RenderMode::ScreenSpaceCamera ? kCameraPriority
-                                                                                      : kOverlayPriority;
+                                                                                    : kOverlayPriority;
 }
 
 void GraphicRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {

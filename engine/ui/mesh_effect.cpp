@@ -6,7 +6,8 @@ namespace eng {
 
 void MeshEffect::SetGraphicDirty() {
     if (!gameObject()) return;
-    for (Graphic* g : gameObject()->GetComponents<Graphic>()) g->SetVerticesDirty();
+    for (Graphic* g : gameObject()->GetComponents<Graphic>())
+        g->SetVerticesDirty();
 }
 
 } // namespace eng

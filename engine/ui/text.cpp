@@ -109,7 +109,9 @@ bool Text::MeshOutdated(float pixelsPerUnit) const {
     return PixelSizeFor(pixelsPerUnit) != builtPixelSize_ || builtAtlas_->version() != builtAtlasVersion_;
 }
 
-const Texture* Text::mainTexture() const { return builtAtlas_ ? builtAtlas_->texture().get() : nullptr; }
+const Texture* Text::mainTexture() const {
+    return builtAtlas_ ? builtAtlas_->texture().get() : nullptr;
+}
 
 void Text::OnPopulateMesh(UIMesh& mesh) {
     const TextLayoutResult& layout = Layout();
@@ -119,7 +121,8 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
     int pixelSize = PixelSizeFor(renderScale());
     GlyphAtlas& atlas = f->Atlas(pixelSize);
     // Rasterise every glyph first: the atlas may grow while glyphs are added, which moves texture coordinates.
-    for (const LaidOutGlyph& g : layout.glyphs) f->GetGlyph(g.codepoint, pixelSize);
+    for (const LaidOutGlyph& g : layout.glyphs)
+        f->GetGlyph(g.codepoint, pixelSize);
     const float unitsPerPixel = layout.fontSize / float(pixelSize);
     const Color32 white{255, 255, 255, 255};
     for (const LaidOutGlyph& g : layout.glyphs) {

@@ -75,7 +75,9 @@ void UIImage::SetPixelsPerUnitMultiplier(float m) {
     if (m != pixelsPerUnitMultiplier_) pixelsPerUnitMultiplier_ = m, SetVerticesDirty();
 }
 
-const Texture* UIImage::mainTexture() const { return sprite_ ? sprite_->texture().get() : nullptr; }
+const Texture* UIImage::mainTexture() const {
+    return sprite_ ? sprite_->texture().get() : nullptr;
+}
 
 float UIImage::unitsPerSpritePixel() const {
     float reference = 100.0f;
@@ -99,7 +101,9 @@ void UIImage::SetNativeSize() {
     SetVerticesDirty();
 }
 
-Rect UIImage::SpriteUv() const { return sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1}; }
+Rect UIImage::SpriteUv() const {
+    return sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
+}
 
 Rect UIImage::DrawRect() const {
     RectTransform* rt = rectTransform();
@@ -125,14 +129,24 @@ void UIImage::OnPopulateMesh(UIMesh& mesh) {
     Rect r = DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
     switch (type_) {
-        case Type::Simple: Simple(mesh, r); break;
-        case Type::Sliced: Sliced(mesh, rectTransform()->rect()); break;
-        case Type::Tiled: Tiled(mesh, rectTransform()->rect()); break;
-        case Type::Filled: Filled(mesh, r); break;
+    case Type::Simple:
+        Simple(mesh, r);
+        break;
+    case Type::Sliced:
+        Sliced(mesh, rectTransform()->rect());
+        break;
+    case Type::Tiled:
+        Tiled(mesh, rectTransform()->rect());
+        break;
+    case Type::Filled:
+        Filled(mesh, r);
+        break;
     }
 }
 
-void UIImage::Simple(UIMesh& mesh, const Rect& r) const { mesh.AddQuad(r, SpriteUv(), kWhite); }
+void UIImage::Simple(UIMesh& mesh, const Rect& r) const {
+    mesh.AddQuad(r, SpriteUv(), kWhite);
+}
 
 void UIImage::Sliced(UIMesh& mesh, const Rect& r) const {
     if (!sprite_ || (border_.x <= 0 && border_.y <= 0 && border_.z <= 0 && border_.w <= 0)) {
@@ -201,45 +215,47 @@ void UIImage::Filled(UIMesh& mesh, const Rect& r) const {
     }
     float a = fillAmount_;
     switch (fillMethod_) {
-        case FillMethod::Horizontal: {
-            bool fromRight = fillOrigin_ == int(OriginHorizontal::Right);
-            Rect p = fromRight ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height} : Rect{r.x, r.y, r.width * a, r.height};
-            Rect u = fromRight ? Rect{uv.xMax() - uv.width * a, uv.y, uv.width * a, uv.height}
-                               : Rect{uv.x, uv.y, uv.width * a, uv.height};
-            mesh.AddQuad(p, u, kWhite);
-            return;
-        }
-        case FillMethod::Vertical: {
-            bool fromTop = fillOrigin_ == int(OriginVertical::Top);
-            Rect p = fromTop ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a} : Rect{r.x, r.y, r.width, r.height * a};
-            Rect u = fromTop ? Rect{uv.x, uv.yMax() - uv.height * a, uv.width, uv.height * a}
-                             : Rect{uv.x, uv.y, uv.width, uv.height * a};
-            mesh.AddQuad(p, u, kWhite);
-            return;
-        }
-        case FillMethod::Radial90: {
-            // Pivot corner and the angle clockwise fills start from (counter-clockwise fills start 90 degrees on).
-            static constexpr Vec2 pivots[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            static constexpr float starts[4] = {90, 0, 270, 180};
-            int o = Mathf::Clamp(fillOrigin_, 0, 3);
-            float start = fillClockwise_ ? starts[o] : starts[o] - 90;
-            Radial(mesh, r, pivots[o], start, 90);
-            return;
-        }
-        case FillMethod::Radial180: {
-            static constexpr Vec2 pivots[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-            static constexpr float starts[4] = {180, 90, 0, 270};
-            int o = Mathf::Clamp(fillOrigin_, 0, 3);
-            float start = fillClockwise_ ? starts[o] : starts[o] - 180;
-            Radial(mesh, r, pivots[o], start, 180);
-            return;
-        }
-        case FillMethod::Radial360: {
-            static constexpr float starts[4] = {270, 0, 90, 180};
-            int o = Mathf::Clamp(fillOrigin_, 0, 3);
-            Radial(mesh, r, {0.5f, 0.5f}, starts[o], 360);
-            return;
-        }
+    case FillMethod::Horizontal: {
+        bool fromRight = fillOrigin_ == int(OriginHorizontal::Right);
+        Rect p = fromRight ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
+                           : Rect{r.x, r.y, r.width * a, r.height};
+        Rect u = fromRight ? Rect{uv.xMax() - uv.width * a, uv.y, uv.width * a, uv.height}
+                           : Rect{uv.x, uv.y, uv.width * a, uv.height};
+        mesh.AddQuad(p, u, kWhite);
+        return;
+    }
+    case FillMethod::Vertical: {
+        bool fromTop = fillOrigin_ == int(OriginVertical::Top);
+        Rect p =
+            fromTop ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a} : Rect{r.x, r.y, r.width, r.height * a};
+        Rect u = fromTop ? Rect{uv.x, uv.yMax() - uv.height * a, uv.width, uv.height * a}
+                         : Rect{uv.x, uv.y, uv.width, uv.height * a};
+        mesh.AddQuad(p, u, kWhite);
+        return;
+    }
+    case FillMethod::Radial90: {
+        // Pivot corner and the angle clockwise fills start from (counter-clockwise fills start 90 degrees on).
+        static constexpr Vec2 pivots[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static constexpr float starts[4] = {90, 0, 270, 180};
+        int o = Mathf::Clamp(fillOrigin_, 0, 3);
+        float start = fillClockwise_ ? starts[o] : starts[o] - 90;
+        Radial(mesh, r, pivots[o], start, 90);
+        return;
+    }
+    case FillMethod::Radial180: {
+        static constexpr Vec2 pivots[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static constexpr float starts[4] = {180, 90, 0, 270};
+        int o = Mathf::Clamp(fillOrigin_, 0, 3);
+        float start = fillClockwise_ ? starts[o] : starts[o] - 180;
+        Radial(mesh, r, pivots[o], start, 180);
+        return;
+    }
+    case FillMethod::Radial360: {
+        static constexpr float starts[4] = {270, 0, 90, 180};
+        int o = Mathf::Clamp(fillOrigin_, 0, 3);
+        Radial(mesh, r, {0.5f, 0.5f}, starts[o], 360);
+        return;
+    }
     }
 }
 

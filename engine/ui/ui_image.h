@@ -49,8 +49,7 @@ public:
     /// One of the Origin* values of the fill method, as an int (Radial360: Bottom 0, Right 1, Top 2, Left 3).
     int fillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
-    template <class E>
-    void SetFillOrigin(E origin) { SetFillOrigin(int(origin)); }
+    template <class E> void SetFillOrigin(E origin) { SetFillOrigin(int(origin)); }
     float fillAmount() const { return fillAmount_; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount);

@@ -15,24 +15,27 @@ namespace eng {
 
 /// The graphic's colour (tint) to `end`.
 inline TweenHandle TweenColor(Graphic* g, Color end, float duration) {
-    return Tweens::ColorTo(g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, end, duration);
+    return Tweens::ColorTo(
+        g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, end, duration);
 }
 
 /// The graphic's alpha to `alpha`; red, green and blue stay.
 inline TweenHandle TweenAlpha(Graphic* g, float alpha, float duration) {
-    return Tweens::AlphaTo(g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, alpha, duration);
+    return Tweens::AlphaTo(
+        g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, alpha, duration);
 }
 
 /// A filled image's fill amount to `amount` (0..1).
 inline TweenHandle TweenFillAmount(UIImage* image, float amount, float duration) {
-    return Tweens::FloatTo(image, [image] { return image->fillAmount(); },
-                           [image](float f) { image->SetFillAmount(f); }, amount, duration);
+    return Tweens::FloatTo(
+        image, [image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); }, amount,
+        duration);
 }
 
 /// A canvas group's alpha to `alpha` (fading a whole popup).
 inline TweenHandle TweenGroupAlpha(CanvasGroup* group, float alpha, float duration) {
-    return Tweens::FloatTo(group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                           alpha, duration);
+    return Tweens::FloatTo(
+        group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha, duration);
 }
 
 } // namespace eng

@@ -47,7 +47,8 @@ TEST_F(CanvasTest, ImagesLandWhereTheScalerRulePutsThem) {
         EXPECT_NEAR(canvas->size().x, 1920, 1e-3);
         EXPECT_NEAR(canvas->size().y, c.h * 1920.0f / c.w, 1e-3);
         // The red image spans centre + (300..500, 150..250) units.
-        float x0 = c.w / 2.0f + 300 * s, x1 = c.w / 2.0f + 500 * s, y0 = c.h / 2.0f + 150 * s, y1 = c.h / 2.0f + 250 * s;
+        float x0 = c.w / 2.0f + 300 * s, x1 = c.w / 2.0f + 500 * s, y0 = c.h / 2.0f + 150 * s,
+              y1 = c.h / 2.0f + 250 * s;
         EXPECT_TRUE(Near(shot.GetPixel32(int(x0) + 2, int(y0) + 2), kRed));
         EXPECT_TRUE(Near(shot.GetPixel32(int(x1) - 2, int(y1) - 2), kRed));
         EXPECT_TRUE(Near(shot.GetPixel32(int(x0) - 2, int(y0) + 5), kBlack));
@@ -101,7 +102,7 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndOverrideCanvasesByTheirOwn) {
     AddImage(MakeUI("Green", front, {0, 0}, {200, 200}), Color::Green());
 
     Image shot = Render(1920, 1080);
-    EXPECT_TRUE(Near(shot.GetPixel32(960, 540), kBlue));     // order 10 over order 5
+    EXPECT_TRUE(Near(shot.GetPixel32(960, 540), kBlue));       // order 10 over order 5
     EXPECT_TRUE(Near(shot.GetPixel32(960 + 80, 540), kGreen)); // order 5 over order 0
     EXPECT_TRUE(Near(shot.GetPixel32(960 + 150, 540), kRed));
 

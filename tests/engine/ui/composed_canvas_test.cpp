@@ -33,7 +33,8 @@ std::shared_ptr<Sprite> RoundedSprite(int size, float radius) {
 std::shared_ptr<Texture> Checker(Color32 a, Color32 b) {
     Image image(32, 32, PixelFormat::RGBA32);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) image.SetPixel32(x, y, ((x / 8) + (y / 8)) % 2 ? a : b);
+        for (int x = 0; x < 32; ++x)
+            image.SetPixel32(x, y, ((x / 8) + (y / 8)) % 2 ? a : b);
     auto t = Texture::FromImage(image);
     t->SetFilter(FilterMode::Point);
     return t;

@@ -32,7 +32,8 @@ protected:
         std::vector<RaycastResult> results;
         events.RaycastAll(canvas->CanvasToScreen(canvasPoint), results);
         std::vector<std::string> names;
-        for (const RaycastResult& r : results) names.push_back(r.object->name);
+        for (const RaycastResult& r : results)
+            names.push_back(r.object->name);
         return names;
     }
     using Names = std::vector<std::string>;

@@ -97,8 +97,8 @@ TEST_F(TextTest, AlignmentPlacesTheBlockAtItsAnchor) {
     struct Case {
         TextAnchor anchor;
         int column, row; // -1 left/lower, 0 centre, 1 right/upper
-    } cases[] = {{TextAnchor::UpperLeft, -1, 1},   {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::LowerRight, 1, -1},
-                 {TextAnchor::UpperRight, 1, 1},   {TextAnchor::LowerLeft, -1, -1},  {TextAnchor::MiddleLeft, -1, 0}};
+    } cases[] = {{TextAnchor::UpperLeft, -1, 1}, {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::LowerRight, 1, -1},
+                 {TextAnchor::UpperRight, 1, 1}, {TextAnchor::LowerLeft, -1, -1},  {TextAnchor::MiddleLeft, -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.anchor));
         text->SetAlignment(c.anchor);
@@ -205,16 +205,26 @@ TEST(TextLayoutTest, Utf8DecodingReplacesMalformedSequences) {
         std::string in;
         std::u32string out;
     } cases[] = {
-        {"Gr\xC3\xBC\xC3\x9F" "e", U"Gr\u00FC\u00DF" "e"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         U"Gr\u00FC\u00DF"
+         "e"},
         {"\xE2\x9C\x93 ok", U"\u2713 ok"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"a\xFF" "b", U"a\uFFFD" "b"},
-        {"\xC3", U"\uFFFD"},                 // cut short at the end
-        {"\xE2\x9C" "x", U"\uFFFD" "x"},     // cut short before an ASCII letter
-        {"\xC0\xAF", U"\uFFFD"},             // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD"},         // a surrogate
+        {"a\xFF"
+         "b",
+         U"a\uFFFD"
+         "b"},
+        {"\xC3", U"\uFFFD"}, // cut short at the end
+        {"\xE2\x9C"
+         "x",
+         U"\uFFFD"
+         "x"},                       // cut short before an ASCII letter
+        {"\xC0\xAF", U"\uFFFD"},     // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD"}, // a surrogate
     };
-    for (const Case& c : cases) EXPECT_EQ(TextLayout::DecodeUtf8(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLayout::DecodeUtf8(c.in), c.out) << c.in;
 }
 
 TEST(TextLayoutTest, AMissingFontIsReportedOnceAndDrawsNothing) {

@@ -66,7 +66,8 @@ protected:
     static std::shared_ptr<Texture> HalvesTexture(Color32 left, Color32 right, int w = 64, int h = 64) {
         Image image(w, h, PixelFormat::RGBA32);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.SetPixel32(x, y, x < w / 2 ? left : right);
+            for (int x = 0; x < w; ++x)
+                image.SetPixel32(x, y, x < w / 2 ? left : right);
         auto texture = Texture::FromImage(image);
         texture->SetFilter(FilterMode::Point);
         return texture;

@@ -51,20 +51,43 @@ TEST_F(UIImageTest, FilledImagesCoverTheRightPartAtHalf) {
         bool clockwise;
         std::vector<Probe> probes;
     } cases[] = {
-        {"horizontal from the left", UIImage::FillMethod::Horizontal, 0, true, {{0.2f, 0.5f, true}, {0.8f, 0.5f, false}}},
-        {"horizontal from the right", UIImage::FillMethod::Horizontal, 1, true, {{0.2f, 0.5f, false}, {0.8f, 0.5f, true}}},
+        {"horizontal from the left",
+         UIImage::FillMethod::Horizontal,
+         0,
+         true,
+         {{0.2f, 0.5f, true}, {0.8f, 0.5f, false}}},
+        {"horizontal from the right",
+         UIImage::FillMethod::Horizontal,
+         1,
+         true,
+         {{0.2f, 0.5f, false}, {0.8f, 0.5f, true}}},
         {"vertical from the top", UIImage::FillMethod::Vertical, 1, true, {{0.5f, 0.8f, true}, {0.5f, 0.2f, false}}},
         // Clockwise from the bottom: down, then left, then up; half covers the left half.
-        {"radial 360 from the bottom", UIImage::FillMethod::Radial360, 0, true,
+        {"radial 360 from the bottom",
+         UIImage::FillMethod::Radial360,
+         0,
+         true,
          {{0.2f, 0.2f, true}, {0.2f, 0.8f, true}, {0.8f, 0.2f, false}, {0.8f, 0.8f, false}}},
-        {"radial 360 counter-clockwise", UIImage::FillMethod::Radial360, 0, false,
+        {"radial 360 counter-clockwise",
+         UIImage::FillMethod::Radial360,
+         0,
+         false,
          {{0.2f, 0.2f, false}, {0.8f, 0.8f, true}}},
-        {"radial 360 from the top", UIImage::FillMethod::Radial360, 2, true,
+        {"radial 360 from the top",
+         UIImage::FillMethod::Radial360,
+         2,
+         true,
          {{0.8f, 0.8f, true}, {0.8f, 0.2f, true}, {0.2f, 0.5f, false}}},
         // From the bottom-left corner, clockwise from straight up: the triangle above the diagonal.
-        {"radial 90 from the bottom-left", UIImage::FillMethod::Radial90, 0, true,
+        {"radial 90 from the bottom-left",
+         UIImage::FillMethod::Radial90,
+         0,
+         true,
          {{0.2f, 0.8f, true}, {0.8f, 0.2f, false}, {0.1f, 0.5f, true}, {0.5f, 0.1f, false}}},
-        {"radial 180 from the bottom", UIImage::FillMethod::Radial180, 0, true,
+        {"radial 180 from the bottom",
+         UIImage::FillMethod::Radial180,
+         0,
+         true,
          {{0.2f, 0.5f, true}, {0.8f, 0.5f, false}}},
     };
     UIImage* image = Square();
@@ -91,7 +114,8 @@ TEST_F(UIImageTest, RadialFillGrowsWithTheAmount) {
         Image shot = Render(kW, kH);
         int lit = 0;
         for (int y = kCy - 100; y < kCy + 100; y += 4)
-            for (int x = kCx - 100; x < kCx + 100; x += 4) lit += shot.GetPixel32(x, y).r > 128;
+            for (int x = kCx - 100; x < kCx + 100; x += 4)
+                lit += shot.GetPixel32(x, y).r > 128;
         EXPECT_NEAR(lit / 2500.0f, amount, 0.03f) << amount;
         EXPECT_GT(lit, last);
         last = lit;
@@ -111,7 +135,8 @@ TEST_F(UIImageTest, TiledImageRepeatsTheSpriteAtNativeSizeAndCutsTheLastTile) {
         int dx;
         Color32 expected;
     } cases[] = {{10, kRed}, {50, kBlue}, {74, kRed}, {114, kBlue}, {138, kRed}, {155, kRed}, {163, kBlack}};
-    for (const Case& c : cases) EXPECT_TRUE(Near(shot.GetPixel32(x0 + c.dx, y), c.expected)) << c.dx;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(shot.GetPixel32(x0 + c.dx, y), c.expected)) << c.dx;
 
     // Twice the pixels per unit: tiles of 32 units.
     image->SetPixelsPerUnitMultiplier(2);
@@ -126,7 +151,8 @@ TEST_F(UIImageTest, SlicedImageKeepsItsBorders) {
     // 300 x 100 units: the frame stays 16 units thick on every side.
     Image pixels(64, 64, PixelFormat::RGBA32);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) pixels.SetPixel32(x, y, (x < 16 || x >= 48 || y < 16 || y >= 48) ? kRed : kBlue);
+        for (int x = 0; x < 64; ++x)
+            pixels.SetPixel32(x, y, (x < 16 || x >= 48 || y < 16 || y >= 48) ? kRed : kBlue);
     auto texture = Texture::FromImage(pixels);
     texture->SetFilter(FilterMode::Point);
     auto* image = MakeUI("Panel", canvas, {0, 0}, {300, 100})->AddComponent<UIImage>();
@@ -192,11 +218,12 @@ TEST_F(UIImageTest, RectMaskClipsDescendantsToItsRectangle) {
         int dx, dy;
         Color32 expected;
     } cases[] = {
-        {-40, -40, kRed}, {40, -40, kRed},   {-40, 40, kRed},   // inside the outer mask only
-        {10, 10, kBlue},  {45, 45, kBlue},                     // inside both masks
-        {-55, 0, kBlack}, {55, 0, kBlack},   {0, 55, kBlack},  {60, 60, kBlack}, // outside the outer mask
+        {-40, -40, kRed}, {40, -40, kRed}, {-40, 40, kRed},                   // inside the outer mask only
+        {10, 10, kBlue},  {45, 45, kBlue},                                    // inside both masks
+        {-55, 0, kBlack}, {55, 0, kBlack}, {0, 55, kBlack}, {60, 60, kBlack}, // outside the outer mask
     };
-    for (const Case& c : cases) EXPECT_TRUE(Near(shot.GetPixel32(kCx + c.dx, kCy + c.dy), c.expected)) << c.dx << "," << c.dy;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(shot.GetPixel32(kCx + c.dx, kCy + c.dy), c.expected)) << c.dx << "," << c.dy;
 }
 
 } // namespace

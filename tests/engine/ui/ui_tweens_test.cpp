@@ -18,7 +18,8 @@ protected:
         UiTest::TearDown();
     }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) PlayerLoop::Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            PlayerLoop::Step(1.0 / 60);
     }
 };
 
