@@ -10,6 +10,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -107,13 +108,24 @@ std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int sc
     Camera* camera = Camera::main();
     if (!camera && !Camera::allCameras().empty()) camera = Camera::allCameras().front();
     if (!camera) return std::nullopt;
-    if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && renderer->sprite) {
-        const Rect b = renderer->bounds();
-        const Vec2 world[4] = {b.min(), {b.xMax(), b.y}, b.max(), {b.x, b.yMax()}};
+    auto toScreen = [&](const Vec2(&world)[4]) {
         Vec2 corners[4];
         for (size_t i = 0; i < 4; ++i)
             corners[i] = camera->WorldToScreenPoint(Vec3(world[i])).xy();
         return boundsOf(corners, 4);
+    };
+    if (auto* renderer = object.GetComponent<SpriteRenderer>(); renderer && renderer->sprite) {
+        const Rect b = renderer->bounds();
+        const Vec2 world[4] = {b.min(), {b.xMax(), b.y}, b.max(), {b.x, b.yMax()}};
+        return toScreen(world);
+    }
+    if (auto* text = object.GetComponent<TextMesh>()) {
+        // The text block's box is in the object's local space.
+        const Rect b = text->bounds();
+        const Transform& t = *object.transform();
+        const Vec2 world[4] = {t.TransformPoint(Vec3(b.min())).xy(), t.TransformPoint({b.xMax(), b.y, 0}).xy(),
+                               t.TransformPoint(Vec3(b.max())).xy(), t.TransformPoint({b.x, b.yMax(), 0}).xy()};
+        return toScreen(world);
     }
     const Vec2 p = camera->WorldToScreenPoint(object.transform()->position()).xy();
     return Rect(p.x, p.y, 0, 0);
@@ -121,6 +133,7 @@ std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int sc
 
 std::optional<std::string> TextOf(const GameObject& object) {
     if (auto* text = object.GetComponent<Text>()) return text->text();
+    if (auto* text = object.GetComponent<TextMesh>()) return text->text();
     return std::nullopt;
 }
 
@@ -138,6 +151,7 @@ std::optional<bool> InteractableOf(const GameObject& object) {
 std::optional<Color> ColorOf(const GameObject& object) {
     if (auto* graphic = object.GetComponent<Graphic>()) return graphic->color();
     if (auto* renderer = object.GetComponent<SpriteRenderer>()) return renderer->color;
+    if (auto* text = object.GetComponent<TextMesh>()) return text->color;
     return std::nullopt;
 }
 

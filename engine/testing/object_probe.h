@@ -7,8 +7,8 @@
 //     std::optional<Rect> r = eng::ScreenRect(*play, 1280, 720);       //    "TestScene:/Canvas/PlayButton"
 //
 // Screen rectangles are in pixels from the bottom-left. A UI object's rectangle is its RectTransform's
-// corners as its canvas puts them on screen; a world object's is the bounds of its sprite (or a point at its
-// position when it has none) as the main camera shows it.
+// corners as its canvas puts them on screen; a world object's is the bounds of its sprite or world text (or
+// a point at its position when it has neither) as the main camera shows it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +33,13 @@ std::optional<Rect> ScreenRect(const GameObject& object, int screenWidth, int sc
 /// Type names of the object's components ("Transform", "Button"), namespace "eng::" left out.
 std::vector<std::string> ComponentTypeNames(const GameObject& object);
 
-/// The text shown by the object's Text component.
+/// The text shown by the object's Text (UI) or TextMesh (world) component.
 std::optional<std::string> TextOf(const GameObject& object);
 /// The name of the sprite of its UI image or sprite renderer ("" for an image without a sprite).
 std::optional<std::string> SpriteNameOf(const GameObject& object);
 /// Whether its button (or other selectable UI) takes clicks.
 std::optional<bool> InteractableOf(const GameObject& object);
-/// The tint of its UI graphic or sprite renderer.
+/// The tint of its UI graphic, sprite renderer or world text.
 std::optional<Color> ColorOf(const GameObject& object);
 
 } // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_manager.h"
@@ -35,6 +36,9 @@ constexpr Vec2 kHandleSize{140, 140};
 // The world square: 2 x 2 units, left of the centre.
 constexpr Vec3 kSpritePosition{-3, 0, 0};
 constexpr float kSpriteSide = 2;
+// World text above the square.
+constexpr Vec3 kWorldLabelPosition{-3, 1.6f, 0};
+constexpr float kWorldLabelSize = 0.6f;
 
 constexpr Color kSky = Color{0.62f, 0.82f, 0.96f, 1};
 constexpr Color kOrange = Color{1.0f, 0.55f, 0.1f, 1};
@@ -107,6 +111,14 @@ void BuildTestScene(Scene&) {
         if (spriteRenderer->sprite) spriteRenderer->sprite->name = "TestSquare";
         spriteObject->transform()->SetLocalScale({kSpriteSide, kSpriteSide, 1});
     }
+
+    GameObject* labelObject = GameObject::Create("WorldLabel");
+    labelObject->transform()->SetPosition(kWorldLabelPosition);
+    auto* worldLabel = labelObject->AddComponent<TextMesh>();
+    worldLabel->SetText("Square");
+    worldLabel->SetFontSize(kWorldLabelSize);
+    worldLabel->SetAnchor(TextAnchor::MiddleCenter);
+    worldLabel->color = kInk;
 
     GameObject* canvasObject = GameObject::CreateUI("Canvas");
     canvasObject->AddComponent<Canvas>();

@@ -4,6 +4,7 @@
 //
 //   Main Camera                 the orthographic world camera (10 units tall)
 //   TestSprite                  a world sprite "TestSquare" at (-3, 0), 2 x 2 units, orange
+//   WorldLabel                  world text "Square" above it
 //   Canvas                      screen-space canvas, 1920 units wide; the Escape key sets Status to "Back"
 //     PlayButton                a button (image, 400 x 160) at the centre; a click adds one to the
 //                               preference "TestScene.Plays", sets Status to "Played N" and shows Panel

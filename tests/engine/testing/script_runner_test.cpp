@@ -53,6 +53,7 @@ TEST_F(ScriptRunnerTest, TapOnPlayButtonChangesTheStatusAndSavesThePreference) {
     ScriptResult r = Run("wait-scene TestScene 1\n"
                          "expect-scene TestScene\n"
                          "expect-text Status Ready\n"
+                         "expect-text WorldLabel Square\n"
                          "expect-active Panel false\n"
                          "expect-interactable PlayButton true\n"
                          "expect-interactable LockedButton false\n"
@@ -198,12 +199,14 @@ TEST_F(ScriptRunnerTest, DumpListsObjectsWithScreenRectangles) {
     const nlohmann::json* play = nullptr;
     const nlohmann::json* panel = nullptr;
     const nlohmann::json* sprite = nullptr;
+    const nlohmann::json* worldLabel = nullptr;
     for (const auto& o : dump["objects"]) {
+        if (o["name"] == "WorldLabel") worldLabel = &o;
         if (o["name"] == "PlayButton") play = &o;
         if (o["name"] == "Panel") panel = &o;
         if (o["name"] == "TestSprite") sprite = &o;
     }
-    ASSERT_TRUE(play && panel && sprite);
+    ASSERT_TRUE(play && panel && sprite && worldLabel);
     EXPECT_EQ((*play)["path"], "Canvas/PlayButton");
     EXPECT_EQ((*play)["scene"], kTestSceneName);
     EXPECT_EQ((*play)["interactable"], true);
@@ -220,6 +223,14 @@ TEST_F(ScriptRunnerTest, DumpListsObjectsWithScreenRectangles) {
     EXPECT_EQ((*sprite)["sprite"], "TestSquare");
     EXPECT_FALSE(sprite->contains("text"));
     EXPECT_FALSE(sprite->contains("interactable"));
+    // World objects are placed by the main camera: the 2 x 2 square at (-3, 0) is 36 pixels a side on a
+    // 10-unit-high view 180 pixels tall, centred at x = 106.
+    const auto square = (*sprite)["screenRect"].get<std::vector<float>>();
+    ASSERT_EQ(square.size(), 4u);
+    EXPECT_NEAR(square[0] + square[2] / 2, 106.0f, 0.5f);
+    EXPECT_NEAR(square[2], 36.0f, 0.01f);
+    EXPECT_EQ((*worldLabel)["text"], "Square");
+    EXPECT_GT((*worldLabel)["screenRect"][2].get<float>(), 0.0f);
 }
 
 TEST_F(ScriptRunnerTest, DragToMovesTheHandleOntoTheTarget) {
