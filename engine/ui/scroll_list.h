@@ -21,9 +21,9 @@
 //
 // The list sits on an object with a RectTransform and uses the ScrollRect of that object (added when
 // missing) for dragging, inertia and the elastic edges. Without a viewport or content set on that ScrollRect,
-// the list makes them: a "Viewport" child that fills the object (with a RectMask when available) and a
-// "Content" child of the viewport. The list sizes the content and places the row views in it; a view is
-// stretched across the content (less the padding across the scroll direction) and sized to its row along it.
+// the list makes them: a "Viewport" child that fills the object (with a RectMask, so rows outside it neither show nor
+// take taps) and a "Content" child of the viewport. The list sizes the content and places the row views in it; a view
+// is stretched across the content (less the padding across the scroll direction) and sized to its row along it.
 //
 // Positions along the scroll direction are measured from the content's leading edge (its top for a vertical
 // list, its left for a horizontal one): row r starts at padding-before + the sizes of rows 0..r-1 + r x
