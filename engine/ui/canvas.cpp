@@ -18,8 +18,8 @@ std::vector<Canvas*>& LiveCanvases() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (Canvas* c : go->GetComponents<Canvas>())
-        if (c->enabled()) return c;
+    for (auto& c : go->components()) // no GetComponents: this runs for every canvas every frame
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 

@@ -10,8 +10,9 @@ namespace {
 template <class Fn> void ForEachGroup(const GameObject& object, Fn&& fn) {
     for (const GameObject* go = &object; go; go = go->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (auto& c : go->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->enabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->ignoreParentGroups();
         }

@@ -124,7 +124,12 @@ Rect UIImage::DrawRect() const {
     return r;
 }
 
+bool UIImage::MeshOutdated(float) const {
+    return sprite_ && sprite_->uvRect() != builtUv_;
+}
+
 void UIImage::OnPopulateMesh(UIMesh& mesh) {
+    builtUv_ = SpriteUv();
     if (!rectTransform()) return;
     Rect r = DrawRect();
     if (r.width <= 0 || r.height <= 0) return;

@@ -78,6 +78,8 @@ public:
 
 protected:
     void OnPopulateMesh(UIMesh& mesh) override;
+    /// A sprite over a texture that was resized since (a scratch texture) has new texture coordinates.
+    bool MeshOutdated(float pixelsPerUnit) const override;
 
 private:
     Rect DrawRect() const;
@@ -98,6 +100,7 @@ private:
     Vec4 border_{};
     bool fillCenter_ = true;
     float pixelsPerUnitMultiplier_ = 1.0f;
+    Rect builtUv_{};
 };
 
 } // namespace eng

@@ -193,6 +193,22 @@ TEST_F(UIImageTest, NativeSizeAndPreserveAspect) {
     EXPECT_TRUE(Near(At(shot, 0.25f, 0.8f), kBlack));
 }
 
+TEST_F(UIImageTest, SpriteOverAResizedScratchTextureShowsItsNewPixels) {
+    // The sprite is the left 32 pixels of a scratch texture; the texture is then re-uploaded twice as wide
+    // with blue in those 32 pixels and green right of them.
+    auto texture = HalvesTexture(kRed, kBlue);
+    Square(Sprite::Create(texture, {0, 0, 32, 64}));
+    EXPECT_TRUE(Near(At(Render(kW, kH), 0.8f, 0.5f), kRed));
+    Image wider(128, 64, PixelFormat::RGBA32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            wider.SetPixel32(x, y, x < 32 ? kBlue : Color32{0, 255, 0, 255});
+    ASSERT_TRUE(texture->Upload(wider));
+    Image shot = Render(kW, kH);
+    EXPECT_TRUE(Near(At(shot, 0.2f, 0.5f), kBlue));
+    EXPECT_TRUE(Near(At(shot, 0.8f, 0.5f), kBlue));
+}
+
 TEST_F(UIImageTest, RawImageShowsItsUvRect) {
     auto* raw = MakeUI("Raw", canvas, {0, 0}, {200, 200})->AddComponent<RawImage>();
     raw->SetTexture(HalvesTexture(kRed, kBlue));
