@@ -172,6 +172,10 @@ TEST_F(ScriptRunnerTest, ScreenshotIsAReadablePngOfTheScreenWithTheSceneInIt) {
     EXPECT_LT(square.b, 100);
     const Color32 corner = shot.GetPixel32(2, 2);
     EXPECT_NE(corner, square);
+    // The canvas is drawn too: the green PlayButton spans x 127..193 at the centre row.
+    const Color32 button = shot.GetPixel32(135, 90);
+    EXPECT_GT(button.g, 150) << int(button.r) << " " << int(button.g) << " " << int(button.b);
+    EXPECT_LT(button.r, 150);
 }
 
 TEST_F(ScriptRunnerTest, SceneShotsAreNumberedInLoadOrder) {
