@@ -31,7 +31,9 @@ function(tailor_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE TAILOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                TAILOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    # The environment goes through `cmake -E env` as the test's launcher: a list-valued ENVIRONMENT property
+    # does not survive gtest_discover_tests (only its first entry arrives).
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TAILOR_TEST_ENV})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                         PROPERTIES ENVIRONMENT "${TAILOR_TEST_ENV}")
+                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
