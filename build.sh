@@ -13,7 +13,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     libpng-dev zlib1g-dev nlohmann-json3-dev libbox2d-dev libsqlite3-dev libcurl4-openssl-dev
-    libcairo2-dev fonts-quicksand
+    libcairo2-dev fonts-quicksand python3
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
