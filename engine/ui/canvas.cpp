@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
@@ -79,8 +80,21 @@ RenderMode Canvas::effectiveRenderMode() const {
     return RenderMode::ScreenSpaceOverlay;
 }
 
+int Canvas::effectiveSortingLayer() const {
+    return layerCanvas()->sortingLayer;
+}
 int Canvas::effectiveSortingOrder() const {
-    return layerCanvas()->sortingOrder_;
+    return layerCanvas()->sortingOrder;
+}
+
+void Canvas::Draw(Batcher& batcher) {
+    if (layerCanvas() != this || effectiveRenderMode() != RenderMode::ScreenSpaceCamera) return;
+    auto* camera = dynamic_cast<Camera*>(rootCanvas()->worldCamera());
+    // Every camera that sees the canvas's layer calls Draw; only its own camera's pass draws it.
+    if (!camera) return;
+    Affine2 viewProjection = camera->ViewProjection();
+    if (!(batcher.viewProjection() == viewProjection)) return;
+    CanvasRenderer::DrawCameraLayer(*this, batcher, viewProjection, camera->pixelWidth(), camera->pixelHeight());
 }
 
 float Canvas::scaleFactor() const {

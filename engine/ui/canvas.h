@@ -12,13 +12,16 @@
 //
 //   ScreenSpaceOverlay  drawn after every camera, over the whole screen. Its world space is screen pixels
 //                       from the bottom-left (the root sits at (W/2, H/2) with scale W / 1920).
-//   ScreenSpaceCamera   drawn by `worldCamera` after that camera's world objects, filling the camera's view;
-//                       its world space is the camera's world (the root sits at the view's centre, scaled so
-//                       the canvas covers the view: 10 world units of a 10-unit-high view per canvas height).
+//   ScreenSpaceCamera   drawn by `worldCamera` among that camera's world objects, filling the camera's view:
+//                       a Canvas is a Renderer, so it sorts with sprites and skeletons by sortingLayer and
+//                       sortingOrder (the canvas's object layer must be in the camera's culling mask). Its
+//                       world space is the camera's world (the root sits at the view's centre, scaled so the
+//                       canvas covers the view: 10 world units of a 10-unit-high view per canvas height).
 //
-// Several canvases draw by sortingOrder (higher in front; overlays in front of camera canvases). A Canvas on
-// an object inside another canvas with overrideSorting set draws its subtree as a layer of its own at its own
-// sortingOrder; without overrideSorting it is part of its parent canvas. Disabling a Canvas hides its tree.
+// Overlay canvases draw by sortingLayer, then sortingOrder (higher in front), in front of everything the
+// cameras drew. A Canvas on an object inside another canvas with overrideSorting set draws its subtree as a
+// layer of its own at its own sorting layer and order; without overrideSorting it is part of its parent
+// canvas. Disabling a Canvas hides its tree.
 //
 //     GameObject* root = GameObject::CreateUI("Canvas");
 //     auto* canvas = root->AddComponent<Canvas>();
@@ -26,13 +29,13 @@
 //     root->AddComponent<GraphicRaycaster>();        // pointer hits
 //     auto* image = GameObject::CreateUI("Panel", root->transform())->AddComponent<UIImage>();
 //
-// Drawing is done by CanvasRenderer (canvas_renderer.h), which the render system calls once for the overlay
-// canvases and once for each camera's canvases.
+// Drawing is done by CanvasRenderer (canvas_renderer.h): the render system's overlay pass draws the overlay
+// canvases, and a camera canvas draws itself when its camera draws its renderers.
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
-#include "engine/scene/behaviour.h"
+#include "engine/render/renderer.h"
 
 namespace eng {
 
@@ -40,7 +43,8 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public Behaviour {
+/// Sorting: the inherited Renderer fields sortingLayer and sortingOrder (the material field is not used).
+class Canvas : public Renderer {
 public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
@@ -52,10 +56,7 @@ public:
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
 
-    /// Draw order among canvases: higher is drawn later (in front) and is hit first.
-    int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
-    /// For a canvas nested in another: draw this subtree as a layer of its own at sortingOrder().
+    /// For a canvas nested in another: draw this subtree as a layer of its own at its sortingOrder.
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
 
@@ -67,7 +68,8 @@ public:
     Canvas* layerCanvas() const;
     /// The render mode in effect (the root's, and overlay when a camera canvas has no camera).
     RenderMode effectiveRenderMode() const;
-    /// The sorting order in effect (the layer canvas's).
+    /// The sorting layer and order in effect (the layer canvas's).
+    int effectiveSortingLayer() const;
     int effectiveSortingOrder() const;
 
     /// Pixels per canvas unit from the CanvasScaler beside the root (W / 1920), or 1 without one.
@@ -110,6 +112,9 @@ public:
     /// Live (enabled, active) canvases in the order they were enabled.
     static const std::vector<Canvas*>& All();
 
+    /// A camera canvas layer draws itself here when its camera draws (overlays draw in the overlay pass).
+    void Draw(Batcher& batcher) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -118,7 +123,6 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Component> worldCamera_;
     float planeDistance_ = 100.0f;
-    int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -83,15 +83,13 @@ Color32 Tint(Color32 c, const Color& t) {
 }
 
 bool LayerSortsBefore(const Canvas* a, const Canvas* b) {
-    return a->sortingOrder() < b->sortingOrder();
+    if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+    return a->sortingOrder < b->sortingOrder;
 }
 
 } // namespace
 
 void CanvasRenderer::Install() {
-    RenderSystem::AddCameraPass("ui", [](Camera& camera, Batcher& batcher, const Affine2& vp, int w, int h) {
-        RenderCameraCanvases(&camera, batcher, vp, w, h);
-    });
     RenderSystem::AddOverlayPass("ui", [](Batcher& batcher, int w, int h) { RenderOverlays(batcher, w, h); });
 }
 
@@ -192,17 +190,19 @@ void CanvasRenderer::RenderCameraCanvases(const Component* camera, Batcher& batc
     static std::vector<Canvas*> layers;
     CollectLayers(RenderMode::ScreenSpaceCamera, camera, layers);
     if (layers.empty()) return;
-    for (Canvas* layer : layers) {
-        Canvas* root = layer->rootCanvas();
-        root->SetCameraView(viewProjection, w, h);
-        root->UpdateRootLayout(w, h);
-    }
     bool ownPass = !batcher.inPass();
     if (ownPass) batcher.BeginPass(viewProjection, 0, 0, w, h);
-    float ppu = viewProjection.ApplyVector({0, 1}).Length() * 0.5f * float(h);
     for (Canvas* layer : layers)
-        DrawLayer(*layer, batcher, ppu);
+        DrawCameraLayer(*layer, batcher, viewProjection, w, h);
     if (ownPass) batcher.EndPass();
+}
+
+void CanvasRenderer::DrawCameraLayer(Canvas& layer, Batcher& batcher, const Affine2& viewProjection, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    Canvas* root = layer.rootCanvas();
+    root->SetCameraView(viewProjection, w, h);
+    root->UpdateRootLayout(w, h);
+    DrawLayer(layer, batcher, viewProjection.ApplyVector({0, 1}).Length() * 0.5f * float(h));
 }
 
 } // namespace eng

@@ -5,15 +5,15 @@
 // in order. Each graphic becomes one mesh submission with its texture, material, blend mode and the clip of
 // the RectMasks above it, so neighbours that share a texture and clip share a draw call.
 //
-// CanvasRenderer::Install() adds both to the RenderSystem's hooks (a camera pass and an overlay pass named
-// "ui"); every Canvas calls it when enabled, so a scene with a canvas draws it without further setup. By
-// hand, each frame:
+// With the RenderSystem: CanvasRenderer::Install() adds the overlay pass "ui" (every Canvas calls it when
+// enabled, so a scene with a canvas draws without further setup), and camera canvases draw themselves as
+// Renderers among their camera's world objects (Canvas::Draw -> DrawCameraLayer). By hand, each frame:
 //
 //     CanvasRenderer::RenderCameraCanvases(camera, batcher, camera.ViewProjection(), w, h); // per camera
 //     CanvasRenderer::RenderOverlays(batcher, w, h);                                        // after all cameras
 //
 // Both lay out their root canvases for the target size first. A camera's canvases are drawn into the pass in
-// progress when there is one (after the camera's world objects), else into a pass of their own.
+// progress when there is one, else into a pass of their own.
 #include <vector>
 
 #include "engine/base/math.h"
@@ -38,7 +38,7 @@ struct CanvasDrawItem {
 
 class CanvasRenderer {
 public:
-    /// Registers the "ui" camera and overlay passes with the RenderSystem (again after a re-install).
+    /// Registers the "ui" overlay pass with the RenderSystem.
     static void Install();
 
     /// The layer canvases of one kind of pass in draw order (back first): overlays (camera == nullptr and
@@ -56,6 +56,9 @@ public:
     /// Draws the canvases of `camera`, placed to fill the view of `viewProjection`.
     static void RenderCameraCanvases(const Component* camera, Batcher& batcher, const Affine2& viewProjection,
                                      int targetWidth, int targetHeight);
+    /// Lays out the layer's root for a camera's view and draws the layer into the batcher's current pass.
+    static void DrawCameraLayer(Canvas& layer, Batcher& batcher, const Affine2& viewProjection, int targetWidth,
+                                int targetHeight);
     /// Draws one layer into the batcher's current pass. pixelsPerWorldUnit: target pixels per unit of the
     /// canvas's world space (1 for overlays).
     static void DrawLayer(const Canvas& layer, Batcher& batcher, float pixelsPerWorldUnit);

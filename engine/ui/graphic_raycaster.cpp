@@ -47,7 +47,8 @@ void GraphicRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
             if (!rt->rect().Contains(local) || !g.IsRaycastLocationValid(local)) continue;
             RaycastResult r;
             r.object = g.gameObject();
-            r.sortingOrder = layer.sortingOrder();
+            r.sortingLayer = layer.sortingLayer;
+            r.sortingOrder = layer.sortingOrder;
             r.depth = int(rank) * 65536 + int(k);
             r.screenPosition = screen;
             r.worldPosition = Vec3(world, rt->position().z);

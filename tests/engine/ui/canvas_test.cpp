@@ -96,7 +96,7 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndOverrideCanvasesByTheirOwn) {
     GameObject* nested = MakeUI("Nested", back, {0, 0}, {100, 100});
     auto* nestedCanvas = nested->AddComponent<Canvas>();
     nestedCanvas->SetOverrideSorting(true);
-    nestedCanvas->SetSortingOrder(10);
+    nestedCanvas->sortingOrder = 10;
     AddImage(nested, Color::Blue());
     Canvas* front = MakeCanvas("Front", 5);
     AddImage(MakeUI("Green", front, {0, 0}, {200, 200}), Color::Green());

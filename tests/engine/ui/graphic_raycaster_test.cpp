@@ -99,9 +99,9 @@ TEST_F(GraphicRaycasterTest, SortingOrderDecidesAcrossCanvases) {
     GameObject* badge = Box("Badge", canvas, {0, 0}, {50, 50});
     auto* badgeCanvas = badge->AddComponent<Canvas>();
     badgeCanvas->SetOverrideSorting(true);
-    badgeCanvas->SetSortingOrder(5);
+    badgeCanvas->sortingOrder = 5;
     EXPECT_EQ(HitsAt({0, 0}), (Names{"Badge", "High", "Low"}));
-    high->SetSortingOrder(-1);
+    high->sortingOrder = -1;
     EXPECT_EQ(HitsAt({0, 0}), (Names{"Badge", "Low", "High"}));
     EXPECT_EQ(HitsAt({80, 0}), (Names{"Low", "High"}));
 }

@@ -90,9 +90,9 @@ TEST_F(TextMeshTest, SortsWithSpritesByOrder) {
     EXPECT_EQ(WhiteInk(Shot()).count, 0);
 }
 
-TEST_F(TextMeshTest, CameraCanvasDrawsOverItsCamerasWorld) {
-    // A red sprite at the centre; a camera canvas with a white 200-unit square at canvas (0, 0). The canvas
-    // is 1920 x 1080 units over the 960 x 540 target: the square is 100 pixels wide.
+TEST_F(TextMeshTest, CameraCanvasSortsWithItsCamerasWorld) {
+    // A red sprite at the centre (order 100); a camera canvas with a white 200-unit square at canvas (0, 0).
+    // The canvas is 1920 x 1080 units over the 960 x 540 target: the square is 100 pixels wide.
     SpriteRenderer* sprite = MakeSprite("World", {255, 0, 0, 255}, {0, 0});
     sprite->sortingOrder = 100;
     GameObject* root = GameObject::CreateUI("Canvas");
@@ -105,6 +105,10 @@ TEST_F(TextMeshTest, CameraCanvasDrawsOverItsCamerasWorld) {
     square->AddComponent<UIImage>();
 
     Image shot = Shot();
+    EXPECT_TRUE(Near(shot.GetPixel32(480, 270), {255, 0, 0, 255})); // the sprite is in front (100 > 0)
+    EXPECT_TRUE(Near(shot.GetPixel32(480 + 45, 270), {255, 255, 255, 255}));
+    canvas->sortingOrder = 200;
+    shot = Shot();
     EXPECT_TRUE(Near(shot.GetPixel32(480, 270), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(shot.GetPixel32(480 + 45, 270), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(shot.GetPixel32(480 + 52, 270), {0, 0, 0, 255}));

@@ -35,7 +35,7 @@ protected:
     static Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         GameObject* go = GameObject::CreateUI(name);
         auto* canvas = go->AddComponent<Canvas>();
-        canvas->SetSortingOrder(sortingOrder);
+        canvas->sortingOrder = sortingOrder;
         go->AddComponent<CanvasScaler>();
         go->AddComponent<GraphicRaycaster>();
         return canvas;
