@@ -109,6 +109,24 @@ Vec2 Canvas::size() const {
     return rt ? rt->rect().size() : Vec2{};
 }
 
+bool Canvas::CameraView(Affine2& viewProjection, float& w, float& h) const {
+    const Canvas* root = rootCanvas();
+    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera) return false;
+    if (auto* camera = dynamic_cast<const Camera*>(root->worldCamera())) {
+        // The camera as it is now, so conversions follow a camera that moved since it last drew.
+        viewProjection = camera->ViewProjection();
+        w = float(camera->pixelWidth());
+        h = float(camera->pixelHeight());
+    } else if (root->hasCameraView_) {
+        viewProjection = root->cameraViewProjection_;
+        w = float(root->cameraTargetWidth_);
+        h = float(root->cameraTargetHeight_);
+    } else {
+        return false;
+    }
+    return w > 0 && h > 0;
+}
+
 void Canvas::UpdateRootLayout(int w, int h) {
     if (w <= 0 || h <= 0 || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
@@ -121,9 +139,11 @@ void Canvas::UpdateRootLayout(int w, int h) {
 
     Vec3 position{float(w) * 0.5f, float(h) * 0.5f, 0};
     float scale = s;
-    if (effectiveRenderMode() == RenderMode::ScreenSpaceCamera && hasCameraView_) {
+    Affine2 vp;
+    float vw = 0, vh = 0;
+    if (CameraView(vp, vw, vh)) {
         // Fill the camera's view: its centre and height in world units from the inverse view-projection.
-        Affine2 inv = cameraViewProjection_.Inverse();
+        Affine2 inv = vp.Inverse();
         Vec2 centre = inv.Apply({0, 0});
         float viewHeight = inv.ApplyVector({0, 2}).Length();
         position = {centre.x, centre.y, planeDistance_};
@@ -141,6 +161,12 @@ void Canvas::UpdateRootLayout(int w, int h) {
     if (rt->localRotation() != 0.0f) rt->SetLocalRotation(0);
 }
 
+void Canvas::UpdateCameraLayout() {
+    Affine2 vp;
+    float w = 0, h = 0;
+    if (isRootCanvas() && CameraView(vp, w, h)) UpdateRootLayout(int(w), int(h));
+}
+
 void Canvas::SetCameraView(const Affine2& viewProjection, int targetWidth, int targetHeight) {
     hasCameraView_ = true;
     cameraViewProjection_ = viewProjection;
@@ -155,21 +181,18 @@ void Canvas::UpdateAllLayouts(int w, int h) {
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
-    const Canvas* root = rootCanvas();
-    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return screen;
-    float w = float(root->cameraTargetWidth_ > 0 ? root->cameraTargetWidth_ : root->screenWidth_);
-    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
-    if (w <= 0 || h <= 0) return screen;
+    Affine2 vp;
+    float w = 0, h = 0;
+    if (!CameraView(vp, w, h)) return screen;
     Vec2 ndc{screen.x / w * 2.0f - 1.0f, screen.y / h * 2.0f - 1.0f};
-    return root->cameraViewProjection_.Inverse().Apply(ndc);
+    return vp.Inverse().Apply(ndc);
 }
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
-    const Canvas* root = rootCanvas();
-    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return world;
-    float w = float(root->cameraTargetWidth_ > 0 ? root->cameraTargetWidth_ : root->screenWidth_);
-    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
-    Vec2 ndc = root->cameraViewProjection_.Apply(world);
+    Affine2 vp;
+    float w = 0, h = 0;
+    if (!CameraView(vp, w, h)) return world;
+    Vec2 ndc = vp.Apply(world);
     return {(ndc.x + 1.0f) * 0.5f * w, (ndc.y + 1.0f) * 0.5f * h};
 }
 
@@ -195,12 +218,10 @@ Vec2 Canvas::ScreenToLocal(const RectTransform& rect, Vec2 screen) const {
 }
 
 float Canvas::pixelsPerWorldUnit() const {
-    const Canvas* root = rootCanvas();
-    if (effectiveRenderMode() != RenderMode::ScreenSpaceCamera || !root->hasCameraView_) return 1.0f;
-    // Clip space spans 2 over the target's height.
-    Vec2 up = root->cameraViewProjection_.ApplyVector({0, 1});
-    float h = float(root->cameraTargetHeight_ > 0 ? root->cameraTargetHeight_ : root->screenHeight_);
-    return up.Length() * 0.5f * h;
+    Affine2 vp;
+    float w = 0, h = 0;
+    if (!CameraView(vp, w, h)) return 1.0f;
+    return vp.ApplyVector({0, 1}).Length() * 0.5f * h; // clip space spans 2 over the target's height
 }
 
 } // namespace eng

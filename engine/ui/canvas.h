@@ -83,8 +83,11 @@ public:
     /// canvases the position and scale come from the view the camera last drew the canvas with.
     void UpdateRootLayout(int screenWidth, int screenHeight);
     /// The view-projection and target size a camera draws this canvas with (the renderer sets it before
-    /// drawing; conversions of camera canvases use the last one).
+    /// drawing; a camera canvas whose worldCamera is not a Camera converts with the last one).
     void SetCameraView(const Affine2& viewProjection, int targetWidth, int targetHeight);
+    /// For a root camera canvas: UpdateRootLayout for its camera's target size and current view (nothing
+    /// for overlays). The raycaster calls it so hits follow a camera that moved since it last drew.
+    void UpdateCameraLayout();
     /// UpdateRootLayout for every live root overlay canvas.
     static void UpdateAllLayouts(int screenWidth, int screenHeight);
 
@@ -120,6 +123,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The view a camera canvas is shown with: its Camera's current one, else the last SetCameraView.
+    bool CameraView(Affine2& viewProjection, float& width, float& height) const;
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Component> worldCamera_;
     float planeDistance_ = 100.0f;

@@ -35,6 +35,7 @@ void GraphicRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
     for (size_t rank = 0; rank < layers.size(); ++rank) {
         const Canvas& layer = *layers[rank];
         if (OwnerOf(layer) != this) continue;
+        layer.rootCanvas()->UpdateCameraLayout();
         Vec2 world = layer.ScreenToWorld(screen);
         CanvasRenderer::CollectItems(layer, items);
         for (size_t k = 0; k < items.size(); ++k) {

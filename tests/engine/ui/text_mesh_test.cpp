@@ -2,8 +2,10 @@
 // sprites, and a ScreenSpaceCamera canvas drawn over its camera's world objects.
 #include "engine/render/text_mesh.h"
 
+#include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_image.h"
 #include "tests/engine/render/scene_render_fixture.h"
 
@@ -115,6 +117,19 @@ TEST_F(TextMeshTest, CameraCanvasSortsWithItsCamerasWorld) {
     // Conversions follow the camera: world (0.5, 0) is 27 pixels right of the centre = 54 canvas units.
     EXPECT_NEAR(canvas->WorldToCanvas({0.5f, 0}).x, 54, 1e-2);
     EXPECT_NEAR(canvas->ScreenToCanvas({480 + 27, 270}).x, 54, 1e-2);
+
+    // Hits follow the camera as it is now, also before it draws again: the square stays at the view's centre.
+    root->AddComponent<GraphicRaycaster>();
+    camera->transform()->SetPosition({3, 0, -10});
+    EventSystem events;
+    std::vector<RaycastResult> hits;
+    events.RaycastAll({480, 270}, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object, square);
+    EXPECT_NEAR(canvas->ScreenToWorld({480, 270}).x, 3, 1e-3);
+    events.RaycastAll({480 + 60, 270}, hits);
+    EXPECT_TRUE(hits.empty());
+    camera->transform()->SetPosition({0, 0, -10});
 
     canvas->SetWorldCamera(nullptr); // without a camera it is drawn as an overlay (of the screen, not here)
     shot = Shot();
