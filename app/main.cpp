@@ -14,6 +14,7 @@
 #include "engine/testing/script.h"
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_scene.h"
+#include "engine/testing/widgets_scene.h"
 #ifdef TAILOR_WITH_GAME
 #include "game/register_game.h" // void RegisterGame(eng::AppConfig&)
 #endif
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
     eng::AppConfig config;
     eng::RegisterTestScene();
+    eng::RegisterWidgetsScene();
 #ifdef TAILOR_WITH_GAME
     RegisterGame(config);
 #endif
