@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/routine.h"
@@ -33,6 +34,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     if (initialised_) {
         SceneManager::Reset();
+        AudioSystem::Close(); // after the scenes, whose sources stop their sounds
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();
         Prefs::Close();
@@ -70,6 +72,7 @@ bool Engine::Init() {
     Input::SetScreenSize(window_->width(), window_->height());
     Tweens::Install();
     RenderSystem::Install(*device_);
+    AudioSystem::Open(); // without a device the game runs silently
 
     instance = this;
     initialised_ = true;

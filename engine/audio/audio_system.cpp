@@ -1,0 +1,212 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/scene/player_loop.h"
+
+namespace eng {
+namespace {
+constexpr const char* kLoopSystem = "audio";
+
+// Sounds finished per channel, counted on the audio thread (and on the main thread when a halt calls the
+// callback there). Static storage: it outlives every device, so a late report never touches freed memory.
+std::array<std::atomic<uint32_t>, AudioSystem::kMaxChannels> gFinished{};
+
+void OnChannelFinished(int channel) {
+    if (channel >= 0 && channel < AudioSystem::kMaxChannels)
+        gFinished[size_t(channel)].fetch_add(1, std::memory_order_release);
+}
+
+// Main-thread view of one mixing channel. Every sound started on a channel is reported finished exactly
+// once (at its end, or when it is halted or replaced), and a clip is never freed while it plays (the
+// channel holds it), so the channel is busy exactly while fewer sounds have finished than were started.
+struct Channel {
+    AudioSource* owner = nullptr; // a source releases its channels when disabled or destroyed
+    std::shared_ptr<AudioClip> clip;
+    uint32_t started = 0;
+    bool oneShot = false;
+    float scale = 1;
+};
+
+struct State {
+    bool open = false;
+    bool muted = false;
+    float master = 1;
+    bool warnedFull = false;
+    std::vector<Channel> channels;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+bool Finished(size_t c) {
+    return gFinished[c].load(std::memory_order_acquire) == S().channels[c].started;
+}
+
+int MixVolume(const AudioSource& source, float scale) {
+    const State& s = S();
+    if (s.muted || source.mute()) return 0;
+    float v = std::clamp(s.master * source.volume() * scale, 0.0f, 1.0f);
+    return int(std::lround(v * MIX_MAX_VOLUME));
+}
+
+/// Adds channels fresh from the mixer (idle, counters in step) up to `count`.
+void GrowTo(int count) {
+    auto& s = S();
+    int have = int(s.channels.size());
+    if (count <= have) return;
+    count = Mix_AllocateChannels(count);
+    s.channels.resize(size_t(std::max(count, have)));
+    for (size_t c = size_t(have); c < s.channels.size(); ++c)
+        s.channels[c].started = gFinished[c].load(std::memory_order_acquire);
+}
+
+int FreeChannel() {
+    auto& s = S();
+    for (size_t c = 0; c < s.channels.size(); ++c)
+        if (!s.channels[c].owner) return int(c);
+    int have = int(s.channels.size());
+    if (have >= AudioSystem::kMaxChannels) {
+        if (!s.warnedFull) Log::Warning("audio: all %d channels are busy; new sounds are dropped", have);
+        s.warnedFull = true;
+        return -1;
+    }
+    GrowTo(std::min(have * 2, int(AudioSystem::kMaxChannels)));
+    return int(s.channels.size()) > have ? have : -1;
+}
+} // namespace
+
+bool AudioSystem::Open(const AudioOptions& options) {
+    auto& s = S();
+    if (s.open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Info("audio: no OGG decoder (%s)", Mix_GetError());
+    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.bufferFrames) != 0) {
+        Log::Warning("audio: cannot open the audio device (%s); the game runs without sound", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    s.open = true;
+    s.warnedFull = false;
+    s.channels.clear();
+    Mix_AllocateChannels(0);
+    GrowTo(std::clamp(options.mixChannels, 1, int(kMaxChannels)));
+    Mix_ChannelFinished(OnChannelFinished);
+    PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, kLoopSystem, [] { Update(); });
+    return true;
+}
+
+void AudioSystem::Close() {
+    auto& s = S();
+    if (!s.open) return;
+    Mix_HaltChannel(-1);
+    for (size_t c = 0; c < s.channels.size(); ++c) Release(int(c));
+    s.channels.clear();
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    PlayerLoop::RemoveSystem(kLoopSystem);
+    s.open = false;
+}
+
+bool AudioSystem::isOpen() { return S().open; }
+
+void AudioSystem::SetMuted(bool muted) {
+    auto& s = S();
+    s.muted = muted;
+    for (size_t c = 0; c < s.channels.size(); ++c)
+        if (const Channel& ch = s.channels[c]; ch.owner) Mix_Volume(int(c), MixVolume(*ch.owner, ch.scale));
+}
+bool AudioSystem::muted() { return S().muted; }
+
+void AudioSystem::SetMasterVolume(float volume) {
+    S().master = std::clamp(volume, 0.0f, 1.0f);
+    SetMuted(S().muted); // reapplies every channel's volume
+}
+float AudioSystem::masterVolume() { return S().master; }
+
+int AudioSystem::channelCount() { return int(S().channels.size()); }
+
+int AudioSystem::playingChannelCount() {
+    Update();
+    auto& s = S();
+    return int(std::count_if(s.channels.begin(), s.channels.end(), [](const Channel& ch) { return ch.owner; }));
+}
+
+void AudioSystem::Update() {
+    auto& s = S();
+    for (size_t c = 0; c < s.channels.size(); ++c)
+        if (s.channels[c].owner && Finished(c)) Release(int(c));
+}
+
+int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale,
+                       bool loop) {
+    auto& s = S();
+    if (!s.open || !clip || !clip->chunk()) return -1;
+    Update();
+    int c = FreeChannel();
+    if (c < 0) return -1;
+    Channel& ch = s.channels[size_t(c)];
+    // Set the volume first so the first buffer already plays at the right level.
+    Mix_Volume(c, MixVolume(source, scale));
+    if (Mix_PlayChannel(c, clip->chunk(), loop ? -1 : 0) != c) {
+        Log::Warning("audio: cannot play %s: %s", clip->name().c_str(), Mix_GetError());
+        return -1;
+    }
+    ++ch.started;
+    ch.owner = &source;
+    ch.clip = clip;
+    ch.oneShot = oneShot;
+    ch.scale = scale;
+    ++source.activeChannels_;
+    return c;
+}
+
+void AudioSystem::StopChannels(AudioSource& source, int channel) {
+    auto& s = S();
+    for (size_t c = 0; c < s.channels.size(); ++c) {
+        Channel& ch = s.channels[c];
+        if (ch.owner != &source || (channel >= 0 && int(c) != channel)) continue;
+        // After the halt the channel's finished count has caught up with its starts (the mixer reports the
+        // halt, or reported the natural end before it), so the channel is free for the next sound.
+        Mix_HaltChannel(int(c));
+        Release(int(c));
+    }
+}
+
+void AudioSystem::Release(int channel) {
+    Channel& ch = S().channels[size_t(channel)];
+    if (AudioSource* source = ch.owner) {
+        source->activeChannels_ = std::max(0, source->activeChannels_ - 1);
+        if (source->mainChannel_ == channel) source->mainChannel_ = -1;
+    }
+    ch.owner = nullptr;
+    ch.clip.reset();
+    ch.oneShot = false;
+    ch.scale = 1;
+}
+
+void AudioSystem::ApplyVolume(AudioSource& source) {
+    auto& s = S();
+    for (size_t c = 0; c < s.channels.size(); ++c)
+        if (s.channels[c].owner == &source) Mix_Volume(int(c), MixVolume(source, s.channels[c].scale));
+}
+
+} // namespace eng
