@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/gl_state.h"
+#include "engine/render/sprite.h"
 
 namespace eng {
 
@@ -97,6 +98,26 @@ void Batcher::SubmitQuad(const DrawState& state, const Affine2& t, const Rect& l
         {t.Apply({local.xMin(), local.yMax()}), {uv.xMin(), uv.yMax()}, color},
     };
     SubmitQuad(state, corners);
+}
+
+void Batcher::SubmitSprite(const DrawState& state, const Affine2& t, const Sprite& sprite, Color32 color) {
+    if (!inPass_) return;
+    const SpriteMesh& mesh = sprite.mesh();
+    if (sprite.meshType() != SpriteMeshType::Tight || state.blend == BlendMode::Opaque || !sprite.texture()) {
+        SubmitQuad(state, t, sprite.bounds(), sprite.uvRect(), color);
+        return;
+    }
+    if (mesh.empty()) return;
+    // Texture coordinates from the texture's current size, as Sprite::uvRect.
+    const Rect& px = sprite.rect();
+    const float iw = 1.0f / float(sprite.texture()->width()), ih = 1.0f / float(sprite.texture()->height());
+    uint32_t base = uint32_t(vertices_.size());
+    for (Vec2 p : mesh.vertices)
+        vertices_.push_back({t.Apply(sprite.MeshPointToLocal(p)), {(px.x + p.x) * iw, (px.y + p.y) * ih}, color});
+    for (uint16_t i : mesh.indices)
+        indices_.push_back(base + i);
+    AddBatch(Resolve(state), uint32_t(mesh.indices.size()), base);
+    ++frame_.meshes;
 }
 
 void Batcher::SubmitMesh(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {

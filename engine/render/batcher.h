@@ -10,6 +10,7 @@
 //     batcher.BeginFrame();                                   // resets the per-frame counters
 //     batcher.BeginPass(camera.ViewProjection(), 0, 0, 1920, 1080);
 //     batcher.SubmitQuad({.texture = tex.get()}, transform, localRect, sprite.uvRect(), Color32{...});
+//     batcher.SubmitSprite({.texture = sprite.texture().get()}, transform, sprite, Color32{...});
 //     batcher.EndPass();
 //     int calls = batcher.frameStats().drawCalls;
 //
@@ -28,6 +29,8 @@
 #include "engine/render/texture.h"
 
 namespace eng {
+
+class Sprite;
 
 /// One vertex as the shaders read it: position in vertex space, texture coordinate, colour (8 bits each).
 struct Vertex {
@@ -79,6 +82,10 @@ public:
     void SubmitQuad(const DrawState& state, const Vertex (&corners)[4]);
     /// The rectangle `local` placed by `transform`, with texture coordinates from `uv` (x, y = bottom-left).
     void SubmitQuad(const DrawState& state, const Affine2& transform, const Rect& local, const Rect& uv, Color32 color);
+    /// A sprite at `transform` (its own units, as Sprite::bounds): its rectangle, or its tight mesh when it has
+    /// one. An Opaque blend draws the rectangle (a tight mesh would leave out the transparent pixels it
+    /// must write); a tight sprite without visible pixels submits nothing.
+    void SubmitSprite(const DrawState& state, const Affine2& transform, const Sprite& sprite, Color32 color);
     /// Triangles: every three indices into `vertices` make one. A mesh with an index past its vertices is
     /// skipped (logged once).
     void SubmitMesh(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices);

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 
 namespace eng {
@@ -30,6 +32,31 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pi
     }
     Rect whole(0, 0, float(texture->width()), float(texture->height()));
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const SpriteOptions& options) {
+    if (!texture) {
+        Log::Error("Sprite: no texture");
+        return nullptr;
+    }
+    Rect rect = options.rect;
+    if (rect.width == 0 && rect.height == 0) rect = {0, 0, float(texture->width()), float(texture->height())};
+    const Image* pixels = options.pixels;
+    if (options.meshType == SpriteMeshType::Tight &&
+        (!pixels || pixels->width() != texture->width() || pixels->height() != texture->height())) {
+        Log::Error("Sprite: a tight mesh needs the %dx%d texture's pixels", texture->width(), texture->height());
+        return nullptr;
+    }
+    auto sprite = Create(std::move(texture), rect, options.pivot, options.pixelsPerUnit);
+    if (sprite && options.meshType == SpriteMeshType::Tight &&
+        (rect.x != std::floor(rect.x) || rect.y != std::floor(rect.y) || rect.width != std::floor(rect.width) ||
+         rect.height != std::floor(rect.height))) {
+        Log::Warning("Sprite: a tight mesh needs a rectangle of whole pixels; drawing the full rectangle");
+    } else if (sprite && options.meshType == SpriteMeshType::Tight) {
+        sprite->meshType_ = SpriteMeshType::Tight;
+        sprite->mesh_ = BuildTightSpriteMesh(*pixels, rect, options.maxMeshVertices);
+    }
+    return sprite;
 }
 
 Rect Sprite::bounds() const {

@@ -6,15 +6,44 @@
 // when the texture is re-uploaded or resized: texture coordinates are computed from the texture's current
 // size.
 //
+// A sprite is drawn as its rectangle (SpriteMeshType::FullRect) or, when made Tight from the texture's
+// pixels, as a convex polygon around its visible pixels (sprite_mesh.h), built once and kept with the
+// sprite: round or irregular sprites then cost no fill in their empty corners and look the same. Sprites
+// packed into shared page textures come from SpriteAtlas (sprite_atlas.h).
+//
 //     auto sprite = eng::Sprite::Create(texture);                       // whole texture, centred pivot
 //     auto part = eng::Sprite::Create(atlas, {0, 64, 32, 32}, {0, 0});  // a block, pivot bottom-left
+//     auto blob = eng::Sprite::Create(texture, {.meshType = eng::SpriteMeshType::Tight, .pixels = &image});
 #include <memory>
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite_mesh.h"
 #include "engine/render/texture.h"
 
 namespace eng {
+
+/// What a sprite is drawn with.
+enum class SpriteMeshType {
+    /// Its whole rectangle (two triangles).
+    FullRect,
+    /// A convex polygon around its pixels with alpha > 0 (needs the pixels when the sprite is made).
+    Tight,
+};
+
+/// How Sprite::Create(texture, options) makes a sprite.
+struct SpriteOptions {
+    /// The rectangle in texture pixels; an empty one means the whole texture.
+    Rect rect{};
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    SpriteMeshType meshType = SpriteMeshType::FullRect;
+    /// The texture's pixels (same size as the texture), read once to build a Tight mesh; not kept.
+    const Image* pixels = nullptr;
+    /// Corners of a Tight mesh at most (4 .. 64): more hugs the pixels closer, fewer means fewer triangles.
+    int maxMeshVertices = 8;
+};
 
 class Sprite {
 public:
@@ -24,6 +53,8 @@ public:
     /// Over the whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);
+    /// With options; also nullptr (and a log line) for a Tight sprite without pixels of the texture's size.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const SpriteOptions& options);
 
     Sprite(std::shared_ptr<Texture> texture, const Rect& rect, Vec2 pivot, float pixelsPerUnit)
         : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
@@ -41,6 +72,16 @@ public:
     /// The rectangle in texture coordinates (0..1, from the bottom-left).
     Rect uvRect() const;
 
+    SpriteMeshType meshType() const { return meshType_; }
+    /// A Tight sprite's polygon in the pixels of its rectangle ((0, 0) = the rectangle's bottom-left); empty
+    /// for a FullRect sprite, and for a Tight sprite without a visible pixel (which draws nothing).
+    const SpriteMesh& mesh() const { return mesh_; }
+    /// A point of the mesh (rectangle pixels) in the sprite's own units, as bounds() places the rectangle.
+    Vec2 MeshPointToLocal(Vec2 p) const {
+        Vec2 s = size();
+        return {p.x / pixelsPerUnit_ - pivot_.x * s.x, p.y / pixelsPerUnit_ - pivot_.y * s.y};
+    }
+
     std::string name;
 
 private:
@@ -48,6 +89,8 @@ private:
     Rect rect_{};
     Vec2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    SpriteMeshType meshType_ = SpriteMeshType::FullRect;
+    SpriteMesh mesh_;
 };
 
 } // namespace eng

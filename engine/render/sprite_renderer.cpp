@@ -8,8 +8,7 @@ namespace eng {
 
 void SpriteRenderer::Draw(Batcher& batcher) {
     if (!sprite || !sprite->texture()) return;
-    batcher.SubmitQuad(State(sprite->texture().get()), transform()->localToWorld(), sprite->bounds(), sprite->uvRect(),
-                       Color32::From(color));
+    batcher.SubmitSprite(State(sprite->texture().get()), transform()->localToWorld(), *sprite, Color32::From(color));
 }
 
 Rect SpriteRenderer::bounds() const {
