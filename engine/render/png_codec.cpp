@@ -1,5 +1,7 @@
 #include "engine/render/png_codec.h"
 
+#include "engine/platform/files.h"
+
 // [SECTION] libpng decoding (setjmp frames hold plain data only)
 // [SECTION] encoding: row filters, zlib, chunks
 // [SECTION] files: load, atomic save
@@ -444,40 +446,6 @@ std::string ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8
     return {};
 }
 
-// Writes bytes to a temporary file beside path, flushes it, renames it over path and flushes the folder.
-std::string WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-    static std::atomic<unsigned> counter{0};
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    std::string problem;
-    {
-        FdGuard file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (file.fd < 0) return ErrnoText("cannot create temporary file");
-        size_t done = 0;
-        while (done < bytes.size() && problem.empty()) {
-            const ssize_t put = ::write(file.fd, bytes.data() + done, bytes.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0)
-                problem = ErrnoText("write failed");
-            else
-                done += size_t(put);
-        }
-        if (problem.empty() && ::fsync(file.fd) != 0) problem = ErrnoText("fsync failed");
-        if (::close(file.fd) != 0 && problem.empty()) problem = ErrnoText("close failed");
-        file.fd = -1;
-    }
-    if (problem.empty() && ::rename(temp.c_str(), path.c_str()) != 0) problem = ErrnoText("rename failed");
-    if (!problem.empty()) {
-        ::unlink(temp.c_str());
-        return problem;
-    }
-    // Make the rename itself durable.
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    FdGuard dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0) ::fsync(dir.fd);
-    return {};
-}
-
 } // namespace
 
 bool LoadPng(const std::string& path, Image& out, std::string* error, const PngLimits& limits) {
@@ -501,8 +469,12 @@ bool SavePng(const std::string& path, const Image& image, const PngEncodeOptions
     } catch (const std::bad_alloc&) {
         problem = "out of memory";
     }
-    if (problem.empty()) problem = WriteFileAtomically(path, bytes);
-    if (problem.empty()) return true;
+    // Files writes atomically (temporary file, fsync, rename, folder fsync) and logs its own failure line.
+    if (problem.empty()) {
+        if (Files::WriteAllBytes(path, bytes)) return true;
+        if (error) *error = "cannot write the file";
+        return false;
+    }
     Log::Warning("SavePng %s: %s", path.c_str(), problem.c_str());
     if (error) *error = std::move(problem);
     return false;
