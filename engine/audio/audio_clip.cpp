@@ -8,7 +8,9 @@
 
 namespace eng {
 namespace {
-int BytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+int BytesPerSample(Uint16 format) {
+    return SDL_AUDIO_BITSIZE(format) / 8;
+}
 
 std::string StemOf(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
@@ -18,7 +20,9 @@ std::string StemOf(const std::string& path) {
 }
 } // namespace
 
-void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 AudioClip::~AudioClip() = default;
 

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-AudioSource::~AudioSource() { AudioSystem::StopChannels(*this, -1); }
+AudioSource::~AudioSource() {
+    AudioSystem::StopChannels(*this, -1);
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
@@ -65,6 +67,8 @@ int AudioSource::channel() const {
     return mainChannel_;
 }
 
-void AudioSource::OnDisable() { AudioSystem::StopChannels(*this, -1); }
+void AudioSource::OnDisable() {
+    AudioSystem::StopChannels(*this, -1);
+}
 
 } // namespace eng

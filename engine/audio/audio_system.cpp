@@ -116,7 +116,8 @@ void AudioSystem::Close() {
     auto& s = S();
     if (!s.open) return;
     Mix_HaltChannel(-1);
-    for (size_t c = 0; c < s.channels.size(); ++c) Release(int(c));
+    for (size_t c = 0; c < s.channels.size(); ++c)
+        Release(int(c));
     s.channels.clear();
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
@@ -126,7 +127,9 @@ void AudioSystem::Close() {
     s.open = false;
 }
 
-bool AudioSystem::isOpen() { return S().open; }
+bool AudioSystem::isOpen() {
+    return S().open;
+}
 
 void AudioSystem::SetMuted(bool muted) {
     auto& s = S();
@@ -134,15 +137,21 @@ void AudioSystem::SetMuted(bool muted) {
     for (size_t c = 0; c < s.channels.size(); ++c)
         if (const Channel& ch = s.channels[c]; ch.owner) Mix_Volume(int(c), MixVolume(*ch.owner, ch.scale));
 }
-bool AudioSystem::muted() { return S().muted; }
+bool AudioSystem::muted() {
+    return S().muted;
+}
 
 void AudioSystem::SetMasterVolume(float volume) {
     S().master = std::clamp(volume, 0.0f, 1.0f);
     SetMuted(S().muted); // reapplies every channel's volume
 }
-float AudioSystem::masterVolume() { return S().master; }
+float AudioSystem::masterVolume() {
+    return S().master;
+}
 
-int AudioSystem::channelCount() { return int(S().channels.size()); }
+int AudioSystem::channelCount() {
+    return int(S().channels.size());
+}
 
 int AudioSystem::playingChannelCount() {
     Update();

@@ -74,8 +74,7 @@ public:
 private:
     friend class AudioSource;
     /// Starts `clip` on a free channel for `source`; returns the channel or -1.
-    static int Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale,
-                     bool loop);
+    static int Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale, bool loop);
     /// Stops one channel of `source` (or every one of its channels with channel -1).
     static void StopChannels(AudioSource& source, int channel);
     /// Applies the source's current volume and mute to every channel it plays on.

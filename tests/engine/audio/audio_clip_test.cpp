@@ -73,7 +73,8 @@ TEST_F(ClipTest, DamagedFilesLoadAsNullWithOneLogLine) {
     noChannels[22] = std::byte{0};
     noChannels[23] = std::byte{0};
     Bytes noise;
-    for (int i = 0; i < 4000; ++i) noise.push_back(std::byte(uint8_t(i * 7919 >> 3)));
+    for (int i = 0; i < 4000; ++i)
+        noise.push_back(std::byte(uint8_t(i * 7919 >> 3)));
     Bytes fakeOgg = text("OggS");
     fakeOgg.insert(fakeOgg.end(), noise.begin(), noise.end());
     struct Case {

@@ -36,12 +36,16 @@ inline void Put(Bytes& out, const void* data, size_t n) {
     auto* p = static_cast<const std::byte*>(data);
     out.insert(out.end(), p, p + n);
 }
-inline void PutTag(Bytes& out, const char* tag) { Put(out, tag, 4); }
+inline void PutTag(Bytes& out, const char* tag) {
+    Put(out, tag, 4);
+}
 inline void Put32(Bytes& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(std::byte((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::byte((v >> (8 * i)) & 0xff));
 }
 inline void Put16(Bytes& out, uint16_t v) {
-    for (int i = 0; i < 2; ++i) out.push_back(std::byte((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 2; ++i)
+        out.push_back(std::byte((v >> (8 * i)) & 0xff));
 }
 
 /// A PCM WAV file of a 440 Hz sine: `bits` 8 or 16, `channels` 1 or 2.
@@ -115,7 +119,8 @@ inline Bytes SineOgg(double seconds, int rate = 44100) {
         const int n = std::min(block, frames - at);
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&vd, n);
-            for (int i = 0; i < n; ++i) buffer[0][i] = float(0.3 * std::sin(2 * M_PI * 440.0 * (at + i) / rate));
+            for (int i = 0; i < n; ++i)
+                buffer[0][i] = float(0.3 * std::sin(2 * M_PI * 440.0 * (at + i) / rate));
         }
         vorbis_analysis_wrote(&vd, std::max(n, 0)); // 0 marks the end of the stream
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {
