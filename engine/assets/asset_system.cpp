@@ -1,0 +1,357 @@
+#include "engine/assets/asset_system.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/bundle_store.h"
+#include "engine/assets/json_reader.h"
+#include "engine/assets/worker_pool.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/reachability.h"
+#include "engine/render/png_codec.h"
+
+namespace eng {
+namespace {
+
+/// What a worker hands back to the main loop for one address.
+struct Decoded {
+    std::string address;
+    bool ok = false;
+    AssetKind kind = AssetKind::Bytes;
+    Image image;
+    std::vector<uint8_t> bytes;
+    nlohmann::json json;
+};
+
+/// An operation waiting to be completed on a frame after the one it was made in.
+template <class Op, class Result>
+struct Due {
+    std::shared_ptr<Op> op;
+    Result result{};
+    uint64_t frame = 0;
+};
+
+struct Resident {
+    std::shared_ptr<const Asset> asset;
+    int refs = 0;
+};
+
+std::string WithSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+} // namespace
+
+struct AssetSystemState {
+    uint64_t generation = 0; // tells a system set up anew from the one it replaced
+    AssetSystemOptions options;
+    AssetManifest manifest;
+    std::shared_ptr<BundleStore> store;
+    std::shared_ptr<WorkerPool> pool;
+
+    // Main thread only.
+    std::unordered_map<std::string, Resident> resident;
+    std::unordered_map<std::string, std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>>> pending;
+    std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>> dueLoads;
+    std::vector<Due<DownloadSizeOperation, int>> dueSizes;
+
+    // Workers -> main thread.
+    std::mutex doneMutex;
+    std::deque<Decoded> done;
+
+    ~AssetSystemState() {
+        if (store) store->Cancel();
+        pool.reset(); // joins the workers before anything they use goes
+    }
+};
+
+namespace {
+
+std::unique_ptr<AssetSystemState>& State() {
+    static std::unique_ptr<AssetSystemState> state;
+    return state;
+}
+uint64_t gLastGeneration = 0;
+
+/// Worker side of a load: the bundle, the entry, then the decoding its kind needs.
+Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleInfo& info) {
+    Decoded out;
+    out.address = entry.address;
+    out.kind = entry.kind;
+    std::shared_ptr<const Bundle> bundle = store.Get(info);
+    if (!bundle) return out;
+    bool found = false;
+    std::span<const uint8_t> bytes = bundle->Find(entry.entry, &found);
+    if (!found) {
+        Log::Warning("asset %s: bundle %s has no entry %s", entry.address.c_str(), info.name.c_str(),
+                     entry.entry.c_str());
+        return out;
+    }
+    switch (entry.kind) {
+    case AssetKind::Picture: {
+        std::string error;
+        if (!DecodePng(bytes.data(), bytes.size(), out.image, &error)) return out; // DecodePng logged
+        break;
+    }
+    case AssetKind::Json: {
+        auto json = JsonReader::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      entry.address);
+        if (!json) return out;
+        out.json = std::move(*json);
+        out.bytes.assign(bytes.begin(), bytes.end());
+        break;
+    }
+    case AssetKind::Bytes: out.bytes.assign(bytes.begin(), bytes.end()); break;
+    }
+    out.ok = true;
+    return out;
+}
+
+/// Main-thread side: the GPU upload for pictures, then the shared Asset.
+std::shared_ptr<const Asset> MakeAsset(Decoded& d, const AssetEntry* entry) {
+    if (!d.ok) return nullptr;
+    auto asset = std::make_shared<Asset>();
+    asset->address = d.address;
+    asset->kind = d.kind;
+    if (d.kind == AssetKind::Picture) {
+        asset->texture = Texture::FromImage(d.image);
+        if (!asset->texture) return nullptr; // FromImage logged
+        asset->texture->name = d.address;
+        asset->sprite = Sprite::Create(asset->texture, entry ? entry->pivot : Vec2{0.5f, 0.5f},
+                                       entry ? entry->pixelsPerUnit : 100.0f);
+        if (!asset->sprite) return nullptr;
+        asset->sprite->name = d.address;
+    } else {
+        asset->bytes = std::move(d.bytes);
+        asset->json = std::move(d.json);
+    }
+    return asset;
+}
+
+} // namespace
+
+std::string AssetSystem::DefaultContentRoot() {
+    std::string base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    } else {
+        base = "./";
+    }
+    return WithSlash(base) + "../content/";
+}
+
+bool AssetSystem::Configure(const AssetSystemOptions& options) {
+    Shutdown();
+    auto state = std::make_unique<AssetSystemState>();
+    state->generation = ++gLastGeneration;
+    AssetSystemOptions& o = state->options;
+    o = options;
+    o.contentRoot = WithSlash(o.contentRoot.empty() ? DefaultContentRoot() : o.contentRoot);
+    if (o.manifestPath.empty()) o.manifestPath = o.contentRoot + "manifest.json";
+    o.localBundleFolder = WithSlash(o.localBundleFolder.empty() ? o.contentRoot + "bundles/" : o.localBundleFolder);
+    if (o.contentUrl.empty()) o.contentUrl = Downloader::FileUrl(o.contentRoot + "remote/");
+    o.contentUrl = WithSlash(o.contentUrl);
+    o.cacheFolder = WithSlash(o.cacheFolder.empty() ? DataFolder::Path() + "cache/" : o.cacheFolder);
+
+    bool ok = true;
+    if (auto manifest = AssetManifest::Load(o.manifestPath))
+        state->manifest = std::move(*manifest);
+    else
+        ok = false;
+
+    BundleStoreOptions storeOptions;
+    storeOptions.localFolder = o.localBundleFolder;
+    storeOptions.cacheFolder = o.cacheFolder;
+    storeOptions.contentUrl = o.contentUrl;
+    state->store = std::make_shared<BundleStore>(storeOptions);
+    state->pool = std::make_shared<WorkerPool>(o.workerThreads);
+
+    Reachability::SetContentUrl(o.contentUrl);
+    Reachability::SetOffline(o.offline);
+    if (!Reachability::IsLocalContent()) {
+        // The probe may be called from any thread, also while the system shuts down: it holds the pool weakly.
+        std::weak_ptr<WorkerPool> weakPool = state->pool;
+        std::shared_ptr<BundleStore> store = state->store;
+        const std::string url = o.contentUrl;
+        auto probe = [weakPool, store, url] {
+            if (auto pool = weakPool.lock())
+                pool->Post([store, url] {
+                    if (!Reachability::IsOffline()) store->downloader().Probe(url);
+                });
+        };
+        Reachability::SetProbe(probe);
+        probe();
+    } else {
+        Reachability::SetProbe(nullptr);
+    }
+    State() = std::move(state);
+    return ok;
+}
+
+void AssetSystem::Shutdown() {
+    auto& state = State();
+    if (!state) return;
+    Reachability::SetProbe(nullptr);
+    state->store->Cancel();
+    state->pool.reset();
+    std::unique_ptr<AssetSystemState> old = std::move(state);
+    // Every operation completes, with nothing; handlers may start new loads, which see no system.
+    for (auto& [address, ops] : old->pending)
+        for (auto& due : ops) due.op->Finish(nullptr);
+    for (auto& due : old->dueLoads) due.op->Finish(nullptr);
+    for (auto& due : old->dueSizes) due.op->Finish(0);
+}
+
+bool AssetSystem::IsConfigured() { return State() != nullptr; }
+
+std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& address) {
+    auto op = std::make_shared<AssetOperation>(address);
+    auto& state = State();
+    const uint64_t frame = Time::frameCount;
+    if (!state) {
+        Log::Warning("asset %s: the asset system is not configured", address.c_str());
+        // No pump runs without a system: complete at once rather than never.
+        op->Finish(nullptr);
+        return op;
+    }
+    if (auto it = state->resident.find(address); it != state->resident.end()) {
+        ++it->second.refs;
+        state->dueLoads.push_back({op, it->second.asset, frame});
+        return op;
+    }
+    if (auto it = state->pending.find(address); it != state->pending.end()) {
+        it->second.push_back({op, nullptr, frame});
+        return op;
+    }
+    const AssetEntry* entry = state->manifest.FindAsset(address);
+    if (!entry) {
+        Log::Warning("asset %s: no such address in the manifest", address.c_str());
+        state->dueLoads.push_back({op, nullptr, frame});
+        return op;
+    }
+    state->pending[address].push_back({op, nullptr, frame});
+    AssetSystemState* s = state.get(); // outlives its pool's jobs: Shutdown joins the pool first
+    std::shared_ptr<BundleStore> store = state->store;
+    const BundleInfo info = *state->manifest.FindBundle(entry->bundle);
+    state->pool->Post([s, store, job = *entry, info] {
+        Decoded decoded = LoadOnWorker(*store, job, info);
+        std::lock_guard lock(s->doneMutex);
+        s->done.push_back(std::move(decoded));
+    });
+    return op;
+}
+
+std::shared_ptr<DownloadSizeOperation> AssetSystem::GetDownloadSize(const std::string& address) {
+    auto op = std::make_shared<DownloadSizeOperation>(address);
+    auto& state = State();
+    if (!state) {
+        op->Finish(0);
+        return op;
+    }
+    if (!state->manifest.FindAsset(address)) Log::Warning("asset %s: no such address in the manifest", address.c_str());
+    state->dueSizes.push_back({op, 0, Time::frameCount});
+    return op;
+}
+
+void AssetSystem::Release(const std::string& address) {
+    auto& state = State();
+    if (!state) return;
+    auto it = state->resident.find(address);
+    if (it == state->resident.end()) {
+        Log::Warning("asset %s: released more often than loaded", address.c_str());
+        return;
+    }
+    if (--it->second.refs <= 0) state->resident.erase(it);
+}
+
+int AssetSystem::ReferenceCount(const std::string& address) {
+    auto& state = State();
+    if (!state) return 0;
+    auto it = state->resident.find(address);
+    return it == state->resident.end() ? 0 : it->second.refs;
+}
+
+bool AssetSystem::HasAddress(const std::string& address) {
+    auto& state = State();
+    return state && state->manifest.FindAsset(address) != nullptr;
+}
+
+size_t AssetSystem::PendingLoads() {
+    auto& state = State();
+    return state ? state->pending.size() : 0;
+}
+
+void AssetSystem::Pump() {
+    auto& state = State();
+    if (!state) return;
+    AssetSystemState& s = *state;
+    const uint64_t generation = s.generation;
+    auto same = [generation] { return State() && State()->generation == generation; };
+    const uint64_t frame = Time::frameCount;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);
+
+    // Finished worker results: one at a time, so that the uploads stop once the frame's budget is spent.
+    bool first = true;
+    while (first || Clock::now() - start < budget) {
+        Decoded decoded;
+        {
+            std::lock_guard lock(s.doneMutex);
+            if (s.done.empty()) break;
+            decoded = std::move(s.done.front());
+            s.done.pop_front();
+        }
+        first = false;
+        auto ops = s.pending.find(decoded.address);
+        if (ops == s.pending.end()) continue;
+        std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
+        if (asset) {
+            Resident& r = s.resident[decoded.address];
+            r.asset = asset;
+            r.refs += int(ops->second.size());
+        }
+        for (auto& due : ops->second) s.dueLoads.push_back({std::move(due.op), asset, due.frame});
+        s.pending.erase(ops);
+    }
+
+    // Operations made on an earlier frame complete now. Completion handlers may start new loads, which
+    // append to these lists: take them out first.
+    std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>> loads;
+    loads.swap(s.dueLoads);
+    std::vector<Due<DownloadSizeOperation, int>> sizes;
+    sizes.swap(s.dueSizes);
+    // A handler may shut the system down (or set it up anew): the rest then completes without touching it.
+    for (auto& due : sizes) {
+        if (!same()) {
+            due.op->Finish(0);
+        } else if (due.frame >= frame) {
+            s.dueSizes.push_back(std::move(due));
+        } else {
+            uint64_t bytes = 0;
+            if (const AssetEntry* entry = s.manifest.FindAsset(due.op->address())) {
+                const BundleInfo* info = s.manifest.FindBundle(entry->bundle);
+                if (info->location == BundleLocation::Remote && !s.store->IsCached(*info)) bytes = info->size;
+            }
+            due.op->Finish(bytes);
+        }
+    }
+    for (auto& due : loads) {
+        const bool live = same();
+        if (live && due.frame >= frame)
+            s.dueLoads.push_back(std::move(due));
+        else
+            due.op->Finish(live || due.frame < frame ? std::move(due.result) : nullptr);
+    }
+}
+
+} // namespace eng

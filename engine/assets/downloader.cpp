@@ -1,0 +1,149 @@
+#include "engine/assets/downloader.h"
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "engine/platform/reachability.h"
+
+namespace eng {
+namespace {
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+struct Transfer {
+    std::vector<uint8_t>* out = nullptr;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (n > t->maxBytes - t->out->size()) {
+        t->tooLarge = true;
+        return 0; // makes curl stop with CURLE_WRITE_ERROR
+    }
+    t->out->insert(t->out->end(), data, data + n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    return t->cancel && t->cancel->load() ? 1 : 0;
+}
+
+bool IsHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+Downloader::Downloader(DownloaderOptions options) : options_(options) { GlobalInit(); }
+
+DownloadResult Downloader::Fetch(const std::string& url, size_t maxBytes, const std::atomic<bool>* cancel) const {
+    return Run(url, maxBytes, false, cancel);
+}
+
+bool Downloader::Probe(const std::string& url, const std::atomic<bool>* cancel) const {
+    return Run(url, 0, true, cancel).answered;
+}
+
+DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool headOnly,
+                               const std::atomic<bool>* cancel) const {
+    DownloadResult result;
+    const bool http = IsHttp(url);
+    if (!http && url.rfind("file://", 0) != 0) {
+        result.error = "unsupported URL " + url;
+        return result;
+    }
+    CurlHandle curl(curl_easy_init());
+    if (!curl) {
+        result.error = "cannot start a transfer";
+        return result;
+    }
+    Transfer transfer{&result.bytes, maxBytes, false, cancel};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    if (headOnly) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    if (maxBytes > 0 && !headOnly) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+
+    const CURLcode code = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    result.httpStatus = status;
+    result.answered = http ? status != 0 : code != CURLE_FILE_COULDNT_READ_FILE;
+    if (http) Reachability::ReportAnswer(result.answered);
+
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.error = url + ": larger than the expected " + std::to_string(maxBytes) + " bytes";
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        result.error = url + ": cancelled";
+    } else if (code != CURLE_OK) {
+        result.error = url + ": " + curl_easy_strerror(code);
+    } else if (http && (status < 200 || status >= 300)) {
+        result.error = url + ": HTTP status " + std::to_string(status);
+    } else {
+        result.ok = true;
+    }
+    if (!result.ok) result.bytes.clear();
+    return result;
+}
+
+std::string Downloader::JoinUrl(const std::string& base, const std::string& relativePath) {
+    std::string url = base;
+    if (url.empty() || url.back() != '/') url += '/';
+    size_t start = 0;
+    while (start <= relativePath.size()) {
+        size_t slash = relativePath.find('/', start);
+        if (slash == std::string::npos) slash = relativePath.size();
+        const std::string part = relativePath.substr(start, slash - start);
+        for (unsigned char ch : part) {
+            const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+                               ch == '-' || ch == '_' || ch == '.' || ch == '~';
+            if (plain) {
+                url += char(ch);
+            } else {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                url += '%';
+                url += kHex[ch >> 4];
+                url += kHex[ch & 15];
+            }
+        }
+        if (slash == relativePath.size()) break;
+        url += '/';
+        start = slash + 1;
+    }
+    return url;
+}
+
+std::string Downloader::FileUrl(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (ec) absolute = folder;
+    std::string path = absolute.lexically_normal().generic_string();
+    if (path.empty() || path.back() != '/') path += '/';
+    // Percent-encode each part, keeping the slashes.
+    return JoinUrl("file://", path.substr(1)).insert(7, "/");
+}
+
+} // namespace eng
