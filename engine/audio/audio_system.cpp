@@ -95,17 +95,15 @@ bool AudioSystem::Open(const AudioOptions& options) {
         Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Info("audio: no OGG decoder (%s)", Mix_GetError());
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.bufferFrames) != 0) {
         Log::Warning("audio: cannot open the audio device (%s); the game runs without sound", Mix_GetError());
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Info("audio: no OGG decoder (%s)", Mix_GetError());
     s.open = true;
     s.warnedFull = false;
     s.channels.clear();
-    Mix_AllocateChannels(0);
     GrowTo(std::clamp(options.mixChannels, 1, int(kMaxChannels)));
     Mix_ChannelFinished(OnChannelFinished);
     PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, kLoopSystem, [] { Update(); });

@@ -52,8 +52,8 @@ public:
     /// Opens the device; false (with one log line) when there is none. Calling it again while open does
     /// nothing and returns true.
     static bool Open(const AudioOptions& options = {});
-    /// Stops every sound and closes the device. Clips loaded meanwhile stay valid objects but are silent
-    /// until they are loaded again under a new device.
+    /// Stops every sound and closes the device. Clips stay valid and play again after a new Open with the
+    /// same options (their samples are in the device's format; with other options, load them again).
     static void Close();
     static bool isOpen();
 
