@@ -1,19 +1,26 @@
-// Side-by-side: the same frame of 2,000 sprites from 20 textures (64 x 64 .. 128 x 128, each drawn at a
-// random position and size, seeded) into a 1920 x 1080 off-screen target, drawn
-//   - by the engine's batcher (engine/render/batcher.h), and
-//   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies),
+// Side-by-side: the same frame of 2,000 sprites from 20 images (round soft blobs 64 x 64 .. 128 x 128, each
+// drawn at a random position and size, seeded) into a 1920 x 1080 off-screen target, drawn
+//   - by the engine's batcher (engine/render/batcher.h), with its sprites made as the game makes them: the
+//     20 images packed into one SpriteAtlas page, each sprite with a tight mesh (sprite_atlas.h), and
+//   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies), one texture per
+//     image,
 // in one process on the same GL driver. Both draw the sprites in one shared random order (neither may
 // regroup them by texture), with straight alpha blending and bilinear filtering, and end every frame with
 // a 1-pixel read-back so the time includes the GPU's work. Prints the frames per second of both, our draw
-// calls and heap allocations per frame, and last:
+// calls and heap allocations per frame, our figure with 20 separate textures and full quads (for
+// reference), and last:
 //     ratio sprites_vs_sdl_renderer VALUE goal 2.0
 // The frame is also drawn through the scene (2,000 SpriteRenderer objects, the RenderSystem) for the cost
 // of the game's own path. A second set of runs draws the same frame with every sprite at a tenth of its size: with
 // little to fill, it shows the cost of submitting the frame (vertices, state changes, draw calls) on each side.
+// With --shots=DIR both sides' frames are written as PNG and compared pixel by pixel (largest channel
+// difference and number of differing pixels are printed).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +39,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -123,7 +131,11 @@ struct Ours {
     std::unique_ptr<eng::GraphicsDevice> device;
     std::unique_ptr<eng::Batcher> batcher;
     std::shared_ptr<eng::RenderTarget> target;
-    std::vector<std::shared_ptr<eng::Sprite>> sprites; // one per texture, pivot bottom-left, 1 pixel = 1 unit
+    // One per image, pivot bottom-left, 1 pixel = 1 unit: from one atlas page with tight meshes (the game's
+    // way), and from 20 separate textures as full quads (for reference).
+    std::shared_ptr<eng::SpriteAtlas> atlas;
+    std::vector<std::shared_ptr<eng::Sprite>> sprites;
+    std::vector<std::shared_ptr<eng::Sprite>> separateSprites;
     eng::Image pixel{1, 1, eng::PixelFormat::RGBA32};
 
     bool Init() {
@@ -138,21 +150,32 @@ struct Ours {
         if (!device) return false;
         batcher = std::make_unique<eng::Batcher>(*device);
         target = eng::RenderTarget::Create(kWidth, kHeight);
-        for (const eng::Image& image : TheFrame(100).images)
-            sprites.push_back(eng::Sprite::Create(eng::Texture::FromImage(image), {0, 0}, 1.0f));
+        std::vector<eng::SpriteAtlasEntry> entries;
+        for (const eng::Image& image : TheFrame(100).images) {
+            separateSprites.push_back(eng::Sprite::Create(eng::Texture::FromImage(image), {0, 0}, 1.0f));
+            entries.push_back({.name = "blob" + std::to_string(entries.size()),
+                               .image = &image,
+                               .pivot = {0, 0},
+                               .pixelsPerUnit = 1.0f,
+                               .meshType = eng::SpriteMeshType::Tight});
+        }
+        atlas = eng::SpriteAtlas::Create(entries);
+        if (!atlas || atlas->pages().size() != 1) return false;
+        sprites = atlas->sprites();
         return target != nullptr;
     }
 
-    void DrawFrame(const Frame& frame) {
+    void DrawFrame(const Frame& frame) { DrawFrame(frame, sprites); }
+    void DrawFrame(const Frame& frame, const std::vector<std::shared_ptr<eng::Sprite>>& use) {
         batcher->BeginFrame();
         target->Bind();
         device->Clear(eng::Color(0.2f, 0.3f, 0.4f, 1.0f));
         batcher->BeginPass(eng::OrthographicProjection({0, 0, float(kWidth), float(kHeight)}), 0, 0, kWidth, kHeight);
         for (const Placement& p : frame.sprites) {
-            const eng::Sprite& s = *sprites[size_t(p.texture)];
+            const eng::Sprite& s = *use[size_t(p.texture)];
             eng::Vec2 scale{p.w / s.rect().width, p.h / s.rect().height};
-            batcher->SubmitQuad({.texture = s.texture().get()}, eng::Affine2::TRS({p.x, p.y}, 0.0f, scale), s.bounds(),
-                                s.uvRect(), {255, 255, 255, 255});
+            batcher->SubmitSprite({.texture = s.texture().get()}, eng::Affine2::TRS({p.x, p.y}, 0.0f, scale), s,
+                                  {255, 255, 255, 255});
         }
         batcher->EndPass();
         target->ReadPixels(kWidth / 2, kHeight / 2, 1, 1, pixel);
@@ -249,6 +272,29 @@ BENCHMARK(BM_SpritesOurBatcher)
     ->UseRealTime()
     ->MinTime(2.0);
 
+// Our batcher as before atlases: 20 separate textures, full quads (the frame's texture changes and fill).
+void BM_SpritesOurBatcherSeparateTextures(benchmark::State& state) {
+    Ours& ours = TheOurs();
+    const Frame& frame = TheFrame(int(state.range(0)));
+    ours.window->MakeCurrent();
+    ours.device->ResetState();
+    for (int i = 0; i < 3; ++i)
+        ours.DrawFrame(frame, ours.separateSprites);
+    long frames = 0;
+    for (auto _ : state) {
+        ours.DrawFrame(frame, ours.separateSprites);
+        ++frames;
+    }
+    state.counters["draw_calls"] = ours.batcher->frameStats().drawCalls;
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpritesOurBatcherSeparateTextures)
+    ->ArgName("size_percent")
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
 // The same frame through the scene: 2,000 objects with SpriteRenderers (sorting order = draw order) seen by
 // a camera whose units are the target's pixels, drawn by the RenderSystem as in the game.
 void BM_SpritesSceneRenderers(benchmark::State& state) {
@@ -335,12 +381,32 @@ public:
 
 } // namespace
 
-/// Writes one frame of each side as PNG into dir, to check by eye that both draw the same picture.
+/// Largest channel difference and number of pixels that differ at all between two frames of one size.
+struct Difference {
+    int maxChannel = 0;
+    long pixels = 0;
+};
+Difference Compare(const eng::Image& a, const eng::Image& b) {
+    Difference d;
+    const uint8_t *pa = a.data(), *pb = b.data();
+    for (size_t i = 0, n = size_t(a.width()) * a.height(); i < n; ++i, pa += 4, pb += 4) {
+        int worst = 0;
+        for (int c = 0; c < 4; ++c)
+            worst = std::max(worst, std::abs(int(pa[c]) - int(pb[c])));
+        d.maxChannel = std::max(d.maxChannel, worst);
+        d.pixels += worst > 0;
+    }
+    return d;
+}
+
+/// Writes one frame of each side as PNG into dir and compares them pixel by pixel.
 void SaveShots(const std::string& dir) {
     Ours& ours = TheOurs();
     ours.window->MakeCurrent();
     ours.DrawFrame(TheFrame(100));
-    eng::SavePng(dir + "/render_bench_ours.png", ours.target->ReadPixels(0, 0, kWidth, kHeight));
+    eng::Image mine = ours.target->ReadPixels(0, 0, kWidth, kHeight);
+    ours.DrawFrame(TheFrame(100), ours.separateSprites);
+    eng::Image separate = ours.target->ReadPixels(0, 0, kWidth, kHeight);
     SdlSide& sdl = TheSdl();
     sdl.DrawFrame(TheFrame(100));
     eng::Image shot(kWidth, kHeight, eng::PixelFormat::RGBA32);
@@ -349,7 +415,16 @@ void SaveShots(const std::string& dir) {
     for (int y = 0; y < kHeight; ++y) // SDL's rows run from the top
         std::memcpy(shot.data() + size_t(kHeight - 1 - y) * kWidth * 4, rows.data() + size_t(y) * kWidth * 4,
                     size_t(kWidth) * 4);
+    eng::SavePng(dir + "/render_bench_ours.png", mine);
     eng::SavePng(dir + "/render_bench_sdl.png", shot);
+    const long total = long(kWidth) * kHeight;
+    Difference vsSdl = Compare(mine, shot), vsSeparate = Compare(mine, separate);
+    std::printf("shots: ours (atlas, tight meshes) vs SDL_Renderer: max channel difference %d, %ld of %ld pixels "
+                "differ\n",
+                vsSdl.maxChannel, vsSdl.pixels, total);
+    std::printf("shots: ours (atlas, tight meshes) vs ours (20 textures, full quads): max channel difference %d, "
+                "%ld of %ld pixels differ\n",
+                vsSeparate.maxChannel, vsSeparate.pixels, total);
 }
 
 int main(int argc, char** argv) {
@@ -390,7 +465,7 @@ int main(int argc, char** argv) {
         std::string arg = "size_percent:" + std::to_string(percent);
         std::string ourName = "BM_SpritesOurBatcher/" + arg, sdlName = "BM_SpritesSdlRenderer/" + arg;
         double ours = find(reporter.times, ourName), sdl = find(reporter.times, sdlName);
-        std::printf("%s: %d sprites, %d textures, %dx%d: ours %.1f fps (%.0f draw calls per frame), "
+        std::printf("%s: %d sprites from %d images, %dx%d: ours %.1f fps (%.0f draw calls per frame), "
                     "SDL_Renderer opengles2 %.1f fps, ours/SDL %.2f\n",
                     what, kSprites, kTextures, kWidth, kHeight, fps(ours), find(reporter.drawCalls, ourName), fps(sdl),
                     ours > 0 ? sdl / ours : 0.0);
@@ -400,6 +475,9 @@ int main(int argc, char** argv) {
         std::string name = "BM_SpritesSceneRenderers/size_percent:" + std::to_string(percent);
         std::printf("through the scene (%d%% size): %.1f fps\n", percent, fps(find(reporter.times, name)));
     }
+    double separate = find(reporter.times, "BM_SpritesOurBatcherSeparateTextures/size_percent:100");
+    std::printf("ours with 20 separate textures and full quads (for reference): %.1f fps (%.0f draw calls per frame)\n",
+                fps(separate), find(reporter.drawCalls, "BM_SpritesOurBatcherSeparateTextures/size_percent:100"));
     report("submission-bound (sprites at a tenth of their size)", 10);
     double ratio = report("the frame", 100);
     std::printf("ratio sprites_vs_sdl_renderer %.2f goal 2.0\n", ratio);
