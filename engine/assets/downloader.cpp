@@ -76,6 +76,7 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L); // an error page is not content: stop before its body
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
@@ -94,14 +95,14 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
     result.answered = http ? status != 0 : code != CURLE_FILE_COULDNT_READ_FILE;
     if (http) Reachability::ReportAnswer(result.answered);
 
-    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (http && status != 0 && (status < 200 || status >= 300)) {
+        result.error = url + ": HTTP status " + std::to_string(status);
+    } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = url + ": larger than the expected " + std::to_string(maxBytes) + " bytes";
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         result.error = url + ": cancelled";
     } else if (code != CURLE_OK) {
         result.error = url + ": " + curl_easy_strerror(code);
-    } else if (http && (status < 200 || status >= 300)) {
-        result.error = url + ": HTTP status " + std::to_string(status);
     } else {
         result.ok = true;
     }

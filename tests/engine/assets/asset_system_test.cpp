@@ -1,0 +1,279 @@
+#include "engine/assets/asset_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/routine.h"
+#include "tests/engine/assets/content_fixture.h"
+#include "tests/engine/assets/http_server.h"
+
+namespace eng::testing {
+namespace {
+
+/// Local content only (the default file:// content URL): loads, sharing, reference counts.
+class AssetSystemLocalTest : public AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        ASSERT_TRUE(EnsureGl());
+        content.AddBundle("builtin", false,
+                          {{"Pattern_0.png", TestPng(8, 4, 1)},
+                           {"catalogue.json", Text(R"({"items": [1, 2, 3]})")},
+                           {"click.wav", Text("RIFF....WAVE")}});
+        content.AddAsset("Pattern_0", "builtin", "Pattern_0.png");
+        content.AddAsset("Catalogue", "builtin", "catalogue.json");
+        content.AddAsset("Click", "builtin", "click.wav");
+        content.AddBundle("frames", true, {{"Frame_3.png", TestPng(6, 6, 2)}});
+        content.AddAsset("Frame_3", "frames", "Frame_3.png");
+        content.WriteManifest();
+        AssetSystemOptions options;
+        options.contentRoot = content.root;
+        ASSERT_TRUE(AssetSystem::Configure(options));
+    }
+};
+
+TEST_F(AssetSystemLocalTest, OverlappingLoadsShareOneAssetOnALaterFrame) {
+    auto first = AssetSystem::LoadAsync("Pattern_0");
+    auto second = AssetSystem::LoadAsync("Pattern_0");
+    EXPECT_FALSE(first->isDone());
+    int doneAt[2] = {-1, -1};
+    first->completed.Subscribe([&] { doneAt[0] = int(Time::frameCount); });
+    second->completed.Subscribe([&] { doneAt[1] = int(Time::frameCount); });
+    ASSERT_TRUE(FramesUntil([&] { return first->isDone() && second->isDone(); }));
+    EXPECT_GE(doneAt[0], 1);
+    EXPECT_EQ(doneAt[0], doneAt[1]);
+    ASSERT_TRUE(first->sprite());
+    EXPECT_EQ(first->asset(), second->asset());
+    EXPECT_EQ(first->texture()->width(), 8);
+    EXPECT_EQ(first->texture()->height(), 4);
+    EXPECT_EQ(first->sprite()->size().x, 0.08f); // 100 pixels per unit by default
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_0"), 2);
+
+    // A resident asset answers from memory, but still on a later frame.
+    auto third = AssetSystem::LoadAsync("Pattern_0");
+    EXPECT_FALSE(third->isDone());
+    Frames(1);
+    ASSERT_TRUE(third->isDone());
+    EXPECT_EQ(third->asset(), first->asset());
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_0"), 3);
+}
+
+TEST_F(AssetSystemLocalTest, ReleaseFreesTheAssetAtZero) {
+    std::weak_ptr<Texture> texture;
+    std::weak_ptr<const Asset> asset;
+    {
+        auto a = AssetSystem::LoadAsync("Pattern_0");
+        auto b = AssetSystem::LoadAsync("Pattern_0");
+        ASSERT_TRUE(FramesUntil([&] { return a->isDone() && b->isDone(); }));
+        texture = a->texture();
+        asset = a->asset();
+    }
+    AssetSystem::Release("Pattern_0");
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_0"), 1);
+    EXPECT_FALSE(texture.expired());
+    AssetSystem::Release("Pattern_0");
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_0"), 0);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_TRUE(asset.expired());
+
+    AssetSystem::Release("Pattern_0"); // one release too many: a log line, nothing else
+    EXPECT_EQ(Logged("released more often than loaded"), 1u);
+    auto again = AssetSystem::LoadAsync("Pattern_0"); // loads anew
+    ASSERT_TRUE(FramesUntil([&] { return again->isDone(); }));
+    EXPECT_TRUE(again->sprite());
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_0"), 1);
+}
+
+TEST_F(AssetSystemLocalTest, DataEntriesAndUnknownAddresses) {
+    auto json = AssetSystem::LoadAsync("Catalogue");
+    auto bytes = AssetSystem::LoadAsync("Click");
+    auto unknown = AssetSystem::LoadAsync("Pattern_99");
+    ASSERT_TRUE(FramesUntil([&] { return json->isDone() && bytes->isDone() && unknown->isDone(); }));
+    ASSERT_TRUE(json->json());
+    EXPECT_EQ((*json->json())["items"].size(), 3u);
+    ASSERT_TRUE(bytes->bytes());
+    EXPECT_EQ(std::string(bytes->bytes()->begin(), bytes->bytes()->end()), "RIFF....WAVE");
+    EXPECT_FALSE(bytes->sprite());
+    EXPECT_FALSE(unknown->succeeded());
+    EXPECT_EQ(Logged("Pattern_99"), 1u);
+    EXPECT_EQ(AssetSystem::ReferenceCount("Pattern_99"), 0);
+}
+
+// The default content URL is the content root's remote/ folder as a file:// URL: remote bundles work
+// offline out of the box, go through the cache like downloads, and count as reachable.
+TEST_F(AssetSystemLocalTest, DefaultFileUrlServesRemoteBundles) {
+    EXPECT_TRUE(Reachability::IsInternetAvailable());
+    auto local = AssetSystem::GetDownloadSize("Pattern_0");
+    auto remote = AssetSystem::GetDownloadSize("Frame_3");
+    EXPECT_EQ(remote->bytesToDownload(), 0u); // not ready yet
+    ASSERT_TRUE(FramesUntil([&] { return local->isDone() && remote->isDone(); }));
+    EXPECT_EQ(local->bytesToDownload(), 0u);
+    EXPECT_EQ(remote->bytesToDownload(), content.manifest["bundles"]["frames"]["size"].get<uint64_t>());
+
+    auto frame = AssetSystem::LoadAsync("Frame_3");
+    ASSERT_TRUE(FramesUntil([&] { return frame->isDone(); }));
+    ASSERT_TRUE(frame->sprite()) << AllLogged();
+    EXPECT_TRUE(Files::Exists(CacheFile("frames")));
+    auto after = AssetSystem::GetDownloadSize("Frame_3");
+    ASSERT_TRUE(FramesUntil([&] { return after->isDone(); }));
+    EXPECT_EQ(after->bytesToDownload(), 0u);
+}
+
+TEST_F(AssetSystemLocalTest, RoutinesAwaitLoads) {
+    std::shared_ptr<Sprite> got;
+    bool finished = false;
+    auto routine = [&]() -> Routine {
+        auto op = co_await AssetSystem::LoadAsync("Pattern_0");
+        got = op->sprite();
+        finished = true;
+    };
+    RoutineRunner::Main().Start(nullptr, routine());
+    ASSERT_TRUE(FramesUntil([&] { return finished; }));
+    EXPECT_TRUE(got);
+}
+
+/// Remote content over a real HTTP server on 127.0.0.1.
+class AssetSystemHttpTest : public AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        ASSERT_TRUE(EnsureGl());
+        content.AddBundle("builtin", false, {{"Pattern_0.png", TestPng(4, 4, 0)}});
+        content.AddAsset("Pattern_0", "builtin", "Pattern_0.png");
+        goodFrames = content.AddBundle("frames", true, {{"Frame_3.png", TestPng(6, 6, 3)}, {"Frame_4.png", TestPng(5, 5, 4)}});
+        content.AddAsset("Frame_3", "frames", "Frame_3.png");
+        content.AddAsset("Frame_4", "frames", "Frame_4.png");
+        content.AddBundle("stickers", true, {{"Sticker_1.png", TestPng(3, 3, 5)}});
+        content.AddAsset("Sticker_1", "stickers", "Sticker_1.png");
+        content.WriteManifest();
+        ASSERT_TRUE(server.Start(content.root + "remote", folder + "server.log"));
+    }
+    void Configure(bool offline = false) {
+        AssetSystemOptions options;
+        options.contentRoot = content.root;
+        options.contentUrl = server.url();
+        options.offline = offline;
+        ASSERT_TRUE(AssetSystem::Configure(options));
+    }
+    std::shared_ptr<AssetOperation> Load(const std::string& address) {
+        auto op = AssetSystem::LoadAsync(address);
+        EXPECT_TRUE(FramesUntil([&] { return op->isDone(); })) << address;
+        return op;
+    }
+
+    HttpServer server;
+    std::vector<uint8_t> goodFrames;
+};
+
+TEST_F(AssetSystemHttpTest, DownloadsIntoTheCacheThenWorksWithoutTheServer) {
+    Configure();
+    auto size = AssetSystem::GetDownloadSize("Frame_3");
+    ASSERT_TRUE(FramesUntil([&] { return size->isDone(); }));
+    EXPECT_EQ(size->bytesToDownload(), goodFrames.size());
+
+    // Two addresses of one bundle: one download between them.
+    auto frame3 = AssetSystem::LoadAsync("Frame_3");
+    auto frame4 = AssetSystem::LoadAsync("Frame_4");
+    ASSERT_TRUE(FramesUntil([&] { return frame3->isDone() && frame4->isDone(); }));
+    ASSERT_TRUE(frame3->sprite()) << AllLogged();
+    ASSERT_TRUE(frame4->sprite());
+    EXPECT_EQ(frame4->texture()->width(), 5);
+    EXPECT_EQ(Files::ReadAllBytes(CacheFile("frames")), goodFrames);
+    size_t gets = 0;
+    for (size_t at = 0; (at = server.Log().find("GET /frames.tbun", at)) != std::string::npos; ++at) ++gets;
+    EXPECT_EQ(gets, 1u);
+    EXPECT_TRUE(Reachability::IsInternetAvailable());
+    size = AssetSystem::GetDownloadSize("Frame_3");
+    ASSERT_TRUE(FramesUntil([&] { return size->isDone(); }));
+    EXPECT_EQ(size->bytesToDownload(), 0u);
+
+    // Without the server: the cached bundle still loads; an uncached one completes with nothing.
+    server.Stop();
+    AssetSystem::Release("Frame_3");
+    AssetSystem::Release("Frame_4");
+    frame3.reset();
+    frame4.reset();
+    Configure(); // a new run: nothing kept in memory
+    EXPECT_TRUE(Load("Frame_3")->sprite()) << AllLogged();
+    auto sticker = Load("Sticker_1");
+    EXPECT_FALSE(sticker->succeeded());
+    EXPECT_FALSE(Files::Exists(CacheFile("stickers")));
+    EXPECT_GE(Logged("stickers"), 1u);
+    EXPECT_FALSE(Reachability::IsInternetAvailable());
+    EXPECT_TRUE(Load("Pattern_0")->sprite()); // local content is unaffected
+}
+
+TEST_F(AssetSystemHttpTest, OfflineFlagMakesNoRequest) {
+    Configure(/*offline=*/true);
+    EXPECT_FALSE(Reachability::IsInternetAvailable());
+    EXPECT_FALSE(Load("Frame_3")->succeeded());
+    EXPECT_TRUE(Load("Pattern_0")->sprite());
+    EXPECT_FALSE(Files::Exists(CacheFile("frames")));
+    EXPECT_EQ(server.Log().find("GET"), std::string::npos);
+    EXPECT_EQ(server.Log().find("HEAD"), std::string::npos);
+}
+
+// A remote bundle that is not what the manifest says is never used and never cached: the server holds a
+// damaged file in place of the listed one.
+TEST_F(AssetSystemHttpTest, BadDownloadsLeaveNothingInTheCache) {
+    std::vector<uint8_t> evil = Bundle::Write({{"../Frame_3.png", TestPng(2, 2, 9)}});
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> served; // empty: the file is missing on the server (404)
+        const char* expectInLog;
+    };
+    std::vector<uint8_t> flipped = goodFrames;
+    flipped[flipped.size() / 2] ^= 0x40;
+    std::vector<uint8_t> truncated(goodFrames.begin(), goodFrames.end() - 7);
+    std::vector<uint8_t> longer = goodFrames;
+    longer.insert(longer.end(), 100, 0);
+    const Case cases[] = {
+        {"hash mismatch", flipped, "SHA-256"},
+        {"truncated file", truncated, "bytes, the manifest says"},
+        {"longer file", longer, "larger than"},
+        {"missing on the server", {}, "HTTP status 404"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(content.root + "remote/frames.tbun");
+        if (!c.served.empty()) content.WriteFile("remote/frames.tbun", c.served);
+        Configure();
+        const size_t before = Logged(c.expectInLog);
+        EXPECT_FALSE(Load("Frame_3")->succeeded()) << c.what;
+        EXPECT_EQ(Logged(c.expectInLog), before + 1) << c.what << "\n" << AllLogged();
+        EXPECT_FALSE(Files::Exists(CacheFile("frames"))) << c.what;
+        EXPECT_TRUE(Files::ListFolder(DataFolder::Path() + "cache").empty()) << c.what;
+    }
+
+    // A bundle whose size and hash match the manifest but whose entry leaves its folder is refused too.
+    content.WriteFile("remote/frames.tbun", evil);
+    content.manifest["bundles"]["frames"]["size"] = evil.size();
+    content.manifest["bundles"]["frames"]["sha256"] = Sha256::HexOf(evil);
+    content.WriteManifest();
+    Configure();
+    EXPECT_FALSE(Load("Frame_3")->succeeded());
+    EXPECT_EQ(Logged("leaves the bundle's folder"), 1u);
+    EXPECT_FALSE(Files::Exists(CacheFile("frames")));
+}
+
+TEST_F(AssetSystemHttpTest, DamagedCacheFileIsFetchedAgain) {
+    std::vector<uint8_t> damaged = goodFrames;
+    damaged[20] ^= 1;
+    content.WriteFile("../data/cache/frames.tbun", damaged);
+    Configure();
+    EXPECT_TRUE(Load("Frame_3")->sprite()) << AllLogged();
+    EXPECT_EQ(Logged("(cached) rejected"), 1u);
+    EXPECT_EQ(Files::ReadAllBytes(CacheFile("frames")), goodFrames);
+}
+
+// An http(s) server is reachable while it answered recently; a stale answer is probed again.
+TEST_F(AssetSystemHttpTest, ReachabilityFollowsTheServer) {
+    Reachability::SetFreshSeconds(0.05);
+    Configure(); // probes the server at once
+    ASSERT_TRUE(FramesUntil([] { return Reachability::IsInternetAvailable(); }));
+    server.Stop();
+    ASSERT_TRUE(FramesUntil([] { return !Reachability::IsInternetAvailable(); }));
+    Reachability::SetOffline(true);
+    EXPECT_FALSE(Reachability::IsInternetAvailable());
+}
+
+} // namespace
+} // namespace eng::testing
