@@ -10,7 +10,8 @@
 //
 // Trigger callbacks come for pairs where at least one collider isTrigger, collision callbacks for pairs of
 // solid colliders. A collider that goes away (disabled, deactivated, destroyed) while touching ends its
-// contacts: the other side gets the exit, the side that went away gets nothing more.
+// contacts: the other side gets the exit, the side that went away gets nothing more. Of the two objects of a
+// contact, the one whose collider was enabled first is told first.
 #include "engine/base/math.h"
 
 namespace eng {

@@ -99,6 +99,18 @@ WorldState& S() {
     return *state;
 }
 
+/// The event with the collider that was enabled first as its `a` (it hears first).
+ContactEvent Ordered(ContactEvent e) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (a && b && PhysicsAccess::Of(*b).order < PhysicsAccess::Of(*a).order) {
+        std::swap(e.a, e.b);
+        e.normal = -e.normal;
+        e.relativeVelocity = -e.relativeVelocity;
+    }
+    return e;
+}
+
 bool Rebuilding(uint64_t handle) {
     auto& r = S().rebuilding;
     return std::find(r.begin(), r.end(), handle) != r.end();
@@ -125,7 +137,7 @@ void WorldState::Touch(b2Fixture* fa, b2Fixture* fb, bool begin, const b2Contact
             end.b = Unpack(key.b);
             end.begin = false;
             end.trigger = p.trigger;
-            events.push_back(end);
+            events.push_back(Ordered(end));
             p.trigger = trigger;
         }
         ContactEvent e;
@@ -149,7 +161,7 @@ void WorldState::Touch(b2Fixture* fa, b2Fixture* fb, bool begin, const b2Contact
             e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(ToB2(point))) -
                                  FromB2(ba->GetLinearVelocityFromWorldPoint(ToB2(point)));
         }
-        events.push_back(e);
+        events.push_back(Ordered(e));
         return;
     }
     if (it == pairs.end()) return;
@@ -165,7 +177,7 @@ void WorldState::Touch(b2Fixture* fa, b2Fixture* fb, bool begin, const b2Contact
     e.begin = false;
     e.trigger = p.trigger;
     pairs.erase(it);
-    events.push_back(e);
+    events.push_back(Ordered(e));
 }
 
 /// Pairs whose contacts ended in a rebuild and did not come back in the step after it end now.
@@ -178,7 +190,7 @@ void SettleSuspended() {
             e.b = Unpack(it->first.b);
             e.begin = false;
             e.trigger = it->second.trigger;
-            s.events.push_back(e);
+            s.events.push_back(Ordered(e));
             it = s.pairs.erase(it);
         } else {
             ++it;
@@ -573,6 +585,13 @@ std::vector<Ref<Behaviour>>& HandlerScratch() {
     return list;
 }
 
+/// Sides (self, other) whose enter could not be told in this dispatch because the other was destroyed
+/// first; their exit is not told either, so every exit a handler hears follows an enter it heard.
+std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>>& UntoldEnters() {
+    static std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> list;
+    return list;
+}
+
 /// Calls the handlers of `self`'s object about its contact with `other`.
 void Deliver(const ContactEvent& e, bool fromA) {
     auto& s = S();
@@ -580,6 +599,13 @@ void Deliver(const ContactEvent& e, bool fromA) {
     const Ref<Collider2D>& otherRef = fromA ? e.b : e.a;
     Collider2D* self = selfRef.get();
     if (!self || !self->gameObject() || !self->gameObject()->activeInHierarchy()) return;
+    auto& untold = UntoldEnters();
+    const auto side = std::make_pair(selfRef, otherRef);
+    if (e.begin && !otherRef) {
+        untold.push_back(side);
+        return;
+    }
+    if (!e.begin && std::find(untold.begin(), untold.end(), side) != untold.end()) return;
     auto& handlers = HandlerScratch();
     handlers.clear();
     for (const auto& c : self->gameObject()->components()) {
@@ -631,6 +657,7 @@ void Dispatch() {
         Deliver(e, false);
     }
     s.events.clear();
+    UntoldEnters().clear();
 }
 
 } // namespace
