@@ -17,6 +17,7 @@
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/input/event_system.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/tween/tweens.h"
 
 namespace eng {
@@ -71,6 +72,7 @@ bool Engine::Init() {
     EventSystem::Install();
     Input::SetScreenSize(window_->width(), window_->height());
     Tweens::Install();
+    PhysicsWorld2D::Install();
     RenderSystem::Install(*device_);
     AudioSystem::Open(); // without a device the game runs silently
 
