@@ -1,0 +1,150 @@
+#include "engine/platform/platform_services.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/platform/desktop_platform_services.h"
+#include "engine/platform/fake_platform_services.h"
+#include "engine/platform/files.h"
+#include "engine/platform/gallery.h"
+#include "engine/platform/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The desktop services with a stand-in opener: a script that writes each argument it gets on a line.
+class DesktopServicesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(TAILOR_BINARY_DIR) / "test-tmp" /
+              ("platform-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        opener = (dir / "opener.sh").string();
+        std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                     (dir / "opened.tmp").string() + "\"\nmv \"" + (dir / "opened.tmp").string() +
+                                     "\" \"" + (dir / "opened").string() + "\"\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        eng::DesktopPlatformServices::Options options;
+        options.opener = opener;
+        options.picturesFolder = (dir / "Pictures").string();
+        services = std::make_unique<eng::DesktopPlatformServices>(options);
+        eng::Log::SetSink([this](eng::LogLevel, const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override {
+        eng::Log::SetSink(nullptr);
+        fs::remove_all(dir);
+    }
+    /// What the opener was given, one argument per line ("" when it did not run within 5 s).
+    std::string Opened() {
+        const fs::path file = dir / "opened";
+        for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return eng::Files::ReadAllText(file.string()).value_or("");
+    }
+
+    fs::path dir;
+    std::string opener;
+    std::unique_ptr<eng::DesktopPlatformServices> services;
+    std::vector<std::string> logged;
+};
+
+// The link reaches the opener as one argument, exactly as written: no shell ever reads it.
+TEST_F(DesktopServicesTest, OpenUrlPassesTheLinkAsOneArgument) {
+    const std::string url = "https://example.org/a?x=1&y=$(touch${IFS}pwned);echo`id`|cat";
+    ASSERT_TRUE(services->OpenUrl(url));
+    EXPECT_EQ(Opened(), url + "\n");
+    EXPECT_FALSE(fs::exists(dir / "pwned"));
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(DesktopServicesTest, OpenUrlRefusesOtherLinks) {
+    for (const std::string url : {"", "javascript:alert(1)", "file:///etc/passwd", "--help", "https://a b.org",
+                                  "https://example.org/\nsecond", "ftp://example.org/"}) {
+        logged.clear();
+        EXPECT_FALSE(services->OpenUrl(url)) << url;
+        EXPECT_EQ(logged.size(), 1u) << url;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::exists(dir / "opened"));
+}
+
+TEST_F(DesktopServicesTest, ShareFileHandsTheFileToTheOpener) {
+    const std::string photo = (dir / "tailor capture.png").string();
+    ASSERT_TRUE(eng::Files::WriteAllText(photo, "png"));
+    EXPECT_FALSE(services->ShareFile((dir / "missing.png").string(), "", ""));
+    ASSERT_TRUE(services->ShareFile(photo, "", ""));
+    EXPECT_EQ(Opened(), photo + "\n");
+}
+
+TEST_F(DesktopServicesTest, SavedPicturesNeverReplaceEachOther) {
+    EXPECT_TRUE(services->HasGalleryPermission());
+    const std::vector<uint8_t> first = {1, 2, 3}, second = {4, 5};
+    const std::string a = services->SaveImageToGallery("Gallerys", "My img {0}.png", first);
+    const std::string b = services->SaveImageToGallery("Gallerys", "My img {0}.png", second);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(fs::path(a).parent_path(), dir / "Pictures" / "Gallerys");
+    EXPECT_TRUE(fs::path(a).filename().string().starts_with("My img "));
+    EXPECT_EQ(eng::Files::ReadAllBytes(a), first);
+    EXPECT_EQ(eng::Files::ReadAllBytes(b), second);
+    EXPECT_EQ(services->SaveImageToGallery("../Gallerys", "My img {0}.png", first), "");
+    EXPECT_EQ(services->SaveImageToGallery("Gallerys", "../My img {0}.png", first), "");
+    EXPECT_EQ(eng::Files::ListFolder((dir / "Pictures").string(), eng::ListKind::FilesAndFolders),
+              std::vector<std::string>{"Gallerys"});
+}
+
+TEST_F(DesktopServicesTest, PicturesFolderFollowsTheUserDirs) {
+    setenv("HOME", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("XDG_PICTURES_DIR", (dir / "Bilder").c_str(), 1);
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Bilder").string() + "/");
+    unsetenv("XDG_PICTURES_DIR");
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Pictures").string() + "/");
+    fs::create_directories(dir / "config");
+    std::ofstream(dir / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Fotos").string() + "/");
+}
+
+TEST_F(DesktopServicesTest, TextGoesToTheClipboardAndSafeAreaIsTheWindow) {
+    eng::Window::Options options;
+    options.headless = true;
+    options.width = 64;
+    options.height = 32;
+    auto window = eng::Window::Create(options);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(services->SafeArea(), eng::Rect(0, 0, 64, 32));
+    ASSERT_TRUE(services->ShareText("Tailor", "Make clothes with me!"));
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Tailor\nMake clothes with me!");
+    SDL_free(text);
+}
+
+TEST(PlatformServicesTest, TestsSwapInTheFake) {
+    auto fake = std::make_shared<eng::FakePlatformServices>();
+    fake->galleryPermission = false;
+    eng::PlatformServices::Set(fake);
+    auto& services = eng::PlatformServices::Current();
+    EXPECT_EQ(services.SaveImageToGallery("Gallerys", "My img {0}.png", std::vector<uint8_t>{1}), "");
+    services.RequestGalleryPermission();
+    EXPECT_EQ(services.SaveImageToGallery("Gallerys", "My img {0}.png", std::vector<uint8_t>{1}),
+              "fake-gallery/Gallerys/My img 1.png");
+    services.ShareFile("tailorcapture.png");
+    EXPECT_EQ(fake->permissionRequests, 1);
+    ASSERT_EQ(fake->shared.size(), 1u);
+    EXPECT_EQ(fake->shared[0].path, "tailorcapture.png");
+    eng::PlatformServices::Set(nullptr);
+    EXPECT_EQ(dynamic_cast<eng::FakePlatformServices*>(&eng::PlatformServices::Current()), nullptr);
+}
+
+} // namespace
