@@ -13,10 +13,16 @@ namespace eng {
 
 Collider2D::Collider2D() : state_(std::make_unique<State>()) {}
 
-Collider2D::~Collider2D() { physics::Unregister(*this); }
+Collider2D::~Collider2D() {
+    physics::Unregister(*this);
+}
 
-void Collider2D::OnEnable() { physics::Register(*this); }
-void Collider2D::OnDisable() { physics::Unregister(*this); }
+void Collider2D::OnEnable() {
+    physics::Register(*this);
+}
+void Collider2D::OnDisable() {
+    physics::Unregister(*this);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     const State& st = *state_;
@@ -73,7 +79,8 @@ void CircleCollider2D::GetOutline(ColliderOutline2D& out) const {
 void PolygonCollider2D::GetOutline(ColliderOutline2D& out) const {
     out.isCircle = false;
     out.points.clear();
-    for (Vec2 p : points) out.points.push_back(p + offset);
+    for (Vec2 p : points)
+        out.points.push_back(p + offset);
 }
 
 } // namespace eng

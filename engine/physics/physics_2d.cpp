@@ -15,8 +15,12 @@ namespace eng {
 using physics::FromB2;
 using physics::ToB2;
 
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 namespace {
 
@@ -93,8 +97,10 @@ bool HierarchyBefore(const GameObject* a, const GameObject* b) {
     static std::vector<const GameObject*> pa, pb;
     pa.clear();
     pb.clear();
-    for (const GameObject* g = a; g; g = g->parent()) pa.push_back(g);
-    for (const GameObject* g = b; g; g = g->parent()) pb.push_back(g);
+    for (const GameObject* g = a; g; g = g->parent())
+        pa.push_back(g);
+    for (const GameObject* g = b; g; g = g->parent())
+        pb.push_back(g);
     std::reverse(pa.begin(), pa.end());
     std::reverse(pb.begin(), pb.end());
     if (pa[0]->scene() != pb[0]->scene()) {
@@ -105,7 +111,8 @@ bool HierarchyBefore(const GameObject* a, const GameObject* b) {
         return false;
     }
     size_t i = 0;
-    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i])
+        ++i;
     if (i == pa.size()) return true; // a is an ancestor of b: drawn first
     if (i == pb.size()) return false;
     return pa[i]->transform()->GetSiblingIndex() < pb[i]->transform()->GetSiblingIndex();
@@ -159,8 +166,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     std::vector<RaycastHit2D> hits;
     const Vec2 dir = direction.Normalized();
     const float length = std::min(distance, kMaxRayLength);
-    if (dir.SqrLength() == 0 || !(length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
-        return hits;
+    if (dir.SqrLength() == 0 || !(length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return hits;
     PhysicsWorld2D::SyncTransforms();
     struct Cast : b2RayCastCallback {
         uint32_t mask = 0;
@@ -176,7 +182,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
                     if (piece->TestPoint(origin)) return 1;
             for (RaycastHit2D& h : *hits)
                 if (h.collider == c) {
-                    if (fraction < h.fraction) h.fraction = fraction, h.point = FromB2(point), h.normal = FromB2(normal);
+                    if (fraction < h.fraction)
+                        h.fraction = fraction, h.point = FromB2(point), h.normal = FromB2(normal);
                     return 1;
                 }
             RaycastHit2D h;
@@ -192,7 +199,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     cast.origin = ToB2(origin);
     cast.hits = &hits;
     physics::World().RayCast(&cast, ToB2(origin), ToB2(origin + dir * length));
-    for (RaycastHit2D& h : hits) h.distance = h.fraction * length;
+    for (RaycastHit2D& h : hits)
+        h.distance = h.fraction * length;
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return PhysicsAccess::Of(*a.collider).order < PhysicsAccess::Of(*b.collider).order;
@@ -216,7 +224,8 @@ void Physics2D::RaycastFromScreen(const Camera& camera, Vec2 screenPixels, uint3
     static std::vector<physics::ScreenHit> hits;
     physics::ScreenHits(camera, screenPixels, layerMask, hits);
     out.clear();
-    for (const physics::ScreenHit& h : hits) out.push_back(h.hit);
+    for (const physics::ScreenHit& h : hits)
+        out.push_back(h.hit);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMask) {

@@ -62,8 +62,7 @@ public:
     static inline bool queriesHitTriggers = true;
 
     /// The nearest collider along the ray (an empty hit when none).
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity,
-                                uint32_t layerMask = AllLayers);
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity, uint32_t layerMask = AllLayers);
     /// Every collider along the ray, nearest first (one hit per collider).
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Infinity,
                                                 uint32_t layerMask = AllLayers);

@@ -91,8 +91,12 @@ const std::vector<Collider2D*>& Colliders();
 /// Whether queries may report this collider for `layerMask`.
 bool Queryable(const Collider2D& collider, uint32_t layerMask);
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 /// A screen hit with the sorting values it was ordered by.
 struct ScreenHit {

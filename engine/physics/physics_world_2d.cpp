@@ -62,7 +62,9 @@ struct FixturePair {
     bool operator<(const FixturePair& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
-uint64_t Pack(const Object& o) { return (uint64_t(o.handleIndex()) << 32) | o.handleGeneration(); }
+uint64_t Pack(const Object& o) {
+    return (uint64_t(o.handleIndex()) << 32) | o.handleGeneration();
+}
 Collider2D* Unpack(uint64_t handle) {
     // Only colliders are ever packed into fixtures, and the generation check makes a dead one read as null.
     return static_cast<Collider2D*>(Object::Resolve(uint32_t(handle >> 32), uint32_t(handle & 0xFFFFFFFFu)));
@@ -150,7 +152,8 @@ void WorldState::Touch(b2Fixture* fa, b2Fixture* fb, bool begin, const b2Contact
             contact->GetWorldManifold(&m);
             const int count = contact->GetManifold()->pointCount;
             Vec2 point{};
-            for (int i = 0; i < count; ++i) point += FromB2(m.points[i]);
+            for (int i = 0; i < count; ++i)
+                point += FromB2(m.points[i]);
             if (count > 0) point = point / float(count);
             // Box2D's normal points from fixture A to fixture B; the event's from its a to its b.
             Vec2 normal = FromB2(m.normal) * (swapped ? -1.0f : 1.0f);
@@ -247,8 +250,12 @@ void DetachForRebuild(Collider2D::State& st, bool keepBody) {
 
 } // namespace
 
-b2World& World() { return S().world; }
-const std::vector<Collider2D*>& Colliders() { return S().colliders; }
+b2World& World() {
+    return S().world;
+}
+const std::vector<Collider2D*>& Colliders() {
+    return S().colliders;
+}
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     return fixture ? Unpack(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
@@ -306,7 +313,8 @@ void Unregister(Rigidbody2D& rb) {
     }
     st.velocity = FromB2(st.body->GetLinearVelocity());
     st.angularVelocity = st.body->GetAngularVelocity();
-    for (b2Fixture* f = st.body->GetFixtureList(); f; f = f->GetNext()) ForgetKinematicPairs(f);
+    for (b2Fixture* f = st.body->GetFixtureList(); f; f = f->GetNext())
+        ForgetKinematicPairs(f);
     S().world.DestroyBody(st.body);
     st.body = nullptr;
 }
@@ -335,9 +343,12 @@ bool Near(const ShapeMatrix2D& x, const ShapeMatrix2D& y) {
 
 b2BodyType BodyType(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -392,7 +403,8 @@ void AddFixtures(Collider2D& c, Collider2D::State& st, const ColliderOutline2D& 
         const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
         const float radius = outline.radius * std::max(sx, sy);
         if (!(radius >= kMinSize) || !std::isfinite(radius)) {
-            if (!st.warned) Log::Warning("the circle collider on %s is too small to collide", c.gameObject()->name.c_str());
+            if (!st.warned)
+                Log::Warning("the circle collider on %s is too small to collide", c.gameObject()->name.c_str());
             st.warned = true;
             return;
         }
@@ -404,9 +416,11 @@ void AddFixtures(Collider2D& c, Collider2D::State& st, const ColliderOutline2D& 
         return;
     }
     std::vector<Vec2> points = outline.points; // rebuilds are rare; this copy is not per frame
-    for (Vec2& p : points) p = m.Apply(p);
+    for (Vec2& p : points)
+        p = m.Apply(p);
     bool finite = true;
-    for (Vec2 p : points) finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+    for (Vec2 p : points)
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
     if (!finite || !SplitConvex(points, b2_maxPolygonVertices, kMinSize, s.pieces)) {
         if (!st.warned)
             Log::Warning("the collider on %s has no area (it needs three distinct corners); it has no shape",
@@ -416,7 +430,8 @@ void AddFixtures(Collider2D& c, Collider2D::State& st, const ColliderOutline2D& 
     }
     for (const auto& piece : s.pieces) {
         b2Vec2 v[b2_maxPolygonVertices];
-        for (size_t i = 0; i < piece.size(); ++i) v[i] = ToB2(piece[i]);
+        for (size_t i = 0; i < piece.size(); ++i)
+            v[i] = ToB2(piece[i]);
         b2PolygonShape polygon;
         polygon.Set(v, int32(piece.size()));
         def.shape = &polygon;
@@ -546,8 +561,8 @@ void Step(float dt, bool first) {
         if (st.hasMovePosition)
             st.body->SetLinearVelocity(ToB2((st.movePosition - FromB2(st.body->GetPosition())) / dt));
         if (st.hasMoveRotation)
-            st.body->SetAngularVelocity(
-                Mathf::DeltaAngle(st.body->GetAngle() * Mathf::Rad2Deg, st.moveRotation) * Mathf::Deg2Rad / dt);
+            st.body->SetAngularVelocity(Mathf::DeltaAngle(st.body->GetAngle() * Mathf::Rad2Deg, st.moveRotation) *
+                                        Mathf::Deg2Rad / dt);
     }
     s.world.Step(dt, PhysicsWorld2D::velocityIterations, PhysicsWorld2D::positionIterations);
     ++s.steps;
@@ -611,7 +626,8 @@ void Deliver(const ContactEvent& e, bool fromA) {
     for (const auto& c : self->gameObject()->components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->isActiveAndEnabled()) continue;
-        if (e.trigger ? dynamic_cast<ITriggerHandler2D*>(b) != nullptr : dynamic_cast<ICollisionHandler2D*>(b) != nullptr)
+        if (e.trigger ? dynamic_cast<ITriggerHandler2D*>(b) != nullptr
+                      : dynamic_cast<ICollisionHandler2D*>(b) != nullptr)
             handlers.emplace_back(b);
     }
     ++s.dispatchDepth;
@@ -677,17 +693,25 @@ void PhysicsWorld2D::Uninstall() {
     S().accumulator = 0;
 }
 
-bool PhysicsWorld2D::installed() { return PlayerLoop::HasSystem(kLoopSystem); }
+bool PhysicsWorld2D::installed() {
+    return PlayerLoop::HasSystem(kLoopSystem);
+}
 
-Vec2 PhysicsWorld2D::gravity() { return FromB2(S().world.GetGravity()); }
-void PhysicsWorld2D::SetGravity(Vec2 g) { S().world.SetGravity(ToB2(g)); }
+Vec2 PhysicsWorld2D::gravity() {
+    return FromB2(S().world.GetGravity());
+}
+void PhysicsWorld2D::SetGravity(Vec2 g) {
+    S().world.SetGravity(ToB2(g));
+}
 
 void PhysicsWorld2D::SyncTransforms() {
     auto& s = S();
     if (s.world.IsLocked()) return;
     // By index: a collider's GetOutline is game code in principle and must not break the walk.
-    for (size_t i = 0; i < s.bodies.size(); ++i) SyncBody(*s.bodies[i]);
-    for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(*s.colliders[i]);
+    for (size_t i = 0; i < s.bodies.size(); ++i)
+        SyncBody(*s.bodies[i]);
+    for (size_t i = 0; i < s.colliders.size(); ++i)
+        SyncCollider(*s.colliders[i]);
 }
 
 void PhysicsWorld2D::Tick() {
@@ -716,12 +740,17 @@ void PhysicsWorld2D::Simulate(float seconds) {
     Dispatch();
 }
 
-uint64_t PhysicsWorld2D::stepCount() { return S().steps; }
-int PhysicsWorld2D::bodyCount() { return S().world.GetBodyCount(); }
+uint64_t PhysicsWorld2D::stepCount() {
+    return S().steps;
+}
+int PhysicsWorld2D::bodyCount() {
+    return S().world.GetBodyCount();
+}
 int PhysicsWorld2D::fixtureCount() {
     int n = 0;
     for (const b2Body* b = S().world.GetBodyList(); b; b = b->GetNext())
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            ++n;
     return n;
 }
 

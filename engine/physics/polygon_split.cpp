@@ -10,11 +10,14 @@
 namespace eng::physics {
 namespace {
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return Vec2::Cross(a - o, b - o); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return Vec2::Cross(a - o, b - o);
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
     float area = 0;
-    for (size_t i = 0, n = p.size(); i < n; ++i) area += Vec2::Cross(p[i], p[(i + 1) % n]);
+    for (size_t i = 0, n = p.size(); i < n; ++i)
+        area += Vec2::Cross(p[i], p[(i + 1) % n]);
     return area * 0.5f;
 }
 
@@ -77,7 +80,8 @@ bool SplitConvex(const std::vector<Vec2>& polygon, int maxVertices, float minEdg
         const size_t step = size_t(maxVertices) - 2;
         for (size_t start = 1; start + 1 < p.size(); start += step) {
             std::vector<Vec2> piece{p[0]};
-            for (size_t k = start; k < p.size() && k <= start + step; ++k) piece.push_back(p[k]);
+            for (size_t k = start; k < p.size() && k <= start + step; ++k)
+                piece.push_back(p[k]);
             add(std::move(piece));
         }
         return !pieces.empty();

@@ -11,10 +11,16 @@ using physics::ToB2;
 
 Rigidbody2D::Rigidbody2D() : state_(std::make_unique<State>()) {}
 
-Rigidbody2D::~Rigidbody2D() { physics::Unregister(*this); }
+Rigidbody2D::~Rigidbody2D() {
+    physics::Unregister(*this);
+}
 
-void Rigidbody2D::OnEnable() { physics::Register(*this); }
-void Rigidbody2D::OnDisable() { physics::Unregister(*this); }
+void Rigidbody2D::OnEnable() {
+    physics::Register(*this);
+}
+void Rigidbody2D::OnDisable() {
+    physics::Unregister(*this);
+}
 
 Vec2 Rigidbody2D::velocity() const {
     return state_->body ? FromB2(state_->body->GetLinearVelocity()) : state_->velocity;

@@ -3,8 +3,9 @@
 // shapes; without any it still moves (with a mass of 1).
 //   Dynamic    moved by gravity, velocity and contacts; after each physics step its position and rotation
 //              are written to the object's transform.
-//   Kinematic  moved by the game: by its transform, by MovePosition (which sweeps it to a place during the
-//              next step, so it touches what lies on the way), or by a velocity; contacts never push it.
+//   Kinematic  moved by the game: by its transform, by MovePosition (a velocity that takes it to the place
+//              in the next step, so dynamic bodies it meets are pushed rather than overlapped), or by a
+//              velocity; contacts never push it.
 //   Static     does not move by physics (as a collider without a Rigidbody2D).
 // Setting the transform of any body teleports it there before the next step.
 //
@@ -45,7 +46,7 @@ public:
     Vec2 position() const;
     /// Degrees, counter-clockwise.
     float rotation() const;
-    /// Moves the body to `position` during the next physics step (through what lies on the way).
+    /// Moves the body to `position` during the next physics step (then its velocity is what it was).
     void MovePosition(Vec2 position);
     /// Turns the body to `degrees` during the next physics step.
     void MoveRotation(float degrees);

@@ -63,7 +63,8 @@ protected:
     }
 
     static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) PlayerLoop::Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            PlayerLoop::Step(1.0 / 60);
     }
 
     /// A box of `size` at `at`; with a body type, a Rigidbody2D of that type.

@@ -26,7 +26,8 @@ struct Sticker : Behaviour, IPointerDownHandler, IDragHandler, IPointerUpHandler
     void OnPointerUp(PointerEventData&) override { Note("Up"); }
     void OnPointerClick(PointerEventData&) override { Note("Click"); }
     void Note(const char* what) {
-        if (log->empty() || log->back() != gameObject()->name + "." + what) log->push_back(gameObject()->name + "." + what);
+        if (log->empty() || log->back() != gameObject()->name + "." + what)
+            log->push_back(gameObject()->name + "." + what);
     }
 };
 

@@ -12,12 +12,14 @@ using Names = std::vector<std::string>;
 
 Names NamesOf(const std::vector<RaycastHit2D>& hits) {
     Names out;
-    for (const RaycastHit2D& h : hits) out.push_back(h.collider->gameObject()->name);
+    for (const RaycastHit2D& h : hits)
+        out.push_back(h.collider->gameObject()->name);
     return out;
 }
 Names NamesOf(const std::vector<Collider2D*>& colliders) {
     Names out;
-    for (const Collider2D* c : colliders) out.push_back(c->gameObject()->name);
+    for (const Collider2D* c : colliders)
+        out.push_back(c->gameObject()->name);
     return out;
 }
 
@@ -112,14 +114,38 @@ TEST_F(QueryTest, CollidersFollowTheirTransforms) {
     };
     const Case cases[] = {
         {"as made", [] {}, {{0.9f, 0.4f}, {-0.9f, -0.4f}}, {{1.1f, 0}, {0, 0.6f}}},
-        {"parent moved", [&] { parent->transform()->SetPosition({3, 1, 0}); }, {{3.9f, 1.4f}}, {{0, 0}, {4.1f, 1}}},
+        {"parent moved",
+         [&] {
+             parent->transform()->SetPosition({3, 1, 0});
+         },
+         {{3.9f, 1.4f}},
+         {{0, 0}, {4.1f, 1}}},
         {"parent turned", [&] { parent->transform()->SetRotation(90); }, {{3, 1.9f}, {3.4f, 0.1f}}, {{3.9f, 1}}},
-        {"child scaled", [&] { child->transform()->SetLocalScale({2, 1, 1}); }, {{3, 2.9f}, {3, -0.9f}},
+        {"child scaled",
+         [&] {
+             child->transform()->SetLocalScale({2, 1, 1});
+         },
+         {{3, 2.9f}, {3, -0.9f}},
          {{3, 3.1f}, {3.6f, 1}}},
-        {"mirrored", [&] { child->transform()->SetLocalScale({-2, 1, 1}); }, {{3, -0.9f}, {3, 2.9f}}, {{3, 3.1f}}},
+        {"mirrored",
+         [&] {
+             child->transform()->SetLocalScale({-2, 1, 1});
+         },
+         {{3, -0.9f}, {3, 2.9f}},
+         {{3, 3.1f}}},
         // The offset is in the child's space, so the mirrored scale sends it the other way.
-        {"offset", [&] { box->offset = {1, 0}; }, {{3, -2.9f}}, {{3, 1.1f}}},
-        {"resized", [&] { box->size = {2, 3}; }, {{1.6f, -1}, {4.4f, -2.9f}}, {{1.4f, -1}}},
+        {"offset",
+         [&] {
+             box->offset = {1, 0};
+         },
+         {{3, -2.9f}},
+         {{3, 1.1f}}},
+        {"resized",
+         [&] {
+             box->size = {2, 3};
+         },
+         {{1.6f, -1}, {4.4f, -2.9f}},
+         {{1.4f, -1}}},
         // Set back and forth between two queries: the shape is where the transform ends up.
         {"child moved and back",
          [&] {
@@ -133,8 +159,10 @@ TEST_F(QueryTest, CollidersFollowTheirTransforms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        for (Vec2 p : c.inside) EXPECT_EQ(Physics2D::OverlapPoint(p), box) << p.x << "," << p.y;
-        for (Vec2 p : c.outside) EXPECT_EQ(Physics2D::OverlapPoint(p), nullptr) << p.x << "," << p.y;
+        for (Vec2 p : c.inside)
+            EXPECT_EQ(Physics2D::OverlapPoint(p), box) << p.x << "," << p.y;
+        for (Vec2 p : c.outside)
+            EXPECT_EQ(Physics2D::OverlapPoint(p), nullptr) << p.x << "," << p.y;
     }
     // The world box follows too.
     Rect bounds = box->bounds();
