@@ -1,0 +1,639 @@
+#include "engine/skeleton/animation_state.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace eng {
+
+// ---- AnimationStateData ----
+
+bool AnimationStateData::SetMix(std::string_view from, std::string_view to, float duration) {
+    const Animation* a = data_->FindAnimation(from);
+    const Animation* b = data_->FindAnimation(to);
+    if (!a || !b) {
+        Log::Warning("AnimationStateData: no animation '%.*s'", int((a ? to : from).size()), (a ? to : from).data());
+        return false;
+    }
+    SetMix(a, b, duration);
+    return true;
+}
+
+void AnimationStateData::SetMix(const Animation* from, const Animation* to, float duration) {
+    mixes_[{from, to}] = duration;
+}
+
+float AnimationStateData::GetMix(const Animation* from, const Animation* to) const {
+    auto it = mixes_.find({from, to});
+    return it == mixes_.end() ? defaultMix : it->second;
+}
+
+// ---- TrackEntry ----
+
+float TrackEntry::animationTime() const {
+    float d = animation_ ? animation_->duration : 0;
+    if (d <= 0) return 0;
+    if (loop) return std::fmod(trackTime, d);
+    return std::min(trackTime, d);
+}
+
+void TrackEntry::Reset() { *this = TrackEntry(); }
+
+// ---- the pose mixer ----
+
+namespace {
+
+enum Channel { kRotate, kX, kY, kScaleX, kScaleY, kShearX, kShearY, kBoneChannels };
+
+float& BoneField(Bone& b, int ch) {
+    switch (ch) {
+    case kRotate: return b.rotation;
+    case kX: return b.x;
+    case kY: return b.y;
+    case kScaleX: return b.scaleX;
+    case kScaleY: return b.scaleY;
+    case kShearX: return b.shearX;
+    default: return b.shearY;
+    }
+}
+
+float BoneSetup(const BoneData& d, int ch) {
+    switch (ch) {
+    case kRotate: return d.rotation;
+    case kX: return d.x;
+    case kY: return d.y;
+    case kScaleX: return d.scaleX;
+    case kScaleY: return d.scaleY;
+    case kShearX: return d.shearX;
+    default: return d.shearY;
+    }
+}
+
+float ColorField(const Color& c, int ch) { return ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a; }
+void SetColorField(Color& c, int ch, float v) {
+    v = Mathf::Clamp01(v);
+    (ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a) = v;
+}
+
+float Wrap180(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d > 180) d -= 360;
+    else if (d <= -180) d += 360;
+    return d;
+}
+
+/// The channels a timeline keys: bone channels or colour channels (r, g, b, a = 0..3).
+int ChannelsOf(TimelineKind kind, int out[4]) {
+    switch (kind) {
+    case TimelineKind::Rotate: out[0] = kRotate; return 1;
+    case TimelineKind::Translate: out[0] = kX, out[1] = kY; return 2;
+    case TimelineKind::TranslateX: out[0] = kX; return 1;
+    case TimelineKind::TranslateY: out[0] = kY; return 1;
+    case TimelineKind::Scale: out[0] = kScaleX, out[1] = kScaleY; return 2;
+    case TimelineKind::ScaleX: out[0] = kScaleX; return 1;
+    case TimelineKind::ScaleY: out[0] = kScaleY; return 1;
+    case TimelineKind::Shear: out[0] = kShearX, out[1] = kShearY; return 2;
+    case TimelineKind::ShearX: out[0] = kShearX; return 1;
+    case TimelineKind::ShearY: out[0] = kShearY; return 1;
+    case TimelineKind::Rgba: out[0] = 0, out[1] = 1, out[2] = 2, out[3] = 3; return 4;
+    case TimelineKind::Rgb: out[0] = 0, out[1] = 1, out[2] = 2; return 3;
+    case TimelineKind::Alpha: out[0] = 3; return 1;
+    }
+    return 0;
+}
+
+bool IsColor(TimelineKind kind) {
+    return kind == TimelineKind::Rgba || kind == TimelineKind::Rgb || kind == TimelineKind::Alpha;
+}
+
+enum class Choice : uint8_t { Untouched, Setup, Key };
+
+} // namespace
+
+/// Per-property sums of one track's entries, weighted by how far each is mixed in. Each property keyed by
+/// any entry of the track ends as base + alpha x sum(weight x (value - base)), where base is the setup
+/// value on track 0 and the value the lower tracks left on the others; an entry that does not key it pulls
+/// it toward the base by its weight.
+struct AnimationState::Mixer {
+    std::vector<float> boneAcc;
+    std::vector<uint8_t> boneTouched;
+    std::vector<int> boneList;
+    std::vector<float> colorAcc;
+    std::vector<uint8_t> colorTouched;
+    std::vector<int> colorList;
+    std::vector<std::vector<float>> deformAcc;
+    std::vector<uint8_t> deformTouched;
+    std::vector<int> deformList;
+    std::vector<Choice> attachChoice;
+    std::vector<const std::string*> attachName;
+    std::vector<uint8_t> attachHasName;
+    std::vector<int> attachList;
+    std::vector<TrackEntry*> chain;
+    std::vector<float> weights;
+
+    void Fit(const Skeleton& s) {
+        size_t bones = s.bones().size() * kBoneChannels, slots = s.slots().size();
+        if (boneAcc.size() != bones) boneAcc.assign(bones, 0), boneTouched.assign(bones, 0);
+        if (colorAcc.size() != slots * 4) colorAcc.assign(slots * 4, 0), colorTouched.assign(slots * 4, 0);
+        if (deformAcc.size() != slots) {
+            deformAcc.resize(slots);
+            deformTouched.assign(slots, 0);
+            attachChoice.assign(slots, Choice::Untouched);
+            attachName.assign(slots, nullptr);
+            attachHasName.assign(slots, 0);
+        }
+    }
+
+    void ApplyTrack(Skeleton& skeleton, TrackEntry& current, bool fromSetup);
+};
+
+void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, bool fromSetup) {
+    // The chain of entries, current first, with the share of the pose each contributes.
+    chain.clear();
+    weights.clear();
+    float remaining = 1;
+    for (TrackEntry* e = &current; e; e = e->mixingFrom()) {
+        float w = e->mixingFrom() ? e->mixWeight() : 1.0f;
+        chain.push_back(e);
+        weights.push_back(remaining * w);
+        remaining *= 1 - w;
+    }
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<Slot>& slots = skeleton.slots();
+
+    // Attachments and draw order are chosen, not mixed: the deepest entry first, shallower ones override
+    // where they may (the current one always; one mixing out while the mix is below its threshold).
+    const std::vector<int>* order = nullptr;
+    Choice orderChoice = Choice::Untouched;
+    for (size_t k = chain.size(); k-- > 0;) {
+        TrackEntry& e = *chain[k];
+        const Animation& anim = *e.animation();
+        const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
+        bool attachOk = !to || to->mixWeight() < to->attachmentThreshold;
+        bool orderOk = !to || to->mixWeight() < to->drawOrderThreshold;
+        float time = e.animationTime();
+        for (const AttachmentTimeline& tl : anim.attachments) {
+            int s = tl.slot;
+            if (attachChoice[size_t(s)] == Choice::Untouched) {
+                attachList.push_back(s);
+                attachChoice[size_t(s)] = fromSetup ? Choice::Setup : Choice::Key;
+                attachName[size_t(s)] = nullptr; // Key with no name on upper tracks: keep (see below)
+                attachHasName[size_t(s)] = 2;
+            }
+            if (!attachOk) continue;
+            int frame = tl.FrameAt(time);
+            if (frame < 0) {
+                if (fromSetup) attachChoice[size_t(s)] = Choice::Setup;
+                continue;
+            }
+            attachChoice[size_t(s)] = Choice::Key;
+            attachName[size_t(s)] = &tl.names[size_t(frame)];
+            attachHasName[size_t(s)] = tl.hasName[size_t(frame)];
+        }
+        if (anim.hasDrawOrder()) {
+            if (orderChoice == Choice::Untouched) orderChoice = fromSetup ? Choice::Setup : Choice::Key;
+            if (orderOk) {
+                int frame = anim.drawOrder.FrameAt(time);
+                if (frame >= 0) {
+                    orderChoice = Choice::Key;
+                    order = &anim.drawOrder.orders[size_t(frame)];
+                } else if (fromSetup) {
+                    orderChoice = Choice::Setup;
+                }
+            }
+        }
+    }
+    for (int s : attachList) {
+        Slot& slot = slots[size_t(s)];
+        Choice c = attachChoice[size_t(s)];
+        attachChoice[size_t(s)] = Choice::Untouched;
+        const std::string* name = nullptr;
+        if (c == Choice::Setup) {
+            name = &slot.data().attachmentName;
+        } else if (attachHasName[size_t(s)] == 2) {
+            continue; // an upper track whose keys have not begun: leave the slot
+        } else if (attachHasName[size_t(s)]) {
+            name = attachName[size_t(s)];
+        }
+        if (!name || name->empty()) {
+            slot.SetAttachment(nullptr);
+        } else if (!slot.attachment() || slot.attachment()->name != *name) {
+            slot.SetAttachment(skeleton.GetAttachment(s, *name));
+        }
+    }
+    attachList.clear();
+    if (orderChoice == Choice::Setup || (orderChoice == Choice::Key && order)) {
+        std::vector<Slot*>& drawOrder = skeleton.drawOrder();
+        if (orderChoice == Choice::Setup || order->empty()) {
+            for (size_t i = 0; i < slots.size(); ++i)
+                drawOrder[i] = &slots[i];
+        } else {
+            for (size_t i = 0; i < order->size() && i < drawOrder.size(); ++i)
+                drawOrder[i] = &slots[size_t((*order)[i])];
+        }
+    }
+
+    // Bone and colour keys.
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const TrackEntry& e = *chain[k];
+        const float c = weights[k];
+        const float time = e.animationTime();
+        for (const CurveTimeline& tl : e.animation()->curves) {
+            int ch[4];
+            int n = ChannelsOf(tl.kind, ch);
+            float v[4];
+            bool has = c > 0 && tl.frames.Evaluate(time, v);
+            if (IsColor(tl.kind)) {
+                const Slot& slot = slots[size_t(tl.target)];
+                for (int i = 0; i < n; ++i) {
+                    size_t p = size_t(tl.target) * 4 + size_t(ch[i]);
+                    if (!colorTouched[p]) colorTouched[p] = 1, colorList.push_back(int(p));
+                    if (!has) continue;
+                    float base = fromSetup ? ColorField(slot.data().color, ch[i]) : ColorField(slot.color, ch[i]);
+                    colorAcc[p] += c * (v[i] - base);
+                }
+                continue;
+            }
+            Bone& bone = bones[size_t(tl.target)];
+            for (int i = 0; i < n; ++i) {
+                size_t p = size_t(tl.target) * kBoneChannels + size_t(ch[i]);
+                if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p));
+                if (!has) continue;
+                float setup = BoneSetup(bone.data(), ch[i]);
+                float base = fromSetup ? setup : BoneField(bone, ch[i]);
+                bool factor = ch[i] == kScaleX || ch[i] == kScaleY;
+                float value = factor ? setup * v[i] : setup + v[i];
+                float delta = ch[i] == kRotate ? Wrap180(value - base) : value - base;
+                boneAcc[p] += c * delta;
+            }
+        }
+    }
+    const float alpha = current.alpha;
+    for (int p : boneList) {
+        Bone& bone = bones[size_t(p / kBoneChannels)];
+        int ch = p % kBoneChannels;
+        float base = fromSetup ? BoneSetup(bone.data(), ch) : BoneField(bone, ch);
+        BoneField(bone, ch) = base + alpha * boneAcc[size_t(p)];
+        boneAcc[size_t(p)] = 0;
+        boneTouched[size_t(p)] = 0;
+    }
+    boneList.clear();
+    for (int p : colorList) {
+        Slot& slot = slots[size_t(p / 4)];
+        int ch = p % 4;
+        float base = fromSetup ? ColorField(slot.data().color, ch) : ColorField(slot.color, ch);
+        SetColorField(slot.color, ch, base + alpha * colorAcc[size_t(p)]);
+        colorAcc[size_t(p)] = 0;
+        colorTouched[size_t(p)] = 0;
+    }
+    colorList.clear();
+
+    // Deform keys apply to the attachment the slot shows now (or one taking its keys from the keyed one).
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const TrackEntry& e = *chain[k];
+        const float c = weights[k];
+        const float time = e.animationTime();
+        for (const DeformTimeline& tl : e.animation()->deforms) {
+            Slot& slot = slots[size_t(tl.slot)];
+            const Attachment* shown = slot.attachment().get();
+            if (!shown || shown->type() == AttachmentType::Region || shown->type() == AttachmentType::Point) continue;
+            if (static_cast<const VertexAttachment*>(shown)->timelineAttachment != tl.attachment) continue;
+            const size_t len = size_t(tl.deformLength);
+            std::vector<float>& acc = deformAcc[size_t(tl.slot)];
+            if (!deformTouched[size_t(tl.slot)]) {
+                deformTouched[size_t(tl.slot)] = 1;
+                deformList.push_back(tl.slot);
+                acc.assign(len, 0.0f);
+            }
+            if (c <= 0 || acc.size() != len) continue;
+            float at;
+            if (!tl.frames.Evaluate(time, &at)) continue;
+            int frame = std::clamp(int(at), 0, tl.frames.frameCount() - 1);
+            float f = frame + 1 < tl.frames.frameCount() ? at - float(frame) : 0.0f;
+            const float* a = tl.offsets.data() + size_t(frame) * len;
+            const float* b = f > 0 ? a + len : a;
+            const bool hasBase = !fromSetup && slot.deform.size() == len;
+            for (size_t j = 0; j < len; ++j) {
+                float value = a[j] + (b[j] - a[j]) * f;
+                acc[j] += c * (value - (hasBase ? slot.deform[j] : 0.0f));
+            }
+        }
+    }
+    for (int s : deformList) {
+        Slot& slot = slots[size_t(s)];
+        std::vector<float>& acc = deformAcc[size_t(s)];
+        const bool hasBase = !fromSetup && slot.deform.size() == acc.size();
+        if (!hasBase) slot.deform.assign(acc.size(), 0.0f);
+        for (size_t j = 0; j < acc.size(); ++j)
+            slot.deform[j] = (hasBase ? slot.deform[j] : 0.0f) + alpha * acc[j];
+        deformTouched[size_t(s)] = 0;
+    }
+    deformList.clear();
+}
+
+// ---- AnimationState ----
+
+AnimationState::AnimationState(std::shared_ptr<AnimationStateData> data)
+    : data_(std::move(data)), mixer_(std::make_unique<Mixer>()) {
+    emptyAnimation_.name = "<empty>";
+    queue_.reserve(16);
+}
+
+AnimationState::~AnimationState() = default;
+
+bool AnimationState::ValidTrack(int track) const {
+    if (track >= 0 && track < kMaxTracks) return true;
+    Log::Warning("AnimationState: track %d is outside 0..%d", track, kMaxTracks - 1);
+    return false;
+}
+
+TrackEntry* AnimationState::NewEntry(int track, const Animation* animation, bool loop) {
+    TrackEntry* e;
+    if (!free_.empty()) {
+        e = free_.back();
+        free_.pop_back();
+    } else {
+        pool_.push_back(std::make_unique<TrackEntry>());
+        e = pool_.back().get();
+    }
+    e->Reset();
+    e->animation_ = animation;
+    e->track_ = track;
+    e->loop = loop;
+    return e;
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    return track >= 0 && track < int(tracks_.size()) ? tracks_[size_t(track)] : nullptr;
+}
+
+void AnimationState::Start(TrackEntry* entry) {
+    entry->started_ = true;
+    entry->lastTrackTime_ = -1;
+    Queue(TrackEventType::Start, entry);
+}
+
+void AnimationState::SetCurrent(int track, TrackEntry* entry, bool interrupt) {
+    if (int(tracks_.size()) <= track) tracks_.resize(size_t(track) + 1, nullptr);
+    TrackEntry* old = tracks_[size_t(track)];
+    tracks_[size_t(track)] = entry;
+    if (old) {
+        if (interrupt) Queue(TrackEventType::Interrupt, old);
+        entry->mixingFrom_ = old;
+        old->mixingTo_ = entry;
+        entry->mixTime = 0;
+    }
+    if (entry->delay <= 0) {
+        entry->delay = 0;
+        Start(entry);
+    }
+}
+
+void AnimationState::Queue(TrackEventType type, TrackEntry* entry, const SkeletonEvent* event) {
+    queue_.push_back({type, entry, event, false});
+}
+
+void AnimationState::EndChain(TrackEntry* entry) {
+    for (TrackEntry* e = entry; e;) {
+        TrackEntry* from = e->mixingFrom_;
+        if (!e->ended_) {
+            e->ended_ = true;
+            queue_.push_back({TrackEventType::End, e, nullptr, true});
+        }
+        e = from;
+    }
+}
+
+void AnimationState::DisposeQueue(TrackEntry* entry) {
+    // Queued entries never started: they go without listeners.
+    while (entry) {
+        TrackEntry* next = entry->next_;
+        Dispose(entry);
+        entry = next;
+    }
+}
+
+void AnimationState::Dispose(TrackEntry* entry) {
+    entry->Reset();
+    free_.push_back(entry);
+}
+
+void AnimationState::Drain() {
+    if (draining_) return;
+    draining_ = true;
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        Queued q = queue_[i]; // a listener may queue more (and move the vector)
+        TrackEntry& e = *q.entry;
+        if (e.listener) e.listener(e, q.type, q.event);
+        switch (q.type) {
+        case TrackEventType::Start: OnStart.Invoke(e); break;
+        case TrackEventType::Interrupt: OnInterrupt.Invoke(e); break;
+        case TrackEventType::End: OnEnd.Invoke(e); break;
+        case TrackEventType::Complete: OnComplete.Invoke(e); break;
+        case TrackEventType::Event: OnEvent.Invoke(e, *q.event); break;
+        }
+        if (q.dispose) Dispose(&e);
+    }
+    queue_.clear();
+    draining_ = false;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop, float mixDuration) {
+    const Animation* a = data_->skeletonData().FindAnimation(name);
+    if (!a) {
+        Log::Warning("AnimationState: no animation '%.*s'", int(name.size()), name.data());
+        return nullptr;
+    }
+    return SetAnimation(track, a, loop, mixDuration);
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, bool loop, float mixDuration) {
+    if (!animation || !ValidTrack(track)) return nullptr;
+    TrackEntry* current = GetCurrent(track);
+    if (current) {
+        DisposeQueue(current->next_);
+        current->next_ = nullptr;
+        if (!current->started_) { // never played: replaced without mixing
+            tracks_[size_t(track)] = nullptr;
+            EndChain(current);
+            current = nullptr;
+        }
+    }
+    TrackEntry* entry = NewEntry(track, animation, loop);
+    entry->mixDuration = mixDuration >= 0 ? mixDuration : current ? data_->GetMix(current->animation_, animation) : 0;
+    SetCurrent(track, entry, true);
+    Drain();
+    return entry;
+}
+
+TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay, float mixDuration) {
+    const Animation* a = data_->skeletonData().FindAnimation(name);
+    if (!a) {
+        Log::Warning("AnimationState: no animation '%.*s'", int(name.size()), name.data());
+        return nullptr;
+    }
+    return AddAnimation(track, a, loop, delay, mixDuration);
+}
+
+TrackEntry* AnimationState::AddAnimation(int track, const Animation* animation, bool loop, float delay,
+                                         float mixDuration) {
+    if (!animation || !ValidTrack(track)) return nullptr;
+    TrackEntry* last = GetCurrent(track);
+    while (last && last->next_)
+        last = last->next_;
+    TrackEntry* entry = NewEntry(track, animation, loop);
+    entry->mixDuration = mixDuration >= 0 ? mixDuration : last ? data_->GetMix(last->animation_, animation) : 0;
+    if (!last) {
+        entry->delay = std::max(0.0f, delay);
+        SetCurrent(track, entry, true);
+        Drain();
+        return entry;
+    }
+    if (delay <= 0) {
+        float d = last->animation_->duration;
+        if (d > 0)
+            delay += last->loop ? d * (1 + std::floor(last->trackTime / d)) : std::max(d, last->trackTime);
+        else
+            delay += last->trackTime;
+        delay -= entry->mixDuration;
+    }
+    entry->delay = std::max(0.0f, delay);
+    last->next_ = entry;
+    return entry;
+}
+
+TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+    TrackEntry* e = SetAnimation(track, &emptyAnimation_, false, std::max(0.0f, mixDuration));
+    if (e) e->trackEnd = e->mixDuration, e->empty_ = true;
+    return e;
+}
+
+TrackEntry* AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
+    TrackEntry* e = AddAnimation(track, &emptyAnimation_, false, delay, std::max(0.0f, mixDuration));
+    if (e) e->trackEnd = e->mixDuration, e->empty_ = true;
+    return e;
+}
+
+void AnimationState::SetEmptyAnimations(float mixDuration) {
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        if (tracks_[i]) SetEmptyAnimation(int(i), mixDuration);
+}
+
+void AnimationState::ClearTrack(int track) {
+    TrackEntry* current = GetCurrent(track);
+    if (!current) return;
+    DisposeQueue(current->next_);
+    current->next_ = nullptr;
+    tracks_[size_t(track)] = nullptr;
+    EndChain(current);
+    Drain();
+}
+
+void AnimationState::ClearTracks() {
+    bool was = draining_;
+    draining_ = true; // one drain for all tracks
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        ClearTrack(int(i));
+    draining_ = was;
+    Drain();
+}
+
+void AnimationState::AdvanceEntry(TrackEntry& e, float entryDelta, bool fireEvents) {
+    const float prev = e.lastTrackTime_ < 0 ? -1.0f : e.trackTime;
+    e.trackTime += entryDelta;
+    const float now = e.trackTime;
+    e.lastTrackTime_ = now;
+    if (!fireEvents || now <= prev) return;
+    const Animation& anim = *e.animation_;
+    const float d = anim.duration;
+    const std::vector<SkeletonEvent>& events = anim.events.events;
+    if (e.loop && d > 0) {
+        // Each pass over the animation, at most a few per step (a huge step does not fire thousands).
+        int first = int(std::floor(std::max(prev, 0.0f) / d)), last = int(std::floor(now / d));
+        if (last - first > 4) first = last - 4;
+        for (int k = first; k <= last; ++k) {
+            float offset = float(k) * d;
+            for (const SkeletonEvent& ev : events) {
+                float t = offset + ev.time;
+                if (t > prev && t <= now) Queue(TrackEventType::Event, &e, &ev);
+            }
+            float end = offset + d;
+            if (end > prev && end <= now) Queue(TrackEventType::Complete, &e);
+        }
+        return;
+    }
+    for (const SkeletonEvent& ev : events)
+        if (ev.time > prev && ev.time <= now) Queue(TrackEventType::Event, &e, &ev);
+    if (prev < d && now >= d) Queue(TrackEventType::Complete, &e);
+}
+
+void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
+    TrackEntry* from = to.mixingFrom_;
+    if (!from) return;
+    to.mixTime += delta;
+    from->trackTime += delta * from->timeScale; // the old animation keeps moving while it fades
+    UpdateMixingFrom(*from, delta);
+    if (to.mixTime >= to.mixDuration) {
+        EndChain(from);
+        to.mixingFrom_ = nullptr;
+    }
+}
+
+void AnimationState::Update(float delta) {
+    delta *= timeScale;
+    if (delta < 0 || !std::isfinite(delta)) delta = 0;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        TrackEntry* current = tracks_[i];
+        if (!current) continue;
+        float d = delta;
+        if (!current->started_) {
+            current->delay -= d;
+            if (current->delay > 0) continue;
+            d = -current->delay;
+            current->delay = 0;
+            Start(current);
+        }
+        TrackEntry* next = current->next_;
+        const float currentDelta = d * current->timeScale;
+        if (next && current->trackTime + currentDelta >= next->delay) {
+            // The queued entry takes over where the current one reaches its delay; what is left of the step
+            // is the new entry's.
+            float handover = std::max(0.0f, next->delay - current->trackTime);
+            float used = current->timeScale > 0 ? handover / current->timeScale : 0.0f;
+            AdvanceEntry(*current, currentDelta, true);
+            UpdateMixingFrom(*current, d);
+            float rest = std::max(0.0f, d - used);
+            current->next_ = nullptr;
+            next->delay = 0;
+            SetCurrent(int(i), next, true);
+            AdvanceEntry(*next, rest * next->timeScale, true);
+            next->mixTime = rest;
+            if (next->mixTime >= next->mixDuration && next->mixingFrom_) {
+                EndChain(next->mixingFrom_);
+                next->mixingFrom_ = nullptr;
+            }
+            continue;
+        }
+        AdvanceEntry(*current, currentDelta, true);
+        UpdateMixingFrom(*current, d);
+        if (!current->next_ && !current->mixingFrom_ && current->trackTime >= current->trackEnd) {
+            tracks_[i] = nullptr;
+            EndChain(current);
+        }
+    }
+    Drain();
+}
+
+bool AnimationState::Apply(Skeleton& skeleton) {
+    mixer_->Fit(skeleton);
+    bool applied = false;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        TrackEntry* current = tracks_[i];
+        if (!current || !current->started_) continue;
+        mixer_->ApplyTrack(skeleton, *current, i == 0);
+        applied = true;
+    }
+    return applied;
+}
+
+} // namespace eng

@@ -1,0 +1,885 @@
+#include "engine/skeleton/skeleton_json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/skeleton/animation.h"
+
+namespace eng {
+
+namespace {
+
+using json = nlohmann::json;
+
+struct LoadError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+
+/// Deepest nesting of arrays and objects, counted without parsing (strings skipped).
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+class Reader {
+public:
+    Reader(const std::vector<std::shared_ptr<const Atlas>>& atlases, const SkeletonJsonOptions& options)
+        : atlases_(atlases), o_(options) {}
+
+    std::shared_ptr<SkeletonData> Read(const json& root, const std::string& name);
+
+private:
+    // ---- typed access ----
+    static const json* Member(const json& obj, const char* key) {
+        auto it = obj.find(key);
+        return it == obj.end() || it->is_null() ? nullptr : &*it;
+    }
+    static float Num(const json& obj, const char* key, float def, const std::string& where) {
+        const json* v = Member(obj, key);
+        if (!v) return def;
+        if (!v->is_number()) Fail(where + "." + key, "must be a number");
+        double d = v->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(where + "." + key, "is not a usable number");
+        return float(d);
+    }
+    static int Int(const json& obj, const char* key, int def, int lo, int hi, const std::string& where) {
+        const json* v = Member(obj, key);
+        if (!v) return def;
+        return IntValue(*v, lo, hi, where + "." + key);
+    }
+    static int IntValue(const json& v, int lo, int hi, const std::string& where) {
+        if (!v.is_number()) Fail(where, "must be a whole number");
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d)) Fail(where, "must be a whole number");
+        if (d < lo || d > hi) Fail(where, "is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
+        return int(d);
+    }
+    static float FloatValue(const json& v, const std::string& where) {
+        if (!v.is_number()) Fail(where, "must be a number");
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(where, "is not a usable number");
+        return float(d);
+    }
+    static std::string Str(const json& obj, const char* key, const std::string& def, const std::string& where) {
+        const json* v = Member(obj, key);
+        if (!v) return def;
+        if (!v->is_string()) Fail(where + "." + key, "must be a string");
+        return v->get<std::string>();
+    }
+    static bool Bool(const json& obj, const char* key, bool def, const std::string& where) {
+        const json* v = Member(obj, key);
+        if (!v) return def;
+        if (!v->is_boolean()) Fail(where + "." + key, "must be true or false");
+        return v->get<bool>();
+    }
+    static const json& Object(const json& v, const std::string& where) {
+        if (!v.is_object()) Fail(where, "must be an object");
+        return v;
+    }
+    static const json& Array(const json& v, const std::string& where) {
+        if (!v.is_array()) Fail(where, "must be an array");
+        return v;
+    }
+    static Color ParseColor(const std::string& hex, bool alpha, const std::string& where) {
+        size_t need = alpha ? 8 : 6;
+        if (hex.size() != need || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            Fail(where, "must be a colour RRGGBB" + std::string(alpha ? "AA" : ""));
+        auto byte = [&](size_t i) { return float(std::stoi(hex.substr(i, 2), nullptr, 16)) / 255.0f; };
+        return {byte(0), byte(2), byte(4), alpha ? byte(6) : 1.0f};
+    }
+    void CountKeys(size_t n, const std::string& where) {
+        keys_ += n;
+        if (keys_ > size_t(o_.maxKeys)) Fail(where, "more than " + std::to_string(o_.maxKeys) + " keys in the file");
+    }
+
+    // ---- sections ----
+    void ReadBones(const json& root);
+    void ReadSlots(const json& root);
+    void ReadSkin(const json& skinMap, const std::string& skinName, const std::string& where);
+    std::shared_ptr<Attachment> ReadAttachment(const json& map, int slot, const std::string& name,
+                                               const std::string& where);
+    std::shared_ptr<VertexData> ReadVertices(const json& map, int vertexCount, const std::string& where);
+    std::shared_ptr<const AtlasRegion> FindRegion(const std::string& path, const std::string& where);
+    void ResolveLinkedMeshes();
+    void ReadEvents(const json& root);
+    void ReadAnimation(const json& map, const std::string& name, const std::string& where);
+    void ReadCurveTimeline(const json& frames, TimelineKind kind, int target, const std::string& where,
+                           Animation& animation);
+    void ReadDeform(const json& frames, int slot, const VertexAttachment& attachment, const std::string& where,
+                    Animation& animation);
+
+    struct LinkedMesh {
+        std::shared_ptr<MeshAttachment> mesh;
+        std::string skin, parent;
+        int slot = 0;
+        bool inheritTimelines = true;
+        std::string where;
+    };
+
+    const std::vector<std::shared_ptr<const Atlas>>& atlases_;
+    const SkeletonJsonOptions& o_;
+    std::shared_ptr<SkeletonData> data_;
+    std::vector<LinkedMesh> linked_;
+    size_t keys_ = 0;
+};
+
+std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& name) {
+    Object(root, "file");
+    data_ = std::make_shared<SkeletonData>();
+    data_->name = name;
+    data_->scale = o_.scale;
+    for (const auto& a : atlases_)
+        if (a) data_->atlases.push_back(a);
+    if (const json* s = Member(root, "skeleton")) {
+        Object(*s, "skeleton");
+        data_->hash = Str(*s, "hash", "", "skeleton");
+        data_->version = Str(*s, "spine", "", "skeleton");
+        data_->x = Num(*s, "x", 0, "skeleton");
+        data_->y = Num(*s, "y", 0, "skeleton");
+        data_->width = Num(*s, "width", 0, "skeleton");
+        data_->height = Num(*s, "height", 0, "skeleton");
+        data_->fps = Num(*s, "fps", 30, "skeleton");
+    }
+    ReadBones(root);
+    ReadSlots(root);
+    data_->Index();
+
+    if (const json* skins = Member(root, "skins")) {
+        if (skins->is_array()) { // 4.x: [{name, attachments}]
+            for (size_t i = 0; i < skins->size(); ++i) {
+                std::string where = "skins[" + std::to_string(i) + "]";
+                const json& skin = Object((*skins)[i], where);
+                const json* nameValue = Member(skin, "name");
+                if (!nameValue || !nameValue->is_string()) Fail(where + ".name", "missing");
+                ReadSkin(skin, nameValue->get<std::string>(), where);
+            }
+        } else if (skins->is_object()) { // 3.x: {name: {slot: {...}}}
+            for (auto it = skins->begin(); it != skins->end(); ++it) {
+                json wrapped = json::object({{"attachments", it.value()}});
+                ReadSkin(wrapped, it.key(), "skins." + it.key());
+            }
+        } else {
+            Fail("skins", "must be an array");
+        }
+    }
+    data_->Index();
+    ResolveLinkedMeshes();
+    ReadEvents(root);
+    data_->Index();
+
+    if (const json* animations = Member(root, "animations")) {
+        Object(*animations, "animations");
+        for (auto it = animations->begin(); it != animations->end(); ++it)
+            ReadAnimation(it.value(), it.key(), "animations." + it.key());
+    }
+    data_->Index();
+    return std::move(data_);
+}
+
+void Reader::ReadBones(const json& root) {
+    const json* bones = Member(root, "bones");
+    if (!bones) return;
+    Array(*bones, "bones");
+    if (bones->size() > size_t(o_.maxBones)) Fail("bones", "more than " + std::to_string(o_.maxBones) + " bones");
+    data_->bones.reserve(bones->size());
+    skeleton_detail::NameMap<int> seen;
+    for (size_t i = 0; i < bones->size(); ++i) {
+        std::string where = "bones[" + std::to_string(i) + "]";
+        const json& b = Object((*bones)[i], where);
+        BoneData bone;
+        bone.index = int(i);
+        const json* nameValue = Member(b, "name");
+        if (!nameValue || !nameValue->is_string() || nameValue->get<std::string>().empty())
+            Fail(where + ".name", "missing");
+        bone.name = nameValue->get<std::string>();
+        if (!seen.try_emplace(bone.name, int(i)).second) Fail(where + ".name", "'" + bone.name + "' is used twice");
+        std::string parent = Str(b, "parent", "", where);
+        if (!parent.empty()) {
+            auto it = seen.find(parent);
+            if (it == seen.end() || it->second == int(i)) Fail(where + ".parent", "unknown bone '" + parent + "'");
+            bone.parent = it->second;
+        }
+        bone.length = Num(b, "length", 0, where) * o_.scale;
+        bone.x = Num(b, "x", 0, where) * o_.scale;
+        bone.y = Num(b, "y", 0, where) * o_.scale;
+        bone.rotation = Num(b, "rotation", 0, where);
+        bone.scaleX = Num(b, "scaleX", 1, where);
+        bone.scaleY = Num(b, "scaleY", 1, where);
+        bone.shearX = Num(b, "shearX", 0, where);
+        bone.shearY = Num(b, "shearY", 0, where);
+        std::string inherit = Str(b, "inherit", Str(b, "transform", "normal", where), where);
+        if (inherit == "normal") bone.inherit = Inherit::Normal;
+        else if (inherit == "onlyTranslation") bone.inherit = Inherit::OnlyTranslation;
+        else if (inherit == "noRotationOrReflection") bone.inherit = Inherit::NoRotationOrReflection;
+        else if (inherit == "noScale") bone.inherit = Inherit::NoScale;
+        else if (inherit == "noScaleOrReflection") bone.inherit = Inherit::NoScaleOrReflection;
+        else Fail(where + ".inherit", "unknown mode '" + inherit + "'");
+        bone.skinRequired = Bool(b, "skin", false, where);
+        data_->bones.push_back(std::move(bone));
+    }
+}
+
+void Reader::ReadSlots(const json& root) {
+    const json* slots = Member(root, "slots");
+    if (!slots) return;
+    Array(*slots, "slots");
+    if (slots->size() > size_t(o_.maxSlots)) Fail("slots", "more than " + std::to_string(o_.maxSlots) + " slots");
+    data_->slots.reserve(slots->size());
+    skeleton_detail::NameMap<int> seen;
+    for (size_t i = 0; i < slots->size(); ++i) {
+        std::string where = "slots[" + std::to_string(i) + "]";
+        const json& s = Object((*slots)[i], where);
+        SlotData slot;
+        slot.index = int(i);
+        slot.name = Str(s, "name", "", where);
+        if (slot.name.empty()) Fail(where + ".name", "missing");
+        if (!seen.try_emplace(slot.name, int(i)).second) Fail(where + ".name", "'" + slot.name + "' is used twice");
+        std::string bone = Str(s, "bone", "", where);
+        slot.bone = data_->FindBone(bone);
+        if (slot.bone < 0) Fail(where + ".bone", bone.empty() ? "missing" : "unknown bone '" + bone + "'");
+        if (const json* c = Member(s, "color")) {
+            if (!c->is_string()) Fail(where + ".color", "must be a string");
+            slot.color = ParseColor(c->get<std::string>(), true, where + ".color");
+        }
+        if (const json* c = Member(s, "dark")) {
+            if (!c->is_string()) Fail(where + ".dark", "must be a string");
+            slot.darkColor = ParseColor(c->get<std::string>(), false, where + ".dark");
+            slot.hasDarkColor = true;
+        }
+        slot.attachmentName = Str(s, "attachment", "", where);
+        std::string blend = Str(s, "blend", "normal", where);
+        if (blend == "normal") slot.blend = SlotBlend::Normal;
+        else if (blend == "additive") slot.blend = SlotBlend::Additive;
+        else if (blend == "multiply") slot.blend = SlotBlend::Multiply;
+        else if (blend == "screen") slot.blend = SlotBlend::Screen;
+        else Fail(where + ".blend", "unknown blend mode '" + blend + "'");
+        data_->slots.push_back(std::move(slot));
+    }
+}
+
+void Reader::ReadSkin(const json& skinMap, const std::string& skinName, const std::string& where) {
+    if (data_->FindSkin(skinName)) Fail(where + ".name", "skin '" + skinName + "' is used twice");
+    auto skin = std::make_unique<Skin>(skinName, int(data_->slots.size()));
+    if (const json* bones = Member(skinMap, "bones")) {
+        Array(*bones, where + ".bones");
+        for (size_t i = 0; i < bones->size(); ++i) {
+            const json& b = (*bones)[i];
+            int bone = b.is_string() ? data_->FindBone(b.get<std::string>()) : -1;
+            if (bone < 0) Fail(where + ".bones[" + std::to_string(i) + "]", "unknown bone");
+            skin->bones.push_back(bone);
+        }
+    }
+    Skin* raw = skin.get();
+    data_->skins.push_back(std::move(skin));
+    if (skinName == "default") data_->defaultSkin = raw;
+    const json* attachments = Member(skinMap, "attachments");
+    if (!attachments) return;
+    Object(*attachments, where + ".attachments");
+    for (auto s = attachments->begin(); s != attachments->end(); ++s) {
+        std::string slotWhere = where + ".attachments." + s.key();
+        int slot = data_->FindSlot(s.key());
+        if (slot < 0) Fail(slotWhere, "unknown slot '" + s.key() + "'");
+        Object(s.value(), slotWhere);
+        for (auto a = s.value().begin(); a != s.value().end(); ++a) {
+            std::string attWhere = slotWhere + "." + a.key();
+            auto attachment = ReadAttachment(Object(a.value(), attWhere), slot, a.key(), attWhere);
+            if (!attachment) continue;
+            attachment->name = a.key();
+            raw->SetAttachment(slot, a.key(), std::move(attachment));
+        }
+    }
+}
+
+std::shared_ptr<const AtlasRegion> Reader::FindRegion(const std::string& path, const std::string& where) {
+    for (const auto& atlas : atlases_)
+        if (atlas)
+            if (auto r = atlas->FindRegionShared(path)) return r;
+    if (o_.requireRegions) Fail(where, "picture '" + path + "' is in no atlas");
+    return nullptr;
+}
+
+std::shared_ptr<VertexData> Reader::ReadVertices(const json& map, int vertexCount, const std::string& where) {
+    const json* verticesValue = Member(map, "vertices");
+    if (!verticesValue) Fail(where + ".vertices", "missing");
+    const json& v = Array(*verticesValue, where + ".vertices");
+    auto vd = std::make_shared<VertexData>();
+    vd->worldVerticesLength = vertexCount * 2;
+    const std::string vw = where + ".vertices";
+    if (v.size() == size_t(vertexCount) * 2) {
+        vd->vertices.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i)
+            vd->vertices[i] = FloatValue(v[i], vw) * o_.scale;
+        return vd;
+    }
+    // Weighted: per vertex a bone count, then bone index, x, y, weight per bone.
+    const int boneCount = int(data_->bones.size());
+    size_t i = 0;
+    for (int vertex = 0; vertex < vertexCount; ++vertex) {
+        if (i >= v.size()) Fail(vw, "ends before vertex " + std::to_string(vertex));
+        int n = IntValue(v[i], 0, boneCount, vw + "[" + std::to_string(i) + "]");
+        ++i;
+        if (v.size() - i < size_t(n) * 4) Fail(vw, "ends inside vertex " + std::to_string(vertex));
+        vd->bones.push_back(n);
+        for (int k = 0; k < n; ++k) {
+            vd->bones.push_back(IntValue(v[i], 0, boneCount - 1, vw + "[" + std::to_string(i) + "]"));
+            vd->vertices.push_back(FloatValue(v[i + 1], vw) * o_.scale);
+            vd->vertices.push_back(FloatValue(v[i + 2], vw) * o_.scale);
+            vd->vertices.push_back(FloatValue(v[i + 3], vw));
+            i += 4;
+        }
+    }
+    if (i != v.size()) Fail(vw, "has " + std::to_string(v.size() - i) + " numbers past the last vertex");
+    return vd;
+}
+
+std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, const std::string& name,
+                                                   const std::string& where) {
+    std::string type = Str(map, "type", "region", where);
+    std::string attName = Str(map, "name", name, where);
+    auto readColor = [&](Attachment& a) {
+        if (const json* c = Member(map, "color")) {
+            if (!c->is_string()) Fail(where + ".color", "must be a string");
+            a.color = ParseColor(c->get<std::string>(), true, where + ".color");
+        }
+    };
+    if (type == "region") {
+        auto r = std::make_shared<RegionAttachment>();
+        r->path = Str(map, "path", attName, where);
+        r->x = Num(map, "x", 0, where) * o_.scale;
+        r->y = Num(map, "y", 0, where) * o_.scale;
+        r->scaleX = Num(map, "scaleX", 1, where);
+        r->scaleY = Num(map, "scaleY", 1, where);
+        r->rotation = Num(map, "rotation", 0, where);
+        r->width = Num(map, "width", 32, where) * o_.scale;
+        r->height = Num(map, "height", 32, where) * o_.scale;
+        readColor(*r);
+        r->region = FindRegion(r->path, where);
+        r->UpdateRegion();
+        return r;
+    }
+    if (type == "mesh" || type == "linkedmesh") {
+        auto m = std::make_shared<MeshAttachment>();
+        m->path = Str(map, "path", attName, where);
+        readColor(*m);
+        m->width = Num(map, "width", 0, where) * o_.scale;
+        m->height = Num(map, "height", 0, where) * o_.scale;
+        m->region = FindRegion(m->path, where);
+        if (type == "linkedmesh") {
+            LinkedMesh link;
+            link.mesh = m;
+            link.skin = Str(map, "skin", "default", where);
+            link.parent = Str(map, "parent", "", where);
+            if (link.parent.empty()) Fail(where + ".parent", "missing");
+            link.slot = slot;
+            link.inheritTimelines = Bool(map, "timelines", Bool(map, "deform", true, where), where);
+            link.where = where;
+            linked_.push_back(std::move(link));
+            return m;
+        }
+        const json* uvsValue = Member(map, "uvs");
+        if (!uvsValue) Fail(where + ".uvs", "missing");
+        const json& uvs = Array(*uvsValue, where + ".uvs");
+        if (uvs.size() % 2 != 0) Fail(where + ".uvs", "has an odd count");
+        if (uvs.size() / 2 > size_t(o_.maxVertices))
+            Fail(where + ".uvs", "more than " + std::to_string(o_.maxVertices) + " vertices");
+        const int vertexCount = int(uvs.size() / 2);
+        auto topology = std::make_shared<MeshTopology>();
+        topology->regionUVs.resize(uvs.size());
+        for (size_t i = 0; i < uvs.size(); ++i)
+            topology->regionUVs[i] = FloatValue(uvs[i], where + ".uvs");
+        const json* trianglesValue = Member(map, "triangles");
+        if (!trianglesValue) Fail(where + ".triangles", "missing");
+        const json& triangles = Array(*trianglesValue, where + ".triangles");
+        if (triangles.size() % 3 != 0) Fail(where + ".triangles", "count is not a multiple of 3");
+        if (triangles.size() > size_t(o_.maxVertices) * 6) Fail(where + ".triangles", "too many");
+        topology->triangles.resize(triangles.size());
+        for (size_t i = 0; i < triangles.size(); ++i)
+            topology->triangles[i] =
+                uint16_t(IntValue(triangles[i], 0, std::max(0, vertexCount - 1), where + ".triangles"));
+        if (vertexCount == 0 && !triangles.empty()) Fail(where + ".triangles", "refer to vertices the mesh lacks");
+        topology->hullLength = Int(map, "hull", 0, 0, vertexCount, where) * 2;
+        if (const json* edges = Member(map, "edges")) {
+            Array(*edges, where + ".edges");
+            if (edges->size() > size_t(vertexCount) * 8) Fail(where + ".edges", "too many");
+            for (const json& e : *edges)
+                topology->edges.push_back(IntValue(e, 0, std::max(0, vertexCount * 2 - 1), where + ".edges"));
+        }
+        m->vertexData = ReadVertices(map, vertexCount, where);
+        CountKeys(m->vertexData->vertices.size() / 64, where);
+        m->topology = std::move(topology);
+        m->UpdateRegion();
+        return m;
+    }
+    if (type == "boundingbox" || type == "clipping") {
+        int vertexCount = Int(map, "vertexCount", -1, 0, o_.maxVertices, where);
+        if (vertexCount < 0) Fail(where + ".vertexCount", "missing");
+        std::shared_ptr<VertexAttachment> va;
+        if (type == "clipping") {
+            auto c = std::make_shared<ClippingAttachment>();
+            std::string end = Str(map, "end", "", where);
+            if (!end.empty()) {
+                c->endSlot = data_->FindSlot(end);
+                if (c->endSlot < 0) Fail(where + ".end", "unknown slot '" + end + "'");
+            }
+            va = c;
+        } else {
+            va = std::make_shared<BoundingBoxAttachment>();
+        }
+        va->vertexData = ReadVertices(map, vertexCount, where);
+        readColor(*va);
+        return va;
+    }
+    if (type == "point") {
+        auto p = std::make_shared<PointAttachment>();
+        p->x = Num(map, "x", 0, where) * o_.scale;
+        p->y = Num(map, "y", 0, where) * o_.scale;
+        p->rotation = Num(map, "rotation", 0, where);
+        readColor(*p);
+        return p;
+    }
+    if (type == "path") return nullptr; // path constraints are not supported; the attachment shows nothing
+    Fail(where + ".type", "unknown attachment type '" + type + "'");
+}
+
+void Reader::ResolveLinkedMeshes() {
+    for (LinkedMesh& link : linked_) {
+        const Skin* skin = data_->FindSkin(link.skin);
+        if (!skin) Fail(link.where + ".skin", "unknown skin '" + link.skin + "'");
+        const auto* parent = skin->Find(link.slot, link.parent);
+        if (!parent || (*parent)->type() != AttachmentType::Mesh)
+            Fail(link.where + ".parent", "no mesh '" + link.parent + "' in skin '" + link.skin + "'");
+        auto parentMesh = std::static_pointer_cast<const MeshAttachment>(*parent);
+        if (parentMesh->isLinked()) parentMesh = parentMesh->parentMesh;
+        if (!parentMesh || !parentMesh->topology)
+            Fail(link.where + ".parent", "mesh '" + link.parent + "' is itself unresolved");
+        MeshAttachment& m = *link.mesh;
+        m.parentMesh = parentMesh;
+        m.vertexData = parentMesh->vertexData;
+        m.topology = parentMesh->topology;
+        m.timelineAttachment = link.inheritTimelines ? parentMesh->timelineAttachment : &m;
+        m.UpdateRegion();
+    }
+    linked_.clear();
+}
+
+void Reader::ReadEvents(const json& root) {
+    const json* events = Member(root, "events");
+    if (!events) return;
+    Object(*events, "events");
+    for (auto it = events->begin(); it != events->end(); ++it) {
+        std::string where = "events." + it.key();
+        const json& e = Object(it.value(), where);
+        SkeletonEventData ev;
+        ev.name = it.key();
+        ev.intValue = Int(e, "int", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
+        ev.floatValue = Num(e, "float", 0, where);
+        ev.stringValue = Str(e, "string", "", where);
+        ev.audioPath = Str(e, "audio", "", where);
+        ev.volume = Num(e, "volume", 1, where);
+        ev.balance = Num(e, "balance", 0, where);
+        data_->events.push_back(std::move(ev));
+    }
+}
+
+void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int target, const std::string& where,
+                               Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    if (frames.empty()) return;
+    CountKeys(frames.size(), where);
+    int channels = 1;
+    const char* keys[4] = {"value", nullptr, nullptr, nullptr};
+    float def = 0, scale = 1;
+    switch (kind) {
+    case TimelineKind::Rotate: break;
+    case TimelineKind::Translate: channels = 2, keys[0] = "x", keys[1] = "y", scale = o_.scale; break;
+    case TimelineKind::TranslateX:
+    case TimelineKind::TranslateY: scale = o_.scale; break;
+    case TimelineKind::Scale: channels = 2, keys[0] = "x", keys[1] = "y", def = 1; break;
+    case TimelineKind::ScaleX:
+    case TimelineKind::ScaleY: def = 1; break;
+    case TimelineKind::Shear: channels = 2, keys[0] = "x", keys[1] = "y"; break;
+    case TimelineKind::ShearX:
+    case TimelineKind::ShearY: break;
+    case TimelineKind::Rgba: channels = 4; break;
+    case TimelineKind::Rgb: channels = 3; break;
+    case TimelineKind::Alpha: break;
+    }
+    CurveTimeline timeline{kind, target, CurveFrames(channels)};
+    auto valuesOf = [&](const json& key, const std::string& keyWhere, float* out) {
+        if (kind == TimelineKind::Rgba || kind == TimelineKind::Rgb) {
+            std::string c = Str(key, "color", "", keyWhere);
+            if (c.empty()) Fail(keyWhere + ".color", "missing");
+            Color col = ParseColor(c, kind == TimelineKind::Rgba, keyWhere + ".color");
+            out[0] = col.r, out[1] = col.g, out[2] = col.b;
+            if (channels == 4) out[3] = col.a;
+            return;
+        }
+        if (kind == TimelineKind::Rotate && !Member(key, "value") && Member(key, "angle")) {
+            out[0] = Num(key, "angle", 0, keyWhere);
+            return;
+        }
+        for (int c = 0; c < channels; ++c)
+            out[c] = Num(key, keys[c], def, keyWhere) * scale;
+    };
+    float lastTime = -std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string keyWhere = where + "[" + std::to_string(i) + "]";
+        const json& key = Object(frames[i], keyWhere);
+        float time = Num(key, "time", 0, keyWhere);
+        if (time < lastTime) Fail(keyWhere + ".time", "goes back in time");
+        if (time < 0) Fail(keyWhere + ".time", "is negative");
+        lastTime = time;
+        float values[4];
+        valuesOf(key, keyWhere, values);
+        timeline.frames.AddFrame(time, values);
+        animation.duration = std::max(animation.duration, time);
+        const json* curve = Member(key, "curve");
+        if (!curve || i + 1 == frames.size()) continue;
+        const json& next = Object(frames[i + 1], where + "[" + std::to_string(i + 1) + "]");
+        float nextTime = Num(next, "time", 0, keyWhere), nextValues[4];
+        valuesOf(next, keyWhere, nextValues);
+        if (curve->is_string()) {
+            if (curve->get<std::string>() == "stepped") timeline.frames.SetStepped();
+            else if (curve->get<std::string>() != "linear") Fail(keyWhere + ".curve", "unknown curve");
+        } else if (curve->is_array()) {
+            if (curve->size() != size_t(channels) * 4)
+                Fail(keyWhere + ".curve", "needs " + std::to_string(channels * 4) + " numbers");
+            float controls[16];
+            for (size_t c = 0; c < curve->size(); ++c)
+                controls[c] = FloatValue((*curve)[c], keyWhere + ".curve");
+            // Control values are in the keyed units (scaled like the values); times are seconds.
+            for (int c = 0; c < channels; ++c)
+                controls[c * 4 + 1] *= scale, controls[c * 4 + 3] *= scale;
+            timeline.frames.SetBezier(controls, nextTime, nextValues);
+        } else if (curve->is_number()) { // older files: cx1 in "curve", cy1, cx2, cy2 in c2..c4, all 0..1
+            float n[4] = {FloatValue(*curve, keyWhere + ".curve"), Num(key, "c2", 0, keyWhere),
+                          Num(key, "c3", 1, keyWhere), Num(key, "c4", 1, keyWhere)};
+            float controls[16];
+            for (int c = 0; c < channels; ++c) {
+                float v0 = values[c], v1 = nextValues[c];
+                controls[c * 4 + 0] = time + n[0] * (nextTime - time);
+                controls[c * 4 + 1] = v0 + n[1] * (v1 - v0);
+                controls[c * 4 + 2] = time + n[2] * (nextTime - time);
+                controls[c * 4 + 3] = v0 + n[3] * (v1 - v0);
+            }
+            timeline.frames.SetBezier(controls, nextTime, nextValues);
+        } else {
+            Fail(keyWhere + ".curve", "must be \"stepped\" or an array of numbers");
+        }
+    }
+    animation.curves.push_back(std::move(timeline));
+}
+
+void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachment& attachment,
+                        const std::string& where, Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    if (frames.empty() || !attachment.vertexData) return;
+    const int length = attachment.vertexData->deformLength();
+    CountKeys(frames.size() + frames.size() * size_t(length) / 64, where);
+    DeformTimeline timeline;
+    timeline.slot = slot;
+    timeline.attachment = &attachment;
+    timeline.deformLength = length;
+    timeline.offsets.reserve(frames.size() * size_t(length));
+    float lastTime = -1;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string keyWhere = where + "[" + std::to_string(i) + "]";
+        const json& key = Object(frames[i], keyWhere);
+        float time = Num(key, "time", 0, keyWhere);
+        if (time < lastTime || time < 0) Fail(keyWhere + ".time", "goes back in time");
+        lastTime = time;
+        size_t base = timeline.offsets.size();
+        timeline.offsets.resize(base + size_t(length), 0.0f);
+        if (const json* v = Member(key, "vertices")) {
+            Array(*v, keyWhere + ".vertices");
+            int offset = Int(key, "offset", 0, 0, length, keyWhere);
+            if (v->size() > size_t(length - offset)) Fail(keyWhere + ".vertices", "run past the attachment's vertices");
+            for (size_t k = 0; k < v->size(); ++k)
+                timeline.offsets[base + size_t(offset) + k] = FloatValue((*v)[k], keyWhere + ".vertices") * o_.scale;
+        }
+        // The curve value is the key's index, so the evaluated value is index + fraction to the next key.
+        float index = float(i);
+        timeline.frames.AddFrame(time, &index);
+        animation.duration = std::max(animation.duration, time);
+        const json* curve = Member(key, "curve");
+        if (!curve || i + 1 == frames.size()) continue;
+        float nextTime = Num(Object(frames[i + 1], keyWhere), "time", 0, keyWhere), nextIndex = index + 1;
+        if (curve->is_string()) {
+            if (curve->get<std::string>() == "stepped") timeline.frames.SetStepped();
+        } else if (curve->is_array()) {
+            if (curve->size() != 4) Fail(keyWhere + ".curve", "needs 4 numbers");
+            float c[4];
+            for (size_t k = 0; k < 4; ++k)
+                c[k] = FloatValue((*curve)[k], keyWhere + ".curve");
+            c[1] += index, c[3] += index;
+            timeline.frames.SetBezier(c, nextTime, &nextIndex);
+        } else if (curve->is_number()) {
+            float c[4] = {time + FloatValue(*curve, keyWhere) * (nextTime - time), index + Num(key, "c2", 0, keyWhere),
+                          time + Num(key, "c3", 1, keyWhere) * (nextTime - time), index + Num(key, "c4", 1, keyWhere)};
+            timeline.frames.SetBezier(c, nextTime, &nextIndex);
+        } else {
+            Fail(keyWhere + ".curve", "must be \"stepped\" or an array of numbers");
+        }
+    }
+    animation.deforms.push_back(std::move(timeline));
+}
+
+void Reader::ReadAnimation(const json& mapValue, const std::string& name, const std::string& where) {
+    const json& map = Object(mapValue, where);
+    auto animation = std::make_unique<Animation>();
+    animation->name = name;
+
+    if (const json* bones = Member(map, "bones")) {
+        Object(*bones, where + ".bones");
+        for (auto b = bones->begin(); b != bones->end(); ++b) {
+            std::string boneWhere = where + ".bones." + b.key();
+            int bone = data_->FindBone(b.key());
+            if (bone < 0) Fail(boneWhere, "unknown bone '" + b.key() + "'");
+            Object(b.value(), boneWhere);
+            for (auto t = b.value().begin(); t != b.value().end(); ++t) {
+                static const std::pair<const char*, TimelineKind> kinds[] = {
+                    {"rotate", TimelineKind::Rotate},         {"translate", TimelineKind::Translate},
+                    {"translatex", TimelineKind::TranslateX}, {"translatey", TimelineKind::TranslateY},
+                    {"scale", TimelineKind::Scale},           {"scalex", TimelineKind::ScaleX},
+                    {"scaley", TimelineKind::ScaleY},         {"shear", TimelineKind::Shear},
+                    {"shearx", TimelineKind::ShearX},         {"sheary", TimelineKind::ShearY}};
+                bool known = false;
+                for (const auto& [key, kind] : kinds)
+                    if (t.key() == key) {
+                        ReadCurveTimeline(t.value(), kind, bone, boneWhere + "." + t.key(), *animation);
+                        known = true;
+                    }
+                if (!known && t.key() != "inherit") Fail(boneWhere + "." + t.key(), "unknown bone timeline");
+            }
+        }
+    }
+
+    if (const json* slots = Member(map, "slots")) {
+        Object(*slots, where + ".slots");
+        for (auto s = slots->begin(); s != slots->end(); ++s) {
+            std::string slotWhere = where + ".slots." + s.key();
+            int slot = data_->FindSlot(s.key());
+            if (slot < 0) Fail(slotWhere, "unknown slot '" + s.key() + "'");
+            Object(s.value(), slotWhere);
+            for (auto t = s.value().begin(); t != s.value().end(); ++t) {
+                std::string tw = slotWhere + "." + t.key();
+                if (t.key() == "attachment") {
+                    const json& frames = Array(t.value(), tw);
+                    CountKeys(frames.size(), tw);
+                    AttachmentTimeline timeline;
+                    timeline.slot = slot;
+                    float lastTime = -1;
+                    for (size_t i = 0; i < frames.size(); ++i) {
+                        std::string kw = tw + "[" + std::to_string(i) + "]";
+                        const json& key = Object(frames[i], kw);
+                        float time = Num(key, "time", 0, kw);
+                        if (time < lastTime || time < 0) Fail(kw + ".time", "goes back in time");
+                        lastTime = time;
+                        const json* n = Member(key, "name");
+                        if (n && !n->is_string()) Fail(kw + ".name", "must be a string or null");
+                        timeline.times.push_back(time);
+                        timeline.names.push_back(n ? n->get<std::string>() : std::string());
+                        timeline.hasName.push_back(n ? 1 : 0);
+                        animation->duration = std::max(animation->duration, time);
+                    }
+                    if (!timeline.times.empty()) animation->attachments.push_back(std::move(timeline));
+                } else if (t.key() == "rgba" || t.key() == "color") {
+                    ReadCurveTimeline(t.value(), TimelineKind::Rgba, slot, tw, *animation);
+                } else if (t.key() == "rgb") {
+                    ReadCurveTimeline(t.value(), TimelineKind::Rgb, slot, tw, *animation);
+                } else if (t.key() == "alpha") {
+                    ReadCurveTimeline(t.value(), TimelineKind::Alpha, slot, tw, *animation);
+                } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" ||
+                           t.key() == "sequence") {
+                    Array(t.value(), tw); // two-colour tinting and sequences have no effect here
+                } else {
+                    Fail(tw, "unknown slot timeline");
+                }
+            }
+        }
+    }
+
+    // Deform keys: "attachments" (4.2) holds {skin: {slot: {attachment: {deform: [...]}}}}; "deform" (4.0,
+    // 4.1) holds {skin: {slot: {attachment: [...]}}}.
+    auto readDeforms = [&](const json& bySkin, const std::string& w, bool nested) {
+        Object(bySkin, w);
+        for (auto sk = bySkin.begin(); sk != bySkin.end(); ++sk) {
+            const Skin* skin = data_->FindSkin(sk.key());
+            if (!skin) Fail(w + "." + sk.key(), "unknown skin '" + sk.key() + "'");
+            Object(sk.value(), w + "." + sk.key());
+            for (auto s = sk.value().begin(); s != sk.value().end(); ++s) {
+                std::string sw = w + "." + sk.key() + "." + s.key();
+                int slot = data_->FindSlot(s.key());
+                if (slot < 0) Fail(sw, "unknown slot '" + s.key() + "'");
+                Object(s.value(), sw);
+                for (auto a = s.value().begin(); a != s.value().end(); ++a) {
+                    std::string aw = sw + "." + a.key();
+                    const auto* attachment = skin->Find(slot, a.key());
+                    if (!attachment) Fail(aw, "unknown attachment '" + a.key() + "'");
+                    const json* frames = &a.value();
+                    if (nested) {
+                        Object(a.value(), aw);
+                        frames = Member(a.value(), "deform");
+                        aw += ".deform";
+                        if (!frames) continue; // only a sequence timeline
+                    }
+                    AttachmentType type = (*attachment)->type();
+                    if (type != AttachmentType::Mesh && type != AttachmentType::Clipping &&
+                        type != AttachmentType::BoundingBox)
+                        Fail(aw, "attachment '" + a.key() + "' has no vertices to deform");
+                    ReadDeform(*frames, slot, static_cast<const VertexAttachment&>(**attachment), aw, *animation);
+                }
+            }
+        }
+    };
+    if (const json* a = Member(map, "attachments")) readDeforms(*a, where + ".attachments", true);
+    if (const json* d = Member(map, "deform")) readDeforms(*d, where + ".deform", false);
+
+    const json* drawOrder = Member(map, "drawOrder");
+    if (!drawOrder) drawOrder = Member(map, "draworder");
+    if (drawOrder) {
+        std::string dw = where + ".drawOrder";
+        const json& frames = Array(*drawOrder, dw);
+        CountKeys(frames.size() * (1 + data_->slots.size() / 16), dw);
+        const int slotCount = int(data_->slots.size());
+        float lastTime = -1;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            std::string kw = dw + "[" + std::to_string(i) + "]";
+            const json& key = Object(frames[i], kw);
+            float time = Num(key, "time", 0, kw);
+            if (time < lastTime || time < 0) Fail(kw + ".time", "goes back in time");
+            lastTime = time;
+            std::vector<int> order;
+            if (const json* offsets = Member(key, "offsets")) {
+                Array(*offsets, kw + ".offsets");
+                if (offsets->size() > size_t(slotCount)) Fail(kw + ".offsets", "more entries than slots");
+                // Listed slots move by their offset; the others keep their setup order in the places left.
+                order.assign(size_t(slotCount), -1);
+                std::vector<uint8_t> moved(size_t(slotCount), 0);
+                int lastSlot = -1;
+                for (size_t k = 0; k < offsets->size(); ++k) {
+                    std::string ow = kw + ".offsets[" + std::to_string(k) + "]";
+                    const json& entry = Object((*offsets)[k], ow);
+                    std::string slotName = Str(entry, "slot", "", ow);
+                    int slot = data_->FindSlot(slotName);
+                    if (slot < 0) Fail(ow + ".slot", "unknown slot '" + slotName + "'");
+                    if (slot <= lastSlot) Fail(ow + ".slot", "slots must be listed in setup order");
+                    lastSlot = slot;
+                    int to = slot + Int(entry, "offset", 0, -slotCount, slotCount, ow);
+                    if (to < 0 || to >= slotCount || order[size_t(to)] >= 0) Fail(ow + ".offset", "moves the slot out of the order");
+                    order[size_t(to)] = slot;
+                    moved[size_t(slot)] = 1;
+                }
+                int next = 0;
+                for (int s = 0; s < slotCount; ++s) {
+                    if (moved[size_t(s)]) continue;
+                    while (order[size_t(next)] >= 0) ++next;
+                    order[size_t(next)] = s;
+                }
+            }
+            animation->drawOrder.times.push_back(time);
+            animation->drawOrder.orders.push_back(std::move(order));
+            animation->duration = std::max(animation->duration, time);
+        }
+    }
+
+    if (const json* events = Member(map, "events")) {
+        std::string ew = where + ".events";
+        const json& frames = Array(*events, ew);
+        CountKeys(frames.size(), ew);
+        float lastTime = -1;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            std::string kw = ew + "[" + std::to_string(i) + "]";
+            const json& key = Object(frames[i], kw);
+            SkeletonEvent ev;
+            ev.time = Num(key, "time", 0, kw);
+            if (ev.time < lastTime || ev.time < 0) Fail(kw + ".time", "goes back in time");
+            lastTime = ev.time;
+            std::string eventName = Str(key, "name", "", kw);
+            ev.data = data_->FindEvent(eventName);
+            if (!ev.data) Fail(kw + ".name", "unknown event '" + eventName + "'");
+            ev.intValue = Int(key, "int", ev.data->intValue, std::numeric_limits<int>::min(),
+                              std::numeric_limits<int>::max(), kw);
+            ev.floatValue = Num(key, "float", ev.data->floatValue, kw);
+            ev.stringValue = Str(key, "string", ev.data->stringValue, kw);
+            ev.volume = Num(key, "volume", ev.data->volume, kw);
+            ev.balance = Num(key, "balance", ev.data->balance, kw);
+            animation->events.events.push_back(std::move(ev));
+            animation->duration = std::max(animation->duration, lastTime);
+        }
+    }
+    // ik, transform, path and physics constraint timelines have nothing to drive here.
+    data_->animations.push_back(std::move(animation));
+}
+
+} // namespace
+
+std::shared_ptr<SkeletonData> SkeletonJson::Load(const std::string& path,
+                                                 const std::vector<std::shared_ptr<const Atlas>>& atlases,
+                                                 const SkeletonJsonOptions& options, std::string* error) {
+    auto text = Files::ReadAllText(path, options.maxFileBytes);
+    if (!text) {
+        std::string message = "cannot read skeleton file (missing, unreadable or larger than " +
+                              std::to_string(options.maxFileBytes) + " bytes)";
+        Log::Error("Skeleton %s: %s", path.c_str(), message.c_str());
+        if (error) *error = message;
+        return nullptr;
+    }
+    return Parse(*text, atlases, options, error, std::filesystem::path(path).stem().string());
+}
+
+std::shared_ptr<SkeletonData> SkeletonJson::Parse(std::string_view text,
+                                                  const std::vector<std::shared_ptr<const Atlas>>& atlases,
+                                                  const SkeletonJsonOptions& options, std::string* error,
+                                                  const std::string& name) {
+    std::string message;
+    std::shared_ptr<SkeletonData> data;
+    if (text.size() > options.maxFileBytes) {
+        message = "file larger than " + std::to_string(options.maxFileBytes) + " bytes";
+    } else if (NestingDepth(text, options.maxDepth) > options.maxDepth) {
+        message = "nested deeper than " + std::to_string(options.maxDepth) + " levels";
+    } else {
+        json root = json::parse(text, nullptr, false);
+        if (root.is_discarded()) {
+            message = "not valid JSON";
+        } else {
+            try {
+                Reader reader(atlases, options);
+                data = reader.Read(root, name);
+            } catch (const LoadError& e) {
+                message = e.message;
+            } catch (const std::exception& e) { // a JSON access the checks above did not foresee
+                message = std::string("unreadable data (") + e.what() + ")";
+            }
+        }
+    }
+    if (!data) {
+        Log::Error("Skeleton %s: %s", name.c_str(), message.c_str());
+        if (error) *error = message;
+    }
+    return data;
+}
+
+} // namespace eng
