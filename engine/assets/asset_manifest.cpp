@@ -106,11 +106,12 @@ std::optional<AssetManifest> AssetManifest::Parse(std::string_view text, const s
 }
 
 std::optional<AssetManifest> AssetManifest::Load(const std::string& path) {
-    auto text = Files::ReadAllText(path, kMaxFileBytes);
-    if (!text) {
-        Log::Warning("asset manifest %s cannot be read", path.c_str());
+    if (!Files::Exists(path)) {
+        Log::Info("no asset manifest at %s: nothing loads by address", path.c_str());
         return std::nullopt;
     }
+    auto text = Files::ReadAllText(path, kMaxFileBytes);
+    if (!text) return std::nullopt; // ReadAllText logged why
     return Parse(*text, path);
 }
 

@@ -62,7 +62,7 @@ public:
 
     /// Parses manifest text; `label` names it in the log line of a failure.
     static std::optional<AssetManifest> Parse(std::string_view text, const std::string& label);
-    /// Reads and parses a manifest file (nullopt with a log line when missing or bad).
+    /// Reads and parses a manifest file (nullopt with one log line when missing or bad).
     static std::optional<AssetManifest> Load(const std::string& path);
 
     const AssetEntry* FindAsset(const std::string& address) const;

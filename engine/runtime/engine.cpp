@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/assets/asset_system.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/routine.h"
@@ -35,6 +37,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     if (initialised_) {
         SceneManager::Reset();
+        PlayerLoop::RemoveSystem(AssetSystem::kLoopSystemName);
+        AssetSystem::Shutdown(); // its textures go while the context is current
+        Resources::ClearCache();
         AudioSystem::Close(); // after the scenes, whose sources stop their sounds
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();
@@ -75,6 +80,13 @@ bool Engine::Init() {
     PhysicsWorld2D::Install();
     RenderSystem::Install(*device_);
     AudioSystem::Open(); // without a device the game runs silently
+    AssetSystemOptions assets;
+    assets.contentRoot = options_.contentRoot;
+    assets.contentUrl = options_.contentUrl;
+    assets.offline = options_.offline;
+    if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+    AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
+    PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
 
     instance = this;
     initialised_ = true;

@@ -37,6 +37,12 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// Data folder override (empty: the platform's preference path).
     std::string dataDir;
+    /// Folder of the built-in content, local bundles and manifest (empty: <exe folder>/../content/).
+    std::string contentRoot;
+    /// Where remote bundles are fetched from (empty: the content's own remote/ folder as a file:// URL).
+    std::string contentUrl;
+    /// No downloads; the game reports no internet.
+    bool offline = false;
 };
 
 class Engine {

@@ -102,6 +102,18 @@ const std::vector<Flag>& Flags() {
              o.maxFrames = n;
              return std::string();
          }},
+        {"--content-url", "URL", "fetch remote content from URL (http://, https:// or file://; default: the build's own)",
+         [](AppOptions& o, const std::string& v) {
+             if (!v.starts_with("http://") && !v.starts_with("https://") && !v.starts_with("file://"))
+                 return "--content-url wants an http://, https:// or file:// URL, got '" + v + "'";
+             o.engine.contentUrl = v;
+             return std::string();
+         }},
+        {"--offline", "", "download nothing; the game behaves as without internet",
+         [](AppOptions& o, const std::string&) {
+             o.engine.offline = true;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit", [](AppOptions&, const std::string&) { return std::string(); }},
     };
     return flags;

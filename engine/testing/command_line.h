@@ -26,7 +26,7 @@ inline constexpr int kExitBadInput = 2;
 
 /// Everything the command line sets.
 struct AppOptions {
-    /// Window, time step, seed and data folder for the Engine.
+    /// Window, time step, seed, data folder and content (URL, offline) for the Engine.
     EngineOptions engine;
     /// Script to run ("" = none, "-" = standard input).
     std::string scriptPath;
