@@ -29,6 +29,7 @@ struct Pose2D {
 struct ShapeMatrix2D {
     float a = 1, b = 0, c = 0, d = 1;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    bool operator==(const ShapeMatrix2D&) const = default;
 };
 
 struct Collider2D::State {
@@ -41,6 +42,9 @@ struct Collider2D::State {
     b2Body* body = nullptr;
     bool ownsBody = false;
     Ref<Rigidbody2D> attached;
+    /// The Rigidbody2D of its object as last looked up (findBody: look again).
+    Ref<Rigidbody2D> candidate;
+    bool findBody = true;
     std::vector<b2Fixture*> fixtures;
     /// Pose of its own body as last synced.
     Pose2D pose;
@@ -51,6 +55,11 @@ struct Collider2D::State {
     bool isTrigger = false;
     float density = 0, friction = 0, bounciness = 0;
     bool warned = false;
+    /// The world matrix's linear part and rotation last seen, and the shape matrix made from them (so a
+    /// collider that did not turn or scale costs no trigonometry).
+    ShapeMatrix2D seenLinear{0, 0, 0, 0};
+    float seenRotation = 0;
+    ShapeMatrix2D seenShape;
 };
 
 struct Rigidbody2D::State {

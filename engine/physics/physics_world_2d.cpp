@@ -267,10 +267,17 @@ bool Queryable(const Collider2D& c, uint32_t layerMask) {
     return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
 }
 
+/// The colliders of `go` look for their Rigidbody2D again at the next sync.
+void FindBodiesAgain(const GameObject* go) {
+    for (Collider2D* c : S().colliders)
+        if (c->gameObject() == go) PhysicsAccess::Of(*c).findBody = true;
+}
+
 void Register(Collider2D& c) {
     auto& st = PhysicsAccess::Of(c);
     if (st.registered) return;
     st.registered = true;
+    st.findBody = true;
     st.handle = Pack(c);
     st.order = S().nextOrder++;
     S().colliders.push_back(&c);
@@ -289,6 +296,7 @@ void Register(Rigidbody2D& rb) {
     if (st.registered) return;
     st.registered = true;
     S().bodies.push_back(&rb);
+    FindBodiesAgain(rb.gameObject());
 }
 
 void Unregister(Rigidbody2D& rb) {
@@ -296,6 +304,7 @@ void Unregister(Rigidbody2D& rb) {
     if (!st.registered) return;
     st.registered = false;
     std::erase(S().bodies, &rb);
+    FindBodiesAgain(rb.gameObject());
     if (!st.body) return;
     // Its colliders lose their fixtures with the body; those still enabled become static ones at the next
     // sync (without reporting their contacts as ended in between).
@@ -445,8 +454,13 @@ void SyncCollider(Collider2D& c) {
     const Transform* t = c.transform();
     if (!t) return;
 
-    // Which body: its object's live Rigidbody2D, else one of its own.
-    Rigidbody2D* rb = c.GetComponent<Rigidbody2D>();
+    // Which body: its object's live Rigidbody2D, else one of its own. The Rigidbody2D is looked up again
+    // only when one of the object's bodies came or went.
+    if (st.findBody) {
+        st.candidate = c.GetComponent<Rigidbody2D>();
+        st.findBody = false;
+    }
+    Rigidbody2D* rb = st.candidate.get();
     b2Body* want = nullptr;
     if (rb) {
         auto& rs = PhysicsAccess::Of(*rb);
@@ -481,7 +495,14 @@ void SyncCollider(Collider2D& c) {
     outline.radius = 0;
     outline.points.clear();
     c.GetOutline(outline);
-    const ShapeMatrix2D m = ShapeOf(*t, now.rotation);
+    const Affine2& world = t->localToWorld();
+    const ShapeMatrix2D linear{world.a, world.b, world.c, world.d};
+    if (!(linear == st.seenLinear) || now.rotation != st.seenRotation) {
+        st.seenLinear = linear;
+        st.seenRotation = now.rotation;
+        st.seenShape = ShapeOf(*t, now.rotation);
+    }
+    const ShapeMatrix2D& m = st.seenShape;
     const bool same = st.built && outline == st.outline && Near(m, st.shape) && st.isTrigger == c.isTrigger &&
                       st.density == c.density && st.friction == c.friction && st.bounciness == c.bounciness;
     if (same) return;
