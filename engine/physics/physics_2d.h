@@ -5,7 +5,7 @@
 //   BoxCollider2D, CircleCollider2D, PolygonCollider2D   shapes; isTrigger for overlap-only zones
 //   ITriggerHandler2D, ICollisionHandler2D               callbacks on the Behaviours of both objects
 //   PhysicsRaycaster2D          pointer events for world objects with colliders (beside a Camera)
-// The world (PhysicsWorld2D) runs in the player loop's Physics phase once installed; Physics2D answers
+// The world (PhysicsWorld2D) runs in the player loop's Physics phase (the Engine installs it); Physics2D answers
 // queries at any time, against the scene as it is (it syncs moved colliders first):
 //
 //     PhysicsWorld2D::Install();
@@ -14,7 +14,8 @@
 //     RaycastHit2D hit = Physics2D::Raycast({0, 5}, {0, -1});
 //     for (Collider2D* c : Physics2D::OverlapCircleAll({0, 0}, 1.5f, 1u << kItemLayer)) ...
 //
-// Layer masks select colliders by GameObject::layer (bit n = layer n). Queries report triggers too unless
+// Each query first syncs the world (a walk over the enabled colliders, cheap for the few hundred a scene
+// has). Layer masks select colliders by GameObject::layer (bit n = layer n). Queries report triggers too unless
 // queriesHitTriggers is false. A ray that starts inside a collider does not hit that collider. Units are
 // world units (the main camera shows 10 of them top to bottom); y points up.
 #include <cstdint>

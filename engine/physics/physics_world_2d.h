@@ -8,7 +8,8 @@
 //      turns into a burst of steps);
 //   3. writes dynamic and kinematic bodies' positions and rotations back to their transforms;
 //   4. delivers the contact callbacks of those steps (contact_handlers_2d.h).
-// A frame with no step delivers nothing (at 60 frames a second and 50 steps a second, one frame in six).
+// Contacts begin and end only in steps (at 60 frames and 50 steps a second, one frame in six has none); ends
+// the game causes itself (deactivating or destroying a touching collider) go out in the next Physics phase.
 //
 //     PhysicsWorld2D::Install();
 //     PhysicsWorld2D::SetGravity({0, -9.81f});
