@@ -23,7 +23,9 @@ public:
     /// Shortcuts for pictures and data; empty when the asset is of another kind or missing.
     std::shared_ptr<Sprite> sprite() const { return asset_ ? asset_->sprite : nullptr; }
     std::shared_ptr<Texture> texture() const { return asset_ ? asset_->texture : nullptr; }
-    const std::vector<uint8_t>* bytes() const { return asset_ && asset_->kind != AssetKind::Picture ? &asset_->bytes : nullptr; }
+    const std::vector<uint8_t>* bytes() const {
+        return asset_ && asset_->kind != AssetKind::Picture ? &asset_->bytes : nullptr;
+    }
     const nlohmann::json* json() const { return asset_ && asset_->kind == AssetKind::Json ? &asset_->json : nullptr; }
 
     /// Sets the result and completes (the asset system's main-loop pump calls this).

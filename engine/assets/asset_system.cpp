@@ -31,8 +31,7 @@ struct Decoded {
 };
 
 /// An operation waiting to be completed on a frame after the one it was made in.
-template <class Op, class Result>
-struct Due {
+template <class Op, class Result> struct Due {
     std::shared_ptr<Op> op;
     Result result{};
     uint64_t frame = 0;
@@ -62,6 +61,8 @@ struct AssetSystemState {
     std::unordered_map<std::string, std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>>> pending;
     std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>> dueLoads;
     std::vector<Due<DownloadSizeOperation, int>> dueSizes;
+    /// Running average of one picture's upload time, for the per-frame budget.
+    std::chrono::duration<double, std::milli> uploadEstimate{0.0};
 
     // Workers -> main thread.
     std::mutex doneMutex;
@@ -109,7 +110,9 @@ Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleIn
         out.bytes.assign(bytes.begin(), bytes.end());
         break;
     }
-    case AssetKind::Bytes: out.bytes.assign(bytes.begin(), bytes.end()); break;
+    case AssetKind::Bytes:
+        out.bytes.assign(bytes.begin(), bytes.end());
+        break;
     }
     out.ok = true;
     return out;
@@ -206,12 +209,17 @@ void AssetSystem::Shutdown() {
     std::unique_ptr<AssetSystemState> old = std::move(state);
     // Every operation completes, with nothing; handlers may start new loads, which see no system.
     for (auto& [address, ops] : old->pending)
-        for (auto& due : ops) due.op->Finish(nullptr);
-    for (auto& due : old->dueLoads) due.op->Finish(nullptr);
-    for (auto& due : old->dueSizes) due.op->Finish(0);
+        for (auto& due : ops)
+            due.op->Finish(nullptr);
+    for (auto& due : old->dueLoads)
+        due.op->Finish(nullptr);
+    for (auto& due : old->dueSizes)
+        due.op->Finish(0);
 }
 
-bool AssetSystem::IsConfigured() { return State() != nullptr; }
+bool AssetSystem::IsConfigured() {
+    return State() != nullptr;
+}
 
 std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& address) {
     auto op = std::make_shared<AssetOperation>(address);
@@ -301,9 +309,10 @@ void AssetSystem::Pump() {
     const auto start = Clock::now();
     const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);
 
-    // Finished worker results: one at a time, so that the uploads stop once the frame's budget is spent.
+    // Finished worker results, one at a time: the next upload starts only when it should still end within
+    // the frame's budget (judged by the uploads so far). At least one happens each frame.
     bool first = true;
-    while (first || Clock::now() - start < budget) {
+    while (first || (Clock::now() - start) + s.uploadEstimate < budget) {
         Decoded decoded;
         {
             std::lock_guard lock(s.doneMutex);
@@ -314,13 +323,19 @@ void AssetSystem::Pump() {
         first = false;
         auto ops = s.pending.find(decoded.address);
         if (ops == s.pending.end()) continue;
+        const auto uploadStart = Clock::now();
         std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
+        if (decoded.kind == AssetKind::Picture) {
+            const auto took = std::chrono::duration<double, std::milli>(Clock::now() - uploadStart);
+            s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
+        }
         if (asset) {
             Resident& r = s.resident[decoded.address];
             r.asset = asset;
             r.refs += int(ops->second.size());
         }
-        for (auto& due : ops->second) s.dueLoads.push_back({std::move(due.op), asset, due.frame});
+        for (auto& due : ops->second)
+            s.dueLoads.push_back({std::move(due.op), asset, due.frame});
         s.pending.erase(ops);
     }
 

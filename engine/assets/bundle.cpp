@@ -18,7 +18,8 @@ public:
     bool Read(uint64_t& value, int width) {
         if (bytes_.size() - pos_ < size_t(width)) return false;
         value = 0;
-        for (int i = 0; i < width; ++i) value |= uint64_t(bytes_[pos_ + i]) << (8 * i);
+        for (int i = 0; i < width; ++i)
+            value |= uint64_t(bytes_[pos_ + i]) << (8 * i);
         pos_ += width;
         return true;
     }
@@ -36,7 +37,8 @@ private:
 };
 
 void Put(std::vector<uint8_t>& out, uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) out.push_back(uint8_t(value >> (8 * i)));
+    for (int i = 0; i < width; ++i)
+        out.push_back(uint8_t(value >> (8 * i)));
 }
 
 } // namespace
@@ -83,12 +85,15 @@ std::optional<Bundle> Bundle::Parse(std::vector<uint8_t> file, const std::string
 
 std::vector<uint8_t> Bundle::Write(const std::vector<Source>& entries) {
     size_t indexSize = kHeaderSize;
-    for (const auto& e : entries) indexSize += 2 + e.name.size() + 16;
+    for (const auto& e : entries)
+        indexSize += 2 + e.name.size() + 16;
     std::vector<uint8_t> out;
     size_t total = indexSize;
-    for (const auto& e : entries) total += e.bytes.size();
+    for (const auto& e : entries)
+        total += e.bytes.size();
     out.reserve(total);
-    out.insert(out.end(), kMagic, kMagic + 4);
+    for (char c : kMagic)
+        out.push_back(uint8_t(c));
     Put(out, kFormatVersion, 4);
     Put(out, entries.size(), 4);
     uint64_t offset = indexSize;
@@ -99,7 +104,8 @@ std::vector<uint8_t> Bundle::Write(const std::vector<Source>& entries) {
         Put(out, e.bytes.size(), 8);
         offset += e.bytes.size();
     }
-    for (const auto& e : entries) out.insert(out.end(), e.bytes.begin(), e.bytes.end());
+    for (const auto& e : entries)
+        out.insert(out.end(), e.bytes.begin(), e.bytes.end());
     return out;
 }
 

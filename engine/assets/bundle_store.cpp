@@ -18,8 +18,7 @@ std::string ParentFolder(const std::string& path) {
 
 } // namespace
 
-BundleStore::BundleStore(BundleStoreOptions options)
-    : options_(std::move(options)), downloader_(options_.downloader) {}
+BundleStore::BundleStore(BundleStoreOptions options) : options_(std::move(options)), downloader_(options_.downloader) {}
 
 std::string BundleStore::CachePath(const BundleInfo& info) const {
     return DataFolder::Join(options_.cacheFolder, info.file);

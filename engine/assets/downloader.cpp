@@ -39,7 +39,9 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->cancel && t->cancel->load() ? 1 : 0;
 }
 
-bool IsHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsHttp(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -48,7 +50,9 @@ void GlobalInit() {
 
 } // namespace
 
-Downloader::Downloader(DownloaderOptions options) : options_(options) { GlobalInit(); }
+Downloader::Downloader(DownloaderOptions options) : options_(options) {
+    GlobalInit();
+}
 
 DownloadResult Downloader::Fetch(const std::string& url, size_t maxBytes, const std::atomic<bool>* cancel) const {
     return Run(url, maxBytes, false, cancel);
@@ -143,8 +147,8 @@ std::string Downloader::FileUrl(const std::string& folder) {
     if (ec) absolute = folder;
     std::string path = absolute.lexically_normal().generic_string();
     if (path.empty() || path.back() != '/') path += '/';
-    // Percent-encode each part, keeping the slashes.
-    return JoinUrl("file://", path.substr(1)).insert(7, "/");
+    // Percent-encode each part, keeping the slashes (the path's own leading "/" is the third one here).
+    return JoinUrl("file:///", path.substr(1));
 }
 
 } // namespace eng

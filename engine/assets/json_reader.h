@@ -20,8 +20,7 @@ public:
 
     /// The parsed value; nullopt (one log line naming `label`) for bad, too deep or too large text.
     static std::optional<nlohmann::json> Parse(std::string_view text, const std::string& label,
-                                               int maxDepth = kDefaultMaxDepth,
-                                               size_t maxBytes = kDefaultMaxBytes);
+                                               int maxDepth = kDefaultMaxDepth, size_t maxBytes = kDefaultMaxBytes);
 };
 
 } // namespace eng

@@ -22,7 +22,9 @@ std::unordered_map<std::string, std::weak_ptr<Texture>>& Textures() {
     return textures;
 }
 
-bool IsRegularFile(const std::string& path) { return Files::Exists(path) && !Files::IsDirectory(path); }
+bool IsRegularFile(const std::string& path) {
+    return Files::Exists(path) && !Files::IsDirectory(path);
+}
 
 } // namespace
 
@@ -32,9 +34,13 @@ void Resources::SetRoot(const std::string& folder) {
     ClearCache();
 }
 
-std::string Resources::Root() { return RootOverride().empty() ? DefaultRoot() : RootOverride(); }
+std::string Resources::Root() {
+    return RootOverride().empty() ? DefaultRoot() : RootOverride();
+}
 
-std::string Resources::DefaultRoot() { return AssetSystem::DefaultContentRoot() + "builtin/"; }
+std::string Resources::DefaultRoot() {
+    return AssetSystem::DefaultContentRoot() + "builtin/";
+}
 
 std::string Resources::Find(const std::string& path, std::initializer_list<const char*> extensions) {
     if (!IsSafeRelativePath(path)) {
@@ -113,6 +119,8 @@ Prefabs::Factory Resources::LoadPrefab(const std::string& path) {
     return [path](Transform* parent) { return Prefabs::Instantiate(path, parent); };
 }
 
-void Resources::ClearCache() { Textures().clear(); }
+void Resources::ClearCache() {
+    Textures().clear();
+}
 
 } // namespace eng

@@ -16,11 +16,15 @@ constexpr std::array<uint32_t, 64> kRound = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-constexpr uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr uint32_t Rotr(uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 } // namespace
 
-Sha256::Sha256() { Reset(); }
+Sha256::Sha256() {
+    Reset();
+}
 
 void Sha256::Reset() {
     state_ = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
@@ -75,7 +79,8 @@ void Sha256::Update(std::span<const uint8_t> bytes) {
         Block(buffer_.data());
         buffered_ = 0;
     }
-    for (; n >= 64; p += 64, n -= 64) Block(p);
+    for (; n >= 64; p += 64, n -= 64)
+        Block(p);
     if (n > 0) std::memcpy(buffer_.data(), p, n);
     buffered_ = n;
 }
@@ -89,11 +94,13 @@ Sha256::Digest Sha256::Finish() {
     // Padding: one 1 bit, zeros up to 56 bytes into the block, then the message length in bits, big-endian.
     uint8_t pad[72] = {0x80};
     const size_t padLength = (buffered_ < 56 ? 56 - buffered_ : 120 - buffered_);
-    for (int i = 0; i < 8; ++i) pad[padLength + i] = uint8_t(bits >> (56 - 8 * i));
+    for (int i = 0; i < 8; ++i)
+        pad[padLength + i] = uint8_t(bits >> (56 - 8 * i));
     Update(std::span<const uint8_t>(pad, padLength + 8));
     Digest digest{};
     for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 4; ++j) digest[4 * i + j] = uint8_t(state_[i] >> (24 - 8 * j));
+        for (int j = 0; j < 4; ++j)
+            digest[4 * i + j] = uint8_t(state_[i] >> (24 - 8 * j));
     Reset();
     return digest;
 }
@@ -104,7 +111,9 @@ Sha256::Digest Sha256::Of(std::span<const uint8_t> bytes) {
     return hash.Finish();
 }
 
-std::string Sha256::HexOf(std::span<const uint8_t> bytes) { return ToHex(Of(bytes)); }
+std::string Sha256::HexOf(std::span<const uint8_t> bytes) {
+    return ToHex(Of(bytes));
+}
 
 std::string Sha256::ToHex(const Digest& digest) {
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -5,7 +5,8 @@
 namespace eng {
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { Run(); });
+    for (int i = 0; i < std::max(1, threads); ++i)
+        threads_.emplace_back([this] { Run(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -15,7 +16,8 @@ WorkerPool::~WorkerPool() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (auto& t : threads_)
+        t.join();
 }
 
 void WorkerPool::Post(std::function<void()> job) {

@@ -12,7 +12,9 @@ namespace eng {
 DesktopPlatformServices::DesktopPlatformServices() : DesktopPlatformServices(Options{}) {}
 DesktopPlatformServices::DesktopPlatformServices(Options options) : options_(std::move(options)) {}
 
-bool DesktopPlatformServices::OpenUrl(const std::string& url) { return eng::OpenUrl::Open(url, options_.opener); }
+bool DesktopPlatformServices::OpenUrl(const std::string& url) {
+    return eng::OpenUrl::Open(url, options_.opener);
+}
 
 std::string DesktopPlatformServices::SaveImageToGallery(const std::string& album, const std::string& namePattern,
                                                         std::span<const uint8_t> png) {
@@ -32,8 +34,14 @@ std::string DesktopPlatformServices::DeviceId() {
     return options_.store ? eng::DeviceId::Get(*options_.store) : eng::DeviceId::Get();
 }
 
-Rect DesktopPlatformServices::SafeArea() { return eng::SafeArea::Get(options_.window); }
-int64_t DesktopPlatformServices::LocalTicks() { return Clock::LocalTicks(); }
-int64_t DesktopPlatformServices::LocalSecondsSince2020() { return Clock::LocalSecondsSince2020(); }
+Rect DesktopPlatformServices::SafeArea() {
+    return eng::SafeArea::Get(options_.window);
+}
+int64_t DesktopPlatformServices::LocalTicks() {
+    return Clock::LocalTicks();
+}
+int64_t DesktopPlatformServices::LocalSecondsSince2020() {
+    return Clock::LocalSecondsSince2020();
+}
 
 } // namespace eng

@@ -22,7 +22,8 @@ std::string DeviceId::Generate() {
     std::string id;
     for (int i = 0; i < 4; ++i) {
         uint32_t word = source();
-        for (int j = 0; j < 8; ++j, word >>= 4) id += kHex[word & 15];
+        for (int j = 0; j < 8; ++j, word >>= 4)
+            id += kHex[word & 15];
     }
     return id;
 }

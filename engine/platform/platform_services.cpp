@@ -16,6 +16,8 @@ PlatformServices& PlatformServices::Current() {
     return *services;
 }
 
-void PlatformServices::Set(std::shared_ptr<PlatformServices> services) { Installed() = std::move(services); }
+void PlatformServices::Set(std::shared_ptr<PlatformServices> services) {
+    Installed() = std::move(services);
+}
 
 } // namespace eng

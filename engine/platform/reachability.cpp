@@ -13,8 +13,8 @@ struct State {
     std::string url;
     bool local = false;
     bool offline = false;
-    bool answered = false;              // the last report said the server answered
-    Clock::time_point lastReport{};     // when that report came
+    bool answered = false;          // the last report said the server answered
+    Clock::time_point lastReport{}; // when that report came
     bool hasReport = false;
     Clock::time_point lastProbe{};
     bool probed = false;
@@ -27,7 +27,9 @@ State& S() {
     return state;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 } // namespace
 

@@ -29,8 +29,10 @@ protected:
 
 TEST_F(AssetManifestTest, ReadsBundlesAndAssets) {
     const std::string text = R"({"formatVersion": 1,
-        "bundles": {"remote1": {"file": "r/remote1.tbun", "size": 48213, "sha256": ")" + kHash + R"(", "location": "remote"},
-                    "builtin": {"file": "builtin.tbun", "size": 12, "sha256": ")" + kHash + R"(", "location": "local"}},
+        "bundles": {"remote1": {"file": "r/remote1.tbun", "size": 48213, "sha256": ")" +
+                             kHash + R"(", "location": "remote"},
+                    "builtin": {"file": "builtin.tbun", "size": 12, "sha256": ")" +
+                             kHash + R"(", "location": "local"}},
         "assets": {"Frame_3": {"bundle": "remote1", "entry": "Frame_3.png", "pivot": [0, 1], "pixelsPerUnit": 50},
                    "Catalogue": {"bundle": "builtin", "entry": "catalogue.json"},
                    "Sound_1": {"bundle": "builtin", "entry": "s.WAV"}}})";

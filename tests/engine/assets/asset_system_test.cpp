@@ -139,7 +139,8 @@ protected:
         ASSERT_TRUE(EnsureGl());
         content.AddBundle("builtin", false, {{"Pattern_0.png", TestPng(4, 4, 0)}});
         content.AddAsset("Pattern_0", "builtin", "Pattern_0.png");
-        goodFrames = content.AddBundle("frames", true, {{"Frame_3.png", TestPng(6, 6, 3)}, {"Frame_4.png", TestPng(5, 5, 4)}});
+        goodFrames =
+            content.AddBundle("frames", true, {{"Frame_3.png", TestPng(6, 6, 3)}, {"Frame_4.png", TestPng(5, 5, 4)}});
         content.AddAsset("Frame_3", "frames", "Frame_3.png");
         content.AddAsset("Frame_4", "frames", "Frame_4.png");
         content.AddBundle("stickers", true, {{"Sticker_1.png", TestPng(3, 3, 5)}});
@@ -179,7 +180,8 @@ TEST_F(AssetSystemHttpTest, DownloadsIntoTheCacheThenWorksWithoutTheServer) {
     EXPECT_EQ(frame4->texture()->width(), 5);
     EXPECT_EQ(Files::ReadAllBytes(CacheFile("frames")), goodFrames);
     size_t gets = 0;
-    for (size_t at = 0; (at = server.Log().find("GET /frames.tbun", at)) != std::string::npos; ++at) ++gets;
+    for (size_t at = 0; (at = server.Log().find("GET /frames.tbun", at)) != std::string::npos; ++at)
+        ++gets;
     EXPECT_EQ(gets, 1u);
     EXPECT_TRUE(Reachability::IsInternetAvailable());
     size = AssetSystem::GetDownloadSize("Frame_3");

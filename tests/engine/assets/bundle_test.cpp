@@ -10,10 +10,13 @@
 
 namespace {
 
-std::vector<uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> B(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 void PutLe(std::vector<uint8_t>& file, size_t at, uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) file[at + i] = uint8_t(value >> (8 * i));
+    for (int i = 0; i < width; ++i)
+        file[at + i] = uint8_t(value >> (8 * i));
 }
 
 class BundleTest : public testing::Test {
@@ -54,20 +57,80 @@ TEST_F(BundleTest, HostileFilesAreRejected) {
     };
     const Case cases[] = {
         {"empty file", [] { return std::vector<uint8_t>{}; }},
-        {"wrong magic", [&] { auto f = good; f[0] = 'X'; return f; }},
-        {"newer format", [&] { auto f = good; PutLe(f, 4, 2, 4); return f; }},
-        {"huge entry count", [&] { auto f = good; PutLe(f, 8, 0xFFFFFFFF, 4); return f; }},
-        {"count larger than the index", [&] { auto f = good; PutLe(f, 8, 3, 4); return f; }},
-        {"truncated data", [&] { auto f = good; f.pop_back(); return f; }},
-        {"truncated index", [&] { auto f = good; f.resize(20); return f; }},
-        {"offset inside the index", [&] { auto f = good; PutLe(f, firstOffset, 0, 8); return f; }},
-        {"size past the end", [&] { auto f = good; PutLe(f, firstSize, 1000, 8); return f; }},
-        {"size that wraps around", [&] { auto f = good; PutLe(f, firstSize, ~uint64_t(0), 8); return f; }},
-        {"name leaving the folder", [] { return eng::Bundle::Write({{"../evil.png", B("x")}}); }},
-        {"absolute name", [] { return eng::Bundle::Write({{"/etc/passwd", B("x")}}); }},
-        {"backslash name", [] { return eng::Bundle::Write({{"..\\evil", B("x")}}); }},
-        {"empty name", [] { return eng::Bundle::Write({{"", B("x")}}); }},
-        {"name twice", [] { return eng::Bundle::Write({{"a.png", B("1")}, {"a.png", B("2")}}); }},
+        {"wrong magic",
+         [&] {
+             auto f = good;
+             f[0] = 'X';
+             return f;
+         }},
+        {"newer format",
+         [&] {
+             auto f = good;
+             PutLe(f, 4, 2, 4);
+             return f;
+         }},
+        {"huge entry count",
+         [&] {
+             auto f = good;
+             PutLe(f, 8, 0xFFFFFFFF, 4);
+             return f;
+         }},
+        {"count larger than the index",
+         [&] {
+             auto f = good;
+             PutLe(f, 8, 3, 4);
+             return f;
+         }},
+        {"truncated data",
+         [&] {
+             auto f = good;
+             f.pop_back();
+             return f;
+         }},
+        {"truncated index",
+         [&] {
+             auto f = good;
+             f.resize(20);
+             return f;
+         }},
+        {"offset inside the index",
+         [&] {
+             auto f = good;
+             PutLe(f, firstOffset, 0, 8);
+             return f;
+         }},
+        {"size past the end",
+         [&] {
+             auto f = good;
+             PutLe(f, firstSize, 1000, 8);
+             return f;
+         }},
+        {"size that wraps around",
+         [&] {
+             auto f = good;
+             PutLe(f, firstSize, ~uint64_t(0), 8);
+             return f;
+         }},
+        {"name leaving the folder",
+         [] {
+             return eng::Bundle::Write({{"../evil.png", B("x")}});
+         }},
+        {"absolute name",
+         [] {
+             return eng::Bundle::Write({{"/etc/passwd", B("x")}});
+         }},
+        {"backslash name",
+         [] {
+             return eng::Bundle::Write({{"..\\evil", B("x")}});
+         }},
+        {"empty name",
+         [] {
+             return eng::Bundle::Write({{"", B("x")}});
+         }},
+        {"name twice",
+         [] {
+             return eng::Bundle::Write({{"a.png", B("1")}, {"a.png", B("2")}});
+         }},
     };
     for (const auto& c : cases) {
         logged.clear();

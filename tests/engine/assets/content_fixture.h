@@ -49,13 +49,15 @@ inline std::vector<uint8_t> TestPng(int w, int h, int seed) {
     return EncodePng(image);
 }
 
-inline std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<uint8_t> Text(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 /// Writes a content root: bundles into bundles/ (local) or remote/ (remote) and the manifest listing them.
 struct ContentBuilder {
     std::string root; // with a trailing "/"
-    nlohmann::json manifest = {{"formatVersion", 1}, {"bundles", nlohmann::json::object()},
-                               {"assets", nlohmann::json::object()}};
+    nlohmann::json manifest = {
+        {"formatVersion", 1}, {"bundles", nlohmann::json::object()}, {"assets", nlohmann::json::object()}};
 
     /// Writes the bundle file and lists it with its true size and hash; returns the file's bytes.
     std::vector<uint8_t> AddBundle(const std::string& name, bool remote, const std::vector<Bundle::Source>& entries) {
@@ -114,19 +116,22 @@ protected:
         return done();
     }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) PlayerLoop::Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            PlayerLoop::Step(1.0 / 60);
     }
     /// Log lines containing `text`.
     size_t Logged(const std::string& text) {
         std::lock_guard lock(logMutex);
         size_t n = 0;
-        for (auto& line : logged) n += line.find(text) != std::string::npos;
+        for (auto& line : logged)
+            n += line.find(text) != std::string::npos;
         return n;
     }
     std::string AllLogged() {
         std::lock_guard lock(logMutex);
         std::string all;
-        for (auto& line : logged) all += line + "\n";
+        for (auto& line : logged)
+            all += line + "\n";
         return all;
     }
     std::string CacheFile(const std::string& bundle) { return DataFolder::Path() + "cache/" + bundle + ".tbun"; }

@@ -83,10 +83,11 @@ private:
     bool Spawn(const std::string& folder) {
         const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
         const std::string port = std::to_string(port_);
-        std::vector<std::string> args = {python,      "-u",         "-m", "http.server", port, "--bind",
-                                         "127.0.0.1", "--directory", folder};
+        std::vector<std::string> args = {python,   "-u",        "-m",          "http.server", port,
+                                         "--bind", "127.0.0.1", "--directory", folder};
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

@@ -48,7 +48,8 @@ protected:
     /// What the opener was given, one argument per line ("" when it did not run within 5 s).
     std::string Opened() {
         const fs::path file = dir / "opened";
-        for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !fs::exists(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return eng::Files::ReadAllText(file.string()).value_or("");
     }
 

@@ -1,0 +1,199 @@
+// bench_assets: 100 item pictures (256 x 256 RGBA, one remote bundle each) loaded by address at once, half
+// of them already in the cache and half downloaded from a real HTTP server on 127.0.0.1. Frames are paced at
+// 60 per second as in the game. Measures the time until the last picture is on the GPU and the longest
+// main-thread work of one frame while they load (goal: under 2 ms, so loading never drops a frame).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "engine/assets/asset_system.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/sha256.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+#include "engine/render/png_codec.h"
+#include "engine/scene/player_loop.h"
+#include "tests/engine/assets/http_server.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kItems = 100;
+constexpr int kSide = 256;
+constexpr double kFrame = 1.0 / 60;
+constexpr double kGoalMs = 2.0;
+
+/// A soft-shaded rounded blob with an outline on a transparent background, coloured after the item.
+std::vector<uint8_t> ItemPicture(int item) {
+    eng::Image image(kSide, kSide, eng::PixelFormat::RGBA32);
+    const float hue = float(item) * 0.618f;
+    const float r = 0.5f + 0.5f * std::sin(hue * 6.28f), g = 0.5f + 0.5f * std::sin(hue * 6.28f + 2.1f),
+                b = 0.5f + 0.5f * std::sin(hue * 6.28f + 4.2f);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (x - kSide / 2.0f) / (kSide * 0.4f), dy = (y - kSide / 2.0f) / (kSide * 0.35f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.02f) continue;
+            const float shade = 0.75f + 0.25f * float(y) / kSide;
+            const bool outline = d > 0.95f;
+            const bool dot =
+                ((x / 16 + y / 16) % 3 == 0) && ((x % 16 - 8) * (x % 16 - 8) + (y % 16 - 8) * (y % 16 - 8) < 12);
+            const float k = outline ? 0.25f : shade * (dot ? 1.15f : 1.0f);
+            image.SetPixel32(x, y,
+                             eng::Color32{uint8_t(std::min(255.0f, r * k * 255)),
+                                          uint8_t(std::min(255.0f, g * k * 255)),
+                                          uint8_t(std::min(255.0f, b * k * 255)), 255});
+        }
+    return eng::EncodePng(image);
+}
+
+struct Run {
+    double totalMs = 0;
+    double maxStallMs = 0;
+    int frames = 0;
+    int loaded = 0;
+};
+
+class AssetsBench {
+public:
+    AssetsBench() {
+        root = (fs::temp_directory_path() / ("tailor-bench-assets-" + std::to_string(getpid()))).string() + "/";
+        fs::remove_all(root);
+        contentRoot = root + "content/";
+        fs::create_directories(contentRoot + "remote");
+        nlohmann::json manifest = {
+            {"formatVersion", 1}, {"bundles", nlohmann::json::object()}, {"assets", nlohmann::json::object()}};
+        for (int i = 0; i < kItems; ++i) {
+            const std::string address = "Frame_" + std::to_string(i);
+            bundles.push_back(eng::Bundle::Write({{address + ".png", ItemPicture(i)}}));
+            eng::Files::WriteAllBytes(contentRoot + "remote/" + address + ".tbun", bundles.back());
+            manifest["bundles"][address] = {{"file", address + ".tbun"},
+                                            {"size", bundles.back().size()},
+                                            {"sha256", eng::Sha256::HexOf(bundles.back())},
+                                            {"location", "remote"}};
+            manifest["assets"][address] = {{"bundle", address}, {"entry", address + ".png"}};
+        }
+        eng::Files::WriteAllText(contentRoot + "manifest.json", manifest.dump());
+        eng::DataFolder::SetOverride(root + "data");
+        cacheFolder = eng::DataFolder::Path() + "cache/";
+        eng::Window::Options window;
+        window.headless = true;
+        window.width = 64;
+        window.height = 64;
+        window_ = eng::Window::Create(window);
+        ok = window_ && server.Start(contentRoot + "remote", root + "server.log");
+        eng::PlayerLoop::AddSystem(eng::LoopPhase::EarlyUpdate, eng::AssetSystem::kLoopSystemName,
+                                   [] { eng::AssetSystem::Pump(); });
+    }
+    ~AssetsBench() {
+        eng::AssetSystem::Shutdown();
+        server.Stop();
+        fs::remove_all(root);
+        window_.release(); // the GL driver's exit handlers free it; destroying it here races their teardown
+    }
+
+    /// One cold start: even items in the cache, odd items on the server only.
+    Run LoadAll() {
+        fs::remove_all(cacheFolder);
+        fs::create_directories(cacheFolder);
+        for (int i = 0; i < kItems; i += 2)
+            eng::Files::WriteAllBytes(cacheFolder + "Frame_" + std::to_string(i) + ".tbun", bundles[size_t(i)]);
+        eng::AssetSystemOptions options;
+        options.contentRoot = contentRoot;
+        options.contentUrl = server.url();
+        eng::AssetSystem::Configure(options);
+
+        Run run;
+        const auto start = Clock::now();
+        std::vector<std::shared_ptr<eng::AssetOperation>> ops;
+        auto allDone = [&] { return std::all_of(ops.begin(), ops.end(), [](auto& op) { return op->isDone(); }); };
+        auto frameStart = start;
+        while ((ops.empty() || !allDone()) && Clock::now() - start < std::chrono::seconds(30)) {
+            const auto t0 = Clock::now();
+            eng::PlayerLoop::Step(kFrame);
+            if (ops.empty()) // the game asks for every picture in one frame (a list being filled)
+                for (int i = 0; i < kItems; ++i)
+                    ops.push_back(eng::AssetSystem::LoadAsync("Frame_" + std::to_string(i)));
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            run.maxStallMs = std::max(run.maxStallMs, ms);
+            ++run.frames;
+            frameStart += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+            std::this_thread::sleep_until(frameStart);
+        }
+        run.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (auto& op : ops)
+            if (op->sprite()) {
+                ++run.loaded;
+                eng::AssetSystem::Release(op->address());
+            }
+        ops.clear();
+        eng::AssetSystem::Shutdown();
+        return run;
+    }
+
+    bool ok = false;
+    std::string root, contentRoot, cacheFolder;
+    std::vector<std::vector<uint8_t>> bundles;
+    eng::testing::HttpServer server;
+    std::unique_ptr<eng::Window> window_;
+};
+
+AssetsBench& Bench() {
+    static AssetsBench bench;
+    return bench;
+}
+
+Run worst; // over every run, for the summary line
+
+void BM_Load100ItemPictures(benchmark::State& state) {
+    AssetsBench& bench = Bench();
+    if (!bench.ok) {
+        state.SkipWithError("no GL context or no HTTP server");
+        return;
+    }
+    double total = 0, stall = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        Run run = bench.LoadAll();
+        if (run.loaded != kItems) {
+            state.SkipWithError("not every picture loaded");
+            return;
+        }
+        state.SetIterationTime(run.totalMs / 1000);
+        total += run.totalMs;
+        stall = std::max(stall, run.maxStallMs);
+        worst.totalMs = std::max(worst.totalMs, run.totalMs);
+        worst.maxStallMs = std::max(worst.maxStallMs, run.maxStallMs);
+        worst.frames = std::max(worst.frames, run.frames);
+        ++runs;
+    }
+    state.counters["total_ms"] = total / runs;
+    state.counters["max_stall_ms"] = stall;
+    state.counters["frames"] = worst.frames;
+}
+BENCHMARK(BM_Load100ItemPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("assets: %d item pictures (half cached, half over HTTP): slowest load %.1f ms over %d frames; "
+                "longest main-thread frame %.2f ms (goal < %.1f ms)\n",
+                kItems, worst.totalMs, worst.frames, worst.maxStallMs, kGoalMs);
+    return 0;
+}
