@@ -37,6 +37,12 @@ template <class Op, class Result> struct Due {
     uint64_t frame = 0;
 };
 
+/// Finished worker results, shared by the workers and the main loop.
+struct DoneQueue {
+    std::mutex mutex;
+    std::deque<Decoded> items;
+};
+
 struct Resident {
     std::shared_ptr<const Asset> asset;
     int refs = 0;
@@ -65,8 +71,7 @@ struct AssetSystemState {
     std::chrono::duration<double, std::milli> uploadEstimate{0.0};
 
     // Workers -> main thread.
-    std::mutex doneMutex;
-    std::deque<Decoded> done;
+    std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
 
     ~AssetSystemState() {
         if (store) store->Cancel();
@@ -247,13 +252,13 @@ std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& addres
         return op;
     }
     state->pending[address].push_back({op, nullptr, frame});
-    AssetSystemState* s = state.get(); // outlives its pool's jobs: Shutdown joins the pool first
+    std::shared_ptr<DoneQueue> done = state->done;
     std::shared_ptr<BundleStore> store = state->store;
     const BundleInfo info = *state->manifest.FindBundle(entry->bundle);
-    state->pool->Post([s, store, job = *entry, info] {
+    state->pool->Post([done, store, job = *entry, info] {
         Decoded decoded = LoadOnWorker(*store, job, info);
-        std::lock_guard lock(s->doneMutex);
-        s->done.push_back(std::move(decoded));
+        std::lock_guard lock(done->mutex);
+        done->items.push_back(std::move(decoded));
     });
     return op;
 }
@@ -315,10 +320,10 @@ void AssetSystem::Pump() {
     while (first || (Clock::now() - start) + s.uploadEstimate < budget) {
         Decoded decoded;
         {
-            std::lock_guard lock(s.doneMutex);
-            if (s.done.empty()) break;
-            decoded = std::move(s.done.front());
-            s.done.pop_front();
+            std::lock_guard lock(s.done->mutex);
+            if (s.done->items.empty()) break;
+            decoded = std::move(s.done->items.front());
+            s.done->items.pop_front();
         }
         first = false;
         auto ops = s.pending.find(decoded.address);

@@ -118,6 +118,20 @@ TEST_F(AssetSystemLocalTest, DefaultFileUrlServesRemoteBundles) {
     EXPECT_EQ(after->bytesToDownload(), 0u);
 }
 
+// Every operation completes, also when the system goes away before it could finish.
+TEST_F(AssetSystemLocalTest, ShutdownCompletesWhatIsPending) {
+    auto load = AssetSystem::LoadAsync("Pattern_0");
+    auto size = AssetSystem::GetDownloadSize("Frame_3");
+    AssetSystem::Shutdown();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(load->succeeded());
+    EXPECT_TRUE(size->isDone());
+    EXPECT_EQ(size->bytesToDownload(), 0u);
+    auto late = AssetSystem::LoadAsync("Pattern_0");
+    EXPECT_TRUE(late->isDone());
+    EXPECT_FALSE(late->succeeded());
+}
+
 TEST_F(AssetSystemLocalTest, RoutinesAwaitLoads) {
     std::shared_ptr<Sprite> got;
     bool finished = false;
