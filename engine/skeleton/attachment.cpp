@@ -149,7 +149,8 @@ std::shared_ptr<Attachment> RepointAttachment(const Attachment& source, std::sha
     return nullptr;
 }
 
-const Material* AttachmentMaterial(const Attachment& attachment) {
+const std::shared_ptr<Material>& AttachmentMaterialShared(const Attachment& attachment) {
+    static const std::shared_ptr<Material> none;
     const std::shared_ptr<Material>* own = nullptr;
     const AtlasRegion* region = nullptr;
     if (attachment.type() == AttachmentType::Region) {
@@ -159,9 +160,11 @@ const Material* AttachmentMaterial(const Attachment& attachment) {
         const auto& m = static_cast<const MeshAttachment&>(attachment);
         own = &m.material, region = m.region.get();
     }
-    if (own && *own) return own->get();
-    return region && region->page ? region->page->material.get() : nullptr;
+    if (own && *own) return *own;
+    return region && region->page ? region->page->material : none;
 }
+
+const Material* AttachmentMaterial(const Attachment& attachment) { return AttachmentMaterialShared(attachment).get(); }
 
 const AtlasPage* AttachmentPage(const Attachment& attachment) {
     const AtlasRegion* region = nullptr;

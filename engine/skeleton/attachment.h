@@ -152,6 +152,8 @@ std::shared_ptr<Attachment> RepointAttachment(const Attachment& source, std::sha
 
 /// The material an attachment draws with (its own, else its region page's), and its page, for renderers.
 const Material* AttachmentMaterial(const Attachment& attachment);
+/// The same as the shared handle (an empty one when there is none).
+const std::shared_ptr<Material>& AttachmentMaterialShared(const Attachment& attachment);
 const AtlasPage* AttachmentPage(const Attachment& attachment);
 
 } // namespace eng

@@ -163,6 +163,7 @@ std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& 
         data_->fps = Num(*s, "fps", 30, "skeleton");
     }
     ReadBones(root);
+    data_->Index();
     ReadSlots(root);
     data_->Index();
 

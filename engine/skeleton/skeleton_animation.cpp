@@ -1,0 +1,32 @@
+#include "engine/skeleton/skeleton_animation.h"
+
+#include "engine/scene/transform.h"
+
+namespace eng {
+
+bool SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
+    return player_.Initialize(std::move(data), defaultMix);
+}
+
+void SkeletonAnimation::OnEnable() { SkeletonSystem::Add(this); }
+void SkeletonAnimation::OnDisable() { SkeletonSystem::Remove(this); }
+
+void SkeletonAnimation::SkeletonUpdate(float deltaTime) {
+    Skeleton* s = player_.skeleton();
+    if (!s) return;
+    AnimationState& state = *player_.state();
+    state.Update(deltaTime * timeScale);
+    state.Apply(*s);
+    if (!UpdateLocal.Empty()) UpdateLocal.Invoke(*this);
+    s->UpdateWorldTransform();
+    if (!UpdateWorld.Empty()) UpdateWorld.Invoke(*this);
+}
+
+void SkeletonAnimation::Draw(Batcher& batcher) {
+    Skeleton* s = player_.skeleton();
+    if (!s) return;
+    mesh_.Build(*s, transform()->localToWorld(), color, material.get());
+    mesh_.Submit(batcher);
+}
+
+} // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// SkeletonSystem: the player loop's "skeleton" system (LoopPhase::Animation, after Update and the tweens,
+// before LateUpdate). Every enabled SkeletonAnimation and SkeletonGraphic registers itself while it is active
+// and enabled; each frame the system advances its animation state by Time::deltaTime, poses its skeleton and
+// updates the world transforms. An inactive or disabled component is skipped and keeps its state.
+#include <memory>
+#include <vector>
+
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace eng {
+
+/// What the system updates each frame.
+class SkeletonUpdatable {
+public:
+    virtual ~SkeletonUpdatable() = default;
+    /// Advances by `deltaTime` seconds (scaled time) and poses the skeleton.
+    virtual void SkeletonUpdate(float deltaTime) = 0;
+};
+
+class SkeletonSystem {
+public:
+    /// Adds the loop system if it is not there yet (components call it when enabled).
+    static void Install();
+    static void Add(SkeletonUpdatable* item);
+    static void Remove(SkeletonUpdatable* item);
+    /// Updates every registered component (what the loop system runs).
+    static void UpdateAll(float deltaTime);
+    static size_t count();
+};
+
+/// A skeleton and the animation state that moves it: what both skeleton components hold.
+class SkeletonPlayer {
+public:
+    /// Makes a new skeleton (setup pose, world transforms updated) and state; false for null data.
+    bool Initialize(std::shared_ptr<const SkeletonData> data, float defaultMix);
+    bool valid() const { return skeleton_ != nullptr; }
+    Skeleton* skeleton() const { return skeleton_.get(); }
+    AnimationState* state() const { return state_.get(); }
+    AnimationStateData* stateData() const { return stateData_.get(); }
+    /// Advances the state, applies it and updates world transforms.
+    void Advance(float deltaTime);
+
+private:
+    std::unique_ptr<Skeleton> skeleton_;
+    std::shared_ptr<AnimationStateData> stateData_;
+    std::unique_ptr<AnimationState> state_;
+};
+
+} // namespace eng
