@@ -570,13 +570,16 @@ void AnimationState::AdvanceEntry(TrackEntry& e, float entryDelta, bool fireEven
 void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
     TrackEntry* from = to.mixingFrom_;
     if (!from) return;
-    to.mixTime += delta;
-    from->trackTime += delta * from->timeScale; // the old animation keeps moving while it fades
-    UpdateMixingFrom(*from, delta);
+    // The old entries go once a pose with the mix complete has been applied (the step after it completed),
+    // so the last pose shows the new entry alone.
     if (to.mixTime >= to.mixDuration) {
         EndChain(from);
         to.mixingFrom_ = nullptr;
+        return;
     }
+    to.mixTime += delta;
+    from->trackTime += delta * from->timeScale; // the old animation keeps moving while it fades
+    UpdateMixingFrom(*from, delta);
 }
 
 void AnimationState::Update(float delta) {
@@ -608,10 +611,6 @@ void AnimationState::Update(float delta) {
             SetCurrent(int(i), next, true);
             AdvanceEntry(*next, rest * next->timeScale, true);
             next->mixTime = rest;
-            if (next->mixTime >= next->mixDuration && next->mixingFrom_) {
-                EndChain(next->mixingFrom_);
-                next->mixingFrom_ = nullptr;
-            }
             continue;
         }
         AdvanceEntry(*current, currentDelta, true);
