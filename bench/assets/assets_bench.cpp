@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <time.h>
+
 #include "engine/assets/asset_system.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/sha256.h"
@@ -59,9 +61,18 @@ std::vector<uint8_t> ItemPicture(int item) {
     return eng::EncodePng(image);
 }
 
+/// CPU time of the calling thread, in milliseconds (excludes time the thread was not running).
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 struct Run {
     double totalMs = 0;
     double maxStallMs = 0;
+    /// The same frame's work counted in main-thread CPU time: tells a slow frame from a preempted one.
+    double maxStallCpuMs = 0;
     int frames = 0;
     int loaded = 0;
 };
@@ -122,12 +133,14 @@ public:
         auto frameStart = start;
         while ((ops.empty() || !allDone()) && Clock::now() - start < std::chrono::seconds(30)) {
             const auto t0 = Clock::now();
+            const double cpu0 = ThreadCpuMs();
             eng::PlayerLoop::Step(kFrame);
             if (ops.empty()) // the game asks for every picture in one frame (a list being filled)
                 for (int i = 0; i < kItems; ++i)
                     ops.push_back(eng::AssetSystem::LoadAsync("Frame_" + std::to_string(i)));
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             run.maxStallMs = std::max(run.maxStallMs, ms);
+            run.maxStallCpuMs = std::max(run.maxStallCpuMs, ThreadCpuMs() - cpu0);
             ++run.frames;
             frameStart += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
             std::this_thread::sleep_until(frameStart);
@@ -176,11 +189,13 @@ void BM_Load100ItemPictures(benchmark::State& state) {
         stall = std::max(stall, run.maxStallMs);
         worst.totalMs = std::max(worst.totalMs, run.totalMs);
         worst.maxStallMs = std::max(worst.maxStallMs, run.maxStallMs);
+        worst.maxStallCpuMs = std::max(worst.maxStallCpuMs, run.maxStallCpuMs);
         worst.frames = std::max(worst.frames, run.frames);
         ++runs;
     }
     state.counters["total_ms"] = total / runs;
     state.counters["max_stall_ms"] = stall;
+    state.counters["max_stall_cpu_ms"] = worst.maxStallCpuMs;
     state.counters["frames"] = worst.frames;
 }
 BENCHMARK(BM_Load100ItemPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -193,7 +208,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("assets: %d item pictures (half cached, half over HTTP): slowest load %.1f ms over %d frames; "
-                "longest main-thread frame %.2f ms (goal < %.1f ms)\n",
-                kItems, worst.totalMs, worst.frames, worst.maxStallMs, kGoalMs);
+                "longest main-thread frame %.2f ms wall, %.2f ms CPU (goal < %.1f ms)\n",
+                kItems, worst.totalMs, worst.frames, worst.maxStallMs, worst.maxStallCpuMs, kGoalMs);
     return 0;
 }

@@ -67,8 +67,9 @@ struct AssetSystemState {
     std::unordered_map<std::string, std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>>> pending;
     std::vector<Due<AssetOperation, std::shared_ptr<const Asset>>> dueLoads;
     std::vector<Due<DownloadSizeOperation, int>> dueSizes;
-    /// Running average of one picture's upload time, for the per-frame budget.
-    std::chrono::duration<double, std::milli> uploadEstimate{0.0};
+    /// Running average of one picture's upload time, for the per-frame budget; starts at a typical 256 x 256
+    /// upload on a software rasteriser, so the first frames do not overrun while it is learnt.
+    std::chrono::duration<double, std::milli> uploadEstimate{0.3};
 
     // Workers -> main thread.
     std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
@@ -333,6 +334,9 @@ void AssetSystem::Pump() {
         if (decoded.kind == AssetKind::Picture) {
             const auto took = std::chrono::duration<double, std::milli>(Clock::now() - uploadStart);
             s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
+            // Freeing a large pixel buffer that another thread allocated can take a millisecond (the memory
+            // goes back to the system): a worker frees it instead.
+            s.pool->Post([pixels = std::move(decoded.image)] {});
         }
         if (asset) {
             Resident& r = s.resident[decoded.address];
