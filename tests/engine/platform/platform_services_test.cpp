@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -105,12 +106,30 @@ TEST_F(DesktopServicesTest, SavedPicturesNeverReplaceEachOther) {
               std::vector<std::string>{"Gallerys"});
 }
 
+/// Sets environment variables for one test and puts the old values back.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
 TEST_F(DesktopServicesTest, PicturesFolderFollowsTheUserDirs) {
-    setenv("HOME", dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("XDG_PICTURES_DIR", (dir / "Bilder").c_str(), 1);
+    ScopedEnv env;
+    env.Set("HOME", dir.c_str());
+    env.Set("XDG_CONFIG_HOME", (dir / "config").c_str());
+    env.Set("XDG_PICTURES_DIR", (dir / "Bilder").c_str());
     EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Bilder").string() + "/");
-    unsetenv("XDG_PICTURES_DIR");
+    env.Set("XDG_PICTURES_DIR", nullptr);
     EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Pictures").string() + "/");
     fs::create_directories(dir / "config");
     std::ofstream(dir / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
