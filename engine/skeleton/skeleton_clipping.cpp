@@ -153,7 +153,17 @@ void SkeletonClipping::ClipTriangles(const float* vertices, const uint16_t* tria
                 polyA_.insert(polyA_.end(), {ax, ay, cx, cy, bx, by});
             }
             ClipPolygon(&pieces_[p * 6]);
-            const size_t n = polyA_.size() / 2;
+            // Corners on the piece's edges come out twice; drop repeats so no triangle is flat.
+            size_t n = 0;
+            for (size_t i = 0; i < polyA_.size() / 2; ++i) {
+                float x = polyA_[i * 2], y = polyA_[i * 2 + 1];
+                if (n > 0 && std::fabs(x - polyA_[n * 2 - 2]) < 1e-5f && std::fabs(y - polyA_[n * 2 - 1]) < 1e-5f)
+                    continue;
+                polyA_[n * 2] = x, polyA_[n * 2 + 1] = y, ++n;
+            }
+            while (n > 1 && std::fabs(polyA_[0] - polyA_[n * 2 - 2]) < 1e-5f &&
+                   std::fabs(polyA_[1] - polyA_[n * 2 - 1]) < 1e-5f)
+                --n;
             if (n < 3) continue;
             if (outVertices_.size() / 2 + n > 65535) return; // 16-bit indices: the rest is dropped
             const uint16_t base = uint16_t(outVertices_.size() / 2);
