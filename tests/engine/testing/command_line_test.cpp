@@ -25,7 +25,10 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
                                            "--max-frames",
                                            "10",
                                            "--font",
-                                           "f.ttf"};
+                                           "f.ttf",
+                                           "--content-url",
+                                           "http://127.0.0.1:8000/remote/",
+                                           "--offline"};
     CommandLineResult r = ParseCommandLine(args);
     ASSERT_EQ(r.status, CommandLineStatus::Run) << r.error;
     EXPECT_TRUE(r.options.engine.headless);
@@ -41,6 +44,8 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     EXPECT_FALSE(r.options.demo);
     EXPECT_EQ(r.options.maxFrames, 10);
     EXPECT_EQ(r.options.fontPath, "f.ttf");
+    EXPECT_EQ(r.options.engine.contentUrl, "http://127.0.0.1:8000/remote/");
+    EXPECT_TRUE(r.options.engine.offline);
     EXPECT_TRUE(ParseCommandLine(std::vector<std::string>{"--demo"}).options.demo);
 }
 
@@ -59,7 +64,8 @@ TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpIsRecognised) {
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string help = CommandLineHelp();
     for (const char* flag : {"--headless", "--size WxH", "--fullscreen", "--data-dir DIR", "--seed N", "--fixed-dt S",
-                             "--script FILE", "--shots DIR", "--scene NAME", "--demo", "--help"})
+                             "--script FILE", "--shots DIR", "--scene NAME", "--demo", "--content-url URL", "--offline",
+                             "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
@@ -85,6 +91,8 @@ TEST(CommandLine, BadFlagsGiveOneErrorLine) {
         {{"--headless=yes"}, "takes no value"},
         {{"--script="}, "--script"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--content-url", "ftp://example.org/"}, "--content-url"},
+        {{"--offline=1"}, "takes no value"},
         {{"--demo", "--script", "a.txt"}, "either --demo or --script"},
     };
     for (const Case& c : cases) {
