@@ -100,7 +100,7 @@ TEST(SkeletonClipping, TheTuckedShirtStaysInsideItsMask) {
         ++shirtVertices;
         Vec2 inward = v.position + (Vec2{0, 62} - v.position) * 1e-3f; // nudged off the mask's edge
         EXPECT_TRUE(InsidePolygon(inward, polygon)) << v.position.x << "," << v.position.y;
-        EXPECT_GE(v.position.y, 44 - 1e-3f);
+        EXPECT_GE(v.position.y, 48 - 1e-3f); // the waistband
         EXPECT_FALSE(std::fabs(v.position.x) < 1 && v.position.y > 70);
     }
     EXPECT_GT(shirtVertices, 8);
