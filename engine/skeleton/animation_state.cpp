@@ -75,12 +75,8 @@ void SetColorField(Color& c, int ch, float v) {
     (ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a) = v;
 }
 
-float Wrap180(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d > 180) d -= 360;
-    else if (d <= -180) d += 360;
-    return d;
-}
+/// The same turn in [-180, 180).
+float Wrap180(float d) { return d - 360.0f * std::floor(d * (1.0f / 360.0f) + 0.5f); }
 
 /// The channels a timeline keys: bone channels or colour channels (r, g, b, a = 0..3).
 int ChannelsOf(TimelineKind kind, int out[4]) {
