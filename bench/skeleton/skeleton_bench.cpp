@@ -25,8 +25,12 @@ void* operator new(size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace eng {
 namespace {
@@ -55,17 +59,18 @@ std::string AnimationJson(float duration, float amplitude) {
         a += std::string(b > 1 ? "," : "") + "\"b" + std::to_string(b) + "\":{\"rotate\":[";
         for (int k = 0; k < 4; ++k) {
             float t0 = duration * float(k) / 4, t1 = duration * float(k + 1) / 4, v0 = k % 2 ? r : -r, v1 = -v0;
-            a += "{\"time\":" + std::to_string(t0) + ",\"value\":" + std::to_string(v0) + ",\"curve\":" +
-                 Curve(t0, v0, t1, v1) + "},";
+            a += "{\"time\":" + std::to_string(t0) + ",\"value\":" + std::to_string(v0) +
+                 ",\"curve\":" + Curve(t0, v0, t1, v1) + "},";
         }
         a += "{\"time\":" + std::to_string(duration) + ",\"value\":" + std::to_string(-r) + "}],\"translate\":[";
-        a += "{\"time\":0},{\"time\":" + std::to_string(duration / 2) + ",\"x\":3,\"y\":2},{\"time\":" +
-             std::to_string(duration) + "}]}";
+        a += "{\"time\":0},{\"time\":" + std::to_string(duration / 2) +
+             ",\"x\":3,\"y\":2},{\"time\":" + std::to_string(duration) + "}]}";
     }
     a += "},\"slots\":{";
     for (int s = 0; s < kSlots; ++s)
-        a += std::string(s ? "," : "") + "\"s" + std::to_string(s) + "\":{\"rgba\":[{\"time\":0,\"color\":\"ffffffff\"},{\"time\":" +
-             std::to_string(duration) + ",\"color\":\"ffc0c0ff\"}]}";
+        a += std::string(s ? "," : "") + "\"s" + std::to_string(s) +
+             "\":{\"rgba\":[{\"time\":0,\"color\":\"ffffffff\"},{\"time\":" + std::to_string(duration) +
+             ",\"color\":\"ffc0c0ff\"}]}";
     return a + "}}";
 }
 
@@ -73,7 +78,8 @@ std::string SkeletonText() {
     std::string j = "{\"bones\":[{\"name\":\"b0\"}";
     for (int b = 1; b < kBones; ++b) // a tree: each bone under one of the previous few
         j += ",{\"name\":\"b" + std::to_string(b) + "\",\"parent\":\"b" + std::to_string((b - 1) / 2) +
-             "\",\"length\":20,\"x\":" + std::to_string(10 + b % 7) + ",\"rotation\":" + std::to_string((b * 37) % 90 - 45) + "}";
+             "\",\"length\":20,\"x\":" + std::to_string(10 + b % 7) +
+             ",\"rotation\":" + std::to_string((b * 37) % 90 - 45) + "}";
     j += "],\"slots\":[";
     for (int s = 0; s < kSlots; ++s)
         j += std::string(s ? "," : "") + "{\"name\":\"s" + std::to_string(s) + "\",\"bone\":\"b" +
@@ -86,7 +92,8 @@ std::string SkeletonText() {
             std::string uvs, tris, verts;
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 4; ++x) {
-                    uvs += std::string(uvs.empty() ? "" : ",") + std::to_string(x / 3.0) + "," + std::to_string(y / 3.0);
+                    uvs +=
+                        std::string(uvs.empty() ? "" : ",") + std::to_string(x / 3.0) + "," + std::to_string(y / 3.0);
                     float w = float(x) / 3;
                     verts += std::string(verts.empty() ? "" : ",") + "2," + std::to_string(bone) + "," +
                              std::to_string(x * 10) + "," + std::to_string(y * 10) + "," + std::to_string(w) + "," +
@@ -95,12 +102,12 @@ std::string SkeletonText() {
                     if (x < 3 && y < 3) {
                         int i = y * 4 + x;
                         tris += std::string(tris.empty() ? "" : ",") + std::to_string(i) + "," + std::to_string(i + 1) +
-                                "," + std::to_string(i + 5) + "," + std::to_string(i + 5) + "," + std::to_string(i + 4) +
-                                "," + std::to_string(i);
+                                "," + std::to_string(i + 5) + "," + std::to_string(i + 5) + "," +
+                                std::to_string(i + 4) + "," + std::to_string(i);
                     }
                 }
-            j += "{\"type\":\"mesh\",\"path\":\"r" + std::to_string(s) + "\",\"uvs\":[" + uvs + "],\"triangles\":[" + tris +
-                 "],\"vertices\":[" + verts + "],\"hull\":12}}";
+            j += "{\"type\":\"mesh\",\"path\":\"r" + std::to_string(s) + "\",\"uvs\":[" + uvs + "],\"triangles\":[" +
+                 tris + "],\"vertices\":[" + verts + "],\"hull\":12}}";
         } else {
             j += "{\"path\":\"r" + std::to_string(s) + "\",\"x\":5,\"width\":40,\"height\":30}}";
         }
@@ -132,7 +139,8 @@ struct Scene {
             s.SetAnimation(0, "run", true, 1e6f); // mixing for the whole run
             s.SetAnimation(1, "nod", true, 1e6f);
         }
-        for (int f = 0; f < 120; ++f) Frame(); // warm up: every buffer at its size
+        for (int f = 0; f < 120; ++f)
+            Frame(); // warm up: every buffer at its size
     }
     void Frame() {
         vertices = 0;
@@ -155,15 +163,16 @@ void BM_SkeletonFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.vertices);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kSkeletons);
-    state.counters["us_per_skeleton"] =
-        benchmark::Counter(double(state.iterations()) * kSkeletons * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_skeleton"] = benchmark::Counter(double(state.iterations()) * kSkeletons * 1e-6,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["vertices"] = double(scene.vertices) / kSkeletons;
 }
 BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
 
 /// The frame callgrind counts (toggled on by name).
-__attribute__((noinline)) void MeasuredSkeletonFrame(Scene& scene) { scene.Frame(); }
+__attribute__((noinline)) void MeasuredSkeletonFrame(Scene& scene) {
+    scene.Frame();
+}
 
 } // namespace
 } // namespace eng

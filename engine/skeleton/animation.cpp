@@ -51,7 +51,9 @@ void CurveFrames::SetBezier(const float* controls, float nextTime, const float* 
     }
 }
 
-int CurveFrames::FrameAt(float time) const { return LastAtOrBefore(times_, time); }
+int CurveFrames::FrameAt(float time) const {
+    return LastAtOrBefore(times_, time);
+}
 
 bool CurveFrames::Evaluate(float time, float* out) const {
     const int frame = FrameAt(time);
@@ -80,7 +82,11 @@ bool CurveFrames::Evaluate(float time, float* out) const {
     return true;
 }
 
-int AttachmentTimeline::FrameAt(float time) const { return LastAtOrBefore(times, time); }
-int DrawOrderTimeline::FrameAt(float time) const { return LastAtOrBefore(times, time); }
+int AttachmentTimeline::FrameAt(float time) const {
+    return LastAtOrBefore(times, time);
+}
+int DrawOrderTimeline::FrameAt(float time) const {
+    return LastAtOrBefore(times, time);
+}
 
 } // namespace eng

@@ -37,7 +37,9 @@ float TrackEntry::animationTime() const {
     return std::min(trackTime, d);
 }
 
-void TrackEntry::Reset() { *this = TrackEntry(); }
+void TrackEntry::Reset() {
+    *this = TrackEntry();
+}
 
 // ---- the pose mixer ----
 
@@ -47,53 +49,97 @@ enum Channel { kRotate, kX, kY, kScaleX, kScaleY, kShearX, kShearY, kBoneChannel
 
 float& BoneField(Bone& b, int ch) {
     switch (ch) {
-    case kRotate: return b.rotation;
-    case kX: return b.x;
-    case kY: return b.y;
-    case kScaleX: return b.scaleX;
-    case kScaleY: return b.scaleY;
-    case kShearX: return b.shearX;
-    default: return b.shearY;
+    case kRotate:
+        return b.rotation;
+    case kX:
+        return b.x;
+    case kY:
+        return b.y;
+    case kScaleX:
+        return b.scaleX;
+    case kScaleY:
+        return b.scaleY;
+    case kShearX:
+        return b.shearX;
+    default:
+        return b.shearY;
     }
 }
 
 float BoneSetup(const BoneData& d, int ch) {
     switch (ch) {
-    case kRotate: return d.rotation;
-    case kX: return d.x;
-    case kY: return d.y;
-    case kScaleX: return d.scaleX;
-    case kScaleY: return d.scaleY;
-    case kShearX: return d.shearX;
-    default: return d.shearY;
+    case kRotate:
+        return d.rotation;
+    case kX:
+        return d.x;
+    case kY:
+        return d.y;
+    case kScaleX:
+        return d.scaleX;
+    case kScaleY:
+        return d.scaleY;
+    case kShearX:
+        return d.shearX;
+    default:
+        return d.shearY;
     }
 }
 
-float ColorField(const Color& c, int ch) { return ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a; }
+float ColorField(const Color& c, int ch) {
+    return ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a;
+}
 void SetColorField(Color& c, int ch, float v) {
     v = Mathf::Clamp01(v);
     (ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a) = v;
 }
 
 /// The same turn in [-180, 180).
-float Wrap180(float d) { return d - 360.0f * std::floor(d * (1.0f / 360.0f) + 0.5f); }
+float Wrap180(float d) {
+    return d - 360.0f * std::floor(d * (1.0f / 360.0f) + 0.5f);
+}
 
 /// The channels a timeline keys: bone channels or colour channels (r, g, b, a = 0..3).
 int ChannelsOf(TimelineKind kind, int out[4]) {
     switch (kind) {
-    case TimelineKind::Rotate: out[0] = kRotate; return 1;
-    case TimelineKind::Translate: out[0] = kX, out[1] = kY; return 2;
-    case TimelineKind::TranslateX: out[0] = kX; return 1;
-    case TimelineKind::TranslateY: out[0] = kY; return 1;
-    case TimelineKind::Scale: out[0] = kScaleX, out[1] = kScaleY; return 2;
-    case TimelineKind::ScaleX: out[0] = kScaleX; return 1;
-    case TimelineKind::ScaleY: out[0] = kScaleY; return 1;
-    case TimelineKind::Shear: out[0] = kShearX, out[1] = kShearY; return 2;
-    case TimelineKind::ShearX: out[0] = kShearX; return 1;
-    case TimelineKind::ShearY: out[0] = kShearY; return 1;
-    case TimelineKind::Rgba: out[0] = 0, out[1] = 1, out[2] = 2, out[3] = 3; return 4;
-    case TimelineKind::Rgb: out[0] = 0, out[1] = 1, out[2] = 2; return 3;
-    case TimelineKind::Alpha: out[0] = 3; return 1;
+    case TimelineKind::Rotate:
+        out[0] = kRotate;
+        return 1;
+    case TimelineKind::Translate:
+        out[0] = kX, out[1] = kY;
+        return 2;
+    case TimelineKind::TranslateX:
+        out[0] = kX;
+        return 1;
+    case TimelineKind::TranslateY:
+        out[0] = kY;
+        return 1;
+    case TimelineKind::Scale:
+        out[0] = kScaleX, out[1] = kScaleY;
+        return 2;
+    case TimelineKind::ScaleX:
+        out[0] = kScaleX;
+        return 1;
+    case TimelineKind::ScaleY:
+        out[0] = kScaleY;
+        return 1;
+    case TimelineKind::Shear:
+        out[0] = kShearX, out[1] = kShearY;
+        return 2;
+    case TimelineKind::ShearX:
+        out[0] = kShearX;
+        return 1;
+    case TimelineKind::ShearY:
+        out[0] = kShearY;
+        return 1;
+    case TimelineKind::Rgba:
+        out[0] = 0, out[1] = 1, out[2] = 2, out[3] = 3;
+        return 4;
+    case TimelineKind::Rgb:
+        out[0] = 0, out[1] = 1, out[2] = 2;
+        return 3;
+    case TimelineKind::Alpha:
+        out[0] = 3;
+        return 1;
     }
     return 0;
 }
@@ -422,11 +468,21 @@ void AnimationState::Drain() {
         TrackEntry& e = *q.entry;
         if (e.listener) e.listener(e, q.type, q.event);
         switch (q.type) {
-        case TrackEventType::Start: OnStart.Invoke(e); break;
-        case TrackEventType::Interrupt: OnInterrupt.Invoke(e); break;
-        case TrackEventType::End: OnEnd.Invoke(e); break;
-        case TrackEventType::Complete: OnComplete.Invoke(e); break;
-        case TrackEventType::Event: OnEvent.Invoke(e, *q.event); break;
+        case TrackEventType::Start:
+            OnStart.Invoke(e);
+            break;
+        case TrackEventType::Interrupt:
+            OnInterrupt.Invoke(e);
+            break;
+        case TrackEventType::End:
+            OnEnd.Invoke(e);
+            break;
+        case TrackEventType::Complete:
+            OnComplete.Invoke(e);
+            break;
+        case TrackEventType::Event:
+            OnEvent.Invoke(e, *q.event);
+            break;
         }
         if (q.dispose) Dispose(&e);
     }
@@ -449,9 +505,9 @@ TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, 
     if (current) {
         DisposeQueue(current->next_);
         current->next_ = nullptr;
-        if (!current->started_) { // never played: replaced without mixing
+        if (!current->started_) { // still waiting for its delay: replaced without mixing or listeners
             tracks_[size_t(track)] = nullptr;
-            EndChain(current);
+            Dispose(current);
             current = nullptr;
         }
     }
@@ -545,10 +601,10 @@ void AnimationState::AdvanceEntry(TrackEntry& e, float entryDelta, bool fireEven
     const std::vector<SkeletonEvent>& events = anim.events.events;
     if (e.loop && d > 0) {
         // Each pass over the animation, at most a few per step (a huge step does not fire thousands).
-        int first = int(std::floor(std::max(prev, 0.0f) / d)), last = int(std::floor(now / d));
+        double first = std::floor(double(std::max(prev, 0.0f)) / d), last = std::floor(double(now) / d);
         if (last - first > 4) first = last - 4;
-        for (int k = first; k <= last; ++k) {
-            float offset = float(k) * d;
+        for (double k = first; k <= last; ++k) {
+            float offset = float(k * d);
             for (const SkeletonEvent& ev : events) {
                 float t = offset + ev.time;
                 if (t > prev && t <= now) Queue(TrackEventType::Event, &e, &ev);

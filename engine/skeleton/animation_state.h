@@ -97,9 +97,7 @@ public:
     /// Time within the animation (wrapped for loops, held at the end otherwise).
     float animationTime() const;
     /// How far the mix from mixingFrom has come (0..1; 1 when not mixing).
-    float mixWeight() const {
-        return mixingFrom_ && mixDuration > 0 ? std::min(1.0f, mixTime / mixDuration) : 1.0f;
-    }
+    float mixWeight() const { return mixingFrom_ && mixDuration > 0 ? std::min(1.0f, mixTime / mixDuration) : 1.0f; }
     /// Playing (its delay has passed).
     bool started() const { return started_; }
 
@@ -138,8 +136,7 @@ public:
     /// Queues the animation after the track's last entry, starting `delay` seconds after that entry starts.
     /// A delay <= 0 counts from when the last entry ends (its duration, or the next loop's end), less the mix
     /// duration, plus `delay`. On an empty track it starts after `delay` seconds.
-    TrackEntry* AddAnimation(int track, std::string_view animationName, bool loop, float delay,
-                             float mixDuration = -1);
+    TrackEntry* AddAnimation(int track, std::string_view animationName, bool loop, float delay, float mixDuration = -1);
     TrackEntry* AddAnimation(int track, const Animation* animation, bool loop, float delay, float mixDuration = -1);
     /// Mixes the track out to nothing (track 0: to the setup pose) over mixDuration, then clears it.
     TrackEntry* SetEmptyAnimation(int track, float mixDuration);

@@ -14,8 +14,10 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -36,7 +38,9 @@ bool ParseInt(std::string_view s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-FilterMode ParseFilter(std::string_view s) { return s == "Nearest" ? FilterMode::Point : FilterMode::Bilinear; }
+FilterMode ParseFilter(std::string_view s) {
+    return s == "Nearest" ? FilterMode::Point : FilterMode::Bilinear;
+}
 
 /// A page name must stay inside the atlas's folder.
 bool SafeRelativeName(std::string_view name) {
@@ -58,8 +62,8 @@ struct Parser {
     }
     bool Ints(std::string_view key, std::string_view value, int* out, int count) {
         std::string_view parts[4];
-        if (SplitValues(value, parts, 4) != count) return Fail("'" + std::string(key) + "' needs " +
-                                                                  std::to_string(count) + " numbers");
+        if (SplitValues(value, parts, 4) != count)
+            return Fail("'" + std::string(key) + "' needs " + std::to_string(count) + " numbers");
         for (int i = 0; i < count; ++i)
             if (!ParseInt(parts[i], out[i]) || out[i] < -options.maxPageSize || out[i] > options.maxPageSize)
                 return Fail("'" + std::string(key) + "' has a bad number '" + std::string(parts[i]) + "'");
@@ -113,8 +117,8 @@ struct Parser {
                 r.degrees = 90;
             } else if (value == "false") {
                 r.degrees = 0;
-            } else if (!ParseInt(value, r.degrees) || (r.degrees != 0 && r.degrees != 90 && r.degrees != 180 &&
-                                                       r.degrees != 270)) {
+            } else if (!ParseInt(value, r.degrees) ||
+                       (r.degrees != 0 && r.degrees != 90 && r.degrees != 180 && r.degrees != 270)) {
                 return Fail("'rotate' must be true, false, 0, 90, 180 or 270");
             }
         } else if (key == "index") {
@@ -142,10 +146,17 @@ Vec2 AtlasRegion::PageUV(float s, float t) const {
     float px = s * float(width), py = t * float(height);
     float ax = px, ay = py;
     switch (degrees) {
-    case 90: ax = py, ay = float(width) - px; break;
-    case 180: ax = float(width) - px, ay = float(height) - py; break;
-    case 270: ax = float(height) - py, ay = px; break;
-    default: break;
+    case 90:
+        ax = py, ay = float(width) - px;
+        break;
+    case 180:
+        ax = float(width) - px, ay = float(height) - py;
+        break;
+    case 270:
+        ax = float(height) - py, ay = px;
+        break;
+    default:
+        break;
     }
     return {(float(x) + ax) / float(page->width), 1.0f - (float(y) + ay) / float(page->height)};
 }

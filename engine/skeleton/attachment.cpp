@@ -107,7 +107,9 @@ void MeshAttachment::UpdateRegion() {
     }
 }
 
-Vec2 PointAttachment::ComputeWorldPosition(const Bone& bone) const { return bone.LocalToWorld({x, y}); }
+Vec2 PointAttachment::ComputeWorldPosition(const Bone& bone) const {
+    return bone.LocalToWorld({x, y});
+}
 
 float PointAttachment::ComputeWorldRotation(const Bone& bone) const {
     float r = rotation * Mathf::Deg2Rad;
@@ -142,7 +144,8 @@ std::shared_ptr<Attachment> RepointAttachment(const Attachment& source, std::sha
         copy->material = std::move(material);
         // The copy shares the source's vertices; it links to the mesh that owns them.
         copy->parentMesh = src.parentMesh;
-        if (!copy->parentMesh) copy->parentMesh = std::shared_ptr<const MeshAttachment>(std::make_shared<MeshAttachment>(src));
+        if (!copy->parentMesh)
+            copy->parentMesh = std::shared_ptr<const MeshAttachment>(std::make_shared<MeshAttachment>(src));
         copy->UpdateRegion();
         return copy;
     }
@@ -164,7 +167,9 @@ const std::shared_ptr<Material>& AttachmentMaterialShared(const Attachment& atta
     return region && region->page ? region->page->material : none;
 }
 
-const Material* AttachmentMaterial(const Attachment& attachment) { return AttachmentMaterialShared(attachment).get(); }
+const Material* AttachmentMaterial(const Attachment& attachment) {
+    return AttachmentMaterialShared(attachment).get();
+}
 
 const AtlasPage* AttachmentPage(const Attachment& attachment) {
     const AtlasRegion* region = nullptr;

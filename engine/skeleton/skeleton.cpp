@@ -25,8 +25,8 @@ inline void LocalMatrix(float rotationX, float rotationY, float scaleX, float sc
 
 void Bone::SetToSetupPose() {
     const BoneData& s = *data_;
-    x = s.x, y = s.y, rotation = s.rotation, scaleX = s.scaleX, scaleY = s.scaleY, shearX = s.shearX,
-    shearY = s.shearY, inherit = s.inherit;
+    x = s.x, y = s.y, rotation = s.rotation, scaleX = s.scaleX, scaleY = s.scaleY, shearX = s.shearX, shearY = s.shearY,
+    inherit = s.inherit;
 }
 
 Vec2 Bone::WorldToLocal(Vec2 world) const {
@@ -36,9 +36,15 @@ Vec2 Bone::WorldToLocal(Vec2 world) const {
     return {(dx * d - dy * b) / det, (dy * a - dx * c) / det};
 }
 
-float Bone::worldRotationX() const { return std::atan2(c, a) * Mathf::Rad2Deg; }
-float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
-float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
+float Bone::worldRotationX() const {
+    return std::atan2(c, a) * Mathf::Rad2Deg;
+}
+float Bone::worldScaleX() const {
+    return std::sqrt(a * a + c * c);
+}
+float Bone::worldScaleY() const {
+    return std::sqrt(b * b + d * d);
+}
 
 // ---- Slot ----
 
@@ -176,8 +182,8 @@ void Skeleton::UpdateBone(Bone& bone) {
     float la, lb, lc, ld;
     const Bone* parent = bone.parent_;
     if (!parent) {
-        LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la, lb,
-                    lc, ld);
+        LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la, lb, lc,
+                    ld);
         bone.ma_ = la, bone.mb_ = lb, bone.mc_ = lc, bone.md_ = ld;
         bone.mx_ = bone.x, bone.my_ = bone.y;
     } else {
@@ -186,14 +192,14 @@ void Skeleton::UpdateBone(Bone& bone) {
         bone.my_ = pc * bone.x + pd * bone.y + parent->my_;
         switch (bone.inherit) {
         case Inherit::Normal:
-            LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la,
-                        lb, lc, ld);
+            LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la, lb,
+                        lc, ld);
             bone.ma_ = pa * la + pb * lc, bone.mb_ = pa * lb + pb * ld;
             bone.mc_ = pc * la + pd * lc, bone.md_ = pc * lb + pd * ld;
             break;
         case Inherit::OnlyTranslation:
-            LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la,
-                        lb, lc, ld);
+            LocalMatrix(bone.rotation + bone.shearX, bone.rotation + 90 + bone.shearY, bone.scaleX, bone.scaleY, la, lb,
+                        lc, ld);
             bone.ma_ = la, bone.mb_ = lb, bone.mc_ = lc, bone.md_ = ld;
             break;
         case Inherit::NoRotationOrReflection: {
@@ -212,8 +218,8 @@ void Skeleton::UpdateBone(Bone& bone) {
             float cs = std::cos(angle), sn = std::sin(angle);
             // D R(-t) L = D L' with L' the local matrix turned back by the parent's angle.
             float t = angle * Mathf::Rad2Deg;
-            LocalMatrix(bone.rotation + bone.shearX - t, bone.rotation + 90 + bone.shearY - t, bone.scaleX,
-                        bone.scaleY, la, lb, lc, ld);
+            LocalMatrix(bone.rotation + bone.shearX - t, bone.rotation + 90 + bone.shearY - t, bone.scaleX, bone.scaleY,
+                        la, lb, lc, ld);
             la *= sx, lb *= sx, lc *= sy, ld *= sy;
             bone.ma_ = cs * la - sn * lc, bone.mb_ = cs * lb - sn * ld;
             bone.mc_ = sn * la + cs * lc, bone.md_ = sn * lb + cs * ld;

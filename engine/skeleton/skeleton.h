@@ -47,7 +47,9 @@ public:
     float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
     void SetToSetupPose();
-    Vec2 LocalToWorld(Vec2 local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+    Vec2 LocalToWorld(Vec2 local) const {
+        return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+    }
     Vec2 WorldToLocal(Vec2 world) const;
     /// The world transform as an engine Affine2.
     Affine2 worldMatrix() const { return {a, c, b, d, worldX, worldY}; }

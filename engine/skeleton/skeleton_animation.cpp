@@ -8,8 +8,12 @@ bool SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
     return player_.Initialize(std::move(data), defaultMix);
 }
 
-void SkeletonAnimation::OnEnable() { SkeletonSystem::Add(this); }
-void SkeletonAnimation::OnDisable() { SkeletonSystem::Remove(this); }
+void SkeletonAnimation::OnEnable() {
+    SkeletonSystem::Add(this);
+}
+void SkeletonAnimation::OnDisable() {
+    SkeletonSystem::Remove(this);
+}
 
 void SkeletonAnimation::SkeletonUpdate(float deltaTime) {
     Skeleton* s = player_.skeleton();

@@ -20,15 +20,18 @@ SkeletonData::SkeletonData() = default;
 SkeletonData::~SkeletonData() = default;
 
 namespace {
-template <class Map>
-int Lookup(const Map& map, std::string_view name) {
+template <class Map> int Lookup(const Map& map, std::string_view name) {
     auto it = map.find(name);
     return it == map.end() ? -1 : it->second;
 }
 } // namespace
 
-int SkeletonData::FindBone(std::string_view n) const { return Lookup(boneIndex_, n); }
-int SkeletonData::FindSlot(std::string_view n) const { return Lookup(slotIndex_, n); }
+int SkeletonData::FindBone(std::string_view n) const {
+    return Lookup(boneIndex_, n);
+}
+int SkeletonData::FindSlot(std::string_view n) const {
+    return Lookup(slotIndex_, n);
+}
 
 const Skin* SkeletonData::FindSkin(std::string_view n) const {
     int i = Lookup(skinIndex_, n);

@@ -23,8 +23,7 @@ struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-template <class T>
-using NameMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+template <class T> using NameMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 } // namespace skeleton_detail
 
 /// How a bone takes its parent's world transform.
@@ -76,7 +75,9 @@ public:
     /// nullptr when the skin has no such attachment.
     const std::shared_ptr<Attachment>* Find(int slot, std::string_view attachmentName) const;
     /// Every (name, attachment) of one slot.
-    const skeleton_detail::NameMap<std::shared_ptr<Attachment>>& AttachmentsOf(int slot) const { return slots_[size_t(slot)]; }
+    const skeleton_detail::NameMap<std::shared_ptr<Attachment>>& AttachmentsOf(int slot) const {
+        return slots_[size_t(slot)];
+    }
     int slotCount() const { return int(slots_.size()); }
 
     std::string name;

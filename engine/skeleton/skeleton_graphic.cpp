@@ -13,8 +13,12 @@ bool SkeletonGraphic::Initialize(std::shared_ptr<const SkeletonData> data) {
     return ok;
 }
 
-void SkeletonGraphic::OnEnable() { SkeletonSystem::Add(this); }
-void SkeletonGraphic::OnDisable() { SkeletonSystem::Remove(this); }
+void SkeletonGraphic::OnEnable() {
+    SkeletonSystem::Add(this);
+}
+void SkeletonGraphic::OnDisable() {
+    SkeletonSystem::Remove(this);
+}
 
 void SkeletonGraphic::SkeletonUpdate(float deltaTime) {
     Skeleton* s = player_.skeleton();
@@ -82,7 +86,9 @@ void SkeletonGraphic::FillBatch(size_t index, UIMesh& out) const {
     out.indices.assign(i.begin(), i.end());
 }
 
-void SkeletonGraphic::OnPopulateMesh(UIMesh& mesh) { FillBatch(0, mesh); }
+void SkeletonGraphic::OnPopulateMesh(UIMesh& mesh) {
+    FillBatch(0, mesh);
+}
 
 const Texture* SkeletonGraphic::mainTexture() const {
     const auto& batches = mesh_.batches();

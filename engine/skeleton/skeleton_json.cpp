@@ -20,7 +20,9 @@ struct LoadError {
     std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw LoadError{where + ": " + what};
+}
 
 /// Deepest nesting of arrays and objects, counted without parsing (strings skipped).
 int NestingDepth(std::string_view text, int limit) {
@@ -29,8 +31,10 @@ int NestingDepth(std::string_view text, int limit) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -231,12 +235,18 @@ void Reader::ReadBones(const json& root) {
         bone.shearX = Num(b, "shearX", 0, where);
         bone.shearY = Num(b, "shearY", 0, where);
         std::string inherit = Str(b, "inherit", Str(b, "transform", "normal", where), where);
-        if (inherit == "normal") bone.inherit = Inherit::Normal;
-        else if (inherit == "onlyTranslation") bone.inherit = Inherit::OnlyTranslation;
-        else if (inherit == "noRotationOrReflection") bone.inherit = Inherit::NoRotationOrReflection;
-        else if (inherit == "noScale") bone.inherit = Inherit::NoScale;
-        else if (inherit == "noScaleOrReflection") bone.inherit = Inherit::NoScaleOrReflection;
-        else Fail(where + ".inherit", "unknown mode '" + inherit + "'");
+        if (inherit == "normal")
+            bone.inherit = Inherit::Normal;
+        else if (inherit == "onlyTranslation")
+            bone.inherit = Inherit::OnlyTranslation;
+        else if (inherit == "noRotationOrReflection")
+            bone.inherit = Inherit::NoRotationOrReflection;
+        else if (inherit == "noScale")
+            bone.inherit = Inherit::NoScale;
+        else if (inherit == "noScaleOrReflection")
+            bone.inherit = Inherit::NoScaleOrReflection;
+        else
+            Fail(where + ".inherit", "unknown mode '" + inherit + "'");
         bone.skinRequired = Bool(b, "skin", false, where);
         data_->bones.push_back(std::move(bone));
     }
@@ -271,11 +281,16 @@ void Reader::ReadSlots(const json& root) {
         }
         slot.attachmentName = Str(s, "attachment", "", where);
         std::string blend = Str(s, "blend", "normal", where);
-        if (blend == "normal") slot.blend = SlotBlend::Normal;
-        else if (blend == "additive") slot.blend = SlotBlend::Additive;
-        else if (blend == "multiply") slot.blend = SlotBlend::Multiply;
-        else if (blend == "screen") slot.blend = SlotBlend::Screen;
-        else Fail(where + ".blend", "unknown blend mode '" + blend + "'");
+        if (blend == "normal")
+            slot.blend = SlotBlend::Normal;
+        else if (blend == "additive")
+            slot.blend = SlotBlend::Additive;
+        else if (blend == "multiply")
+            slot.blend = SlotBlend::Multiply;
+        else if (blend == "screen")
+            slot.blend = SlotBlend::Screen;
+        else
+            Fail(where + ".blend", "unknown blend mode '" + blend + "'");
         data_->slots.push_back(std::move(slot));
     }
 }
@@ -513,19 +528,36 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
     const char* keys[4] = {"value", nullptr, nullptr, nullptr};
     float def = 0, scale = 1;
     switch (kind) {
-    case TimelineKind::Rotate: break;
-    case TimelineKind::Translate: channels = 2, keys[0] = "x", keys[1] = "y", scale = o_.scale; break;
+    case TimelineKind::Rotate:
+        break;
+    case TimelineKind::Translate:
+        channels = 2, keys[0] = "x", keys[1] = "y", scale = o_.scale;
+        break;
     case TimelineKind::TranslateX:
-    case TimelineKind::TranslateY: scale = o_.scale; break;
-    case TimelineKind::Scale: channels = 2, keys[0] = "x", keys[1] = "y", def = 1; break;
+    case TimelineKind::TranslateY:
+        scale = o_.scale;
+        break;
+    case TimelineKind::Scale:
+        channels = 2, keys[0] = "x", keys[1] = "y", def = 1;
+        break;
     case TimelineKind::ScaleX:
-    case TimelineKind::ScaleY: def = 1; break;
-    case TimelineKind::Shear: channels = 2, keys[0] = "x", keys[1] = "y"; break;
+    case TimelineKind::ScaleY:
+        def = 1;
+        break;
+    case TimelineKind::Shear:
+        channels = 2, keys[0] = "x", keys[1] = "y";
+        break;
     case TimelineKind::ShearX:
-    case TimelineKind::ShearY: break;
-    case TimelineKind::Rgba: channels = 4; break;
-    case TimelineKind::Rgb: channels = 3; break;
-    case TimelineKind::Alpha: break;
+    case TimelineKind::ShearY:
+        break;
+    case TimelineKind::Rgba:
+        channels = 4;
+        break;
+    case TimelineKind::Rgb:
+        channels = 3;
+        break;
+    case TimelineKind::Alpha:
+        break;
     }
     CurveTimeline timeline{kind, target, CurveFrames(channels)};
     auto valuesOf = [&](const json& key, const std::string& keyWhere, float* out) {
@@ -562,8 +594,10 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
         float nextTime = Num(next, "time", 0, keyWhere), nextValues[4];
         valuesOf(next, keyWhere, nextValues);
         if (curve->is_string()) {
-            if (curve->get<std::string>() == "stepped") timeline.frames.SetStepped();
-            else if (curve->get<std::string>() != "linear") Fail(keyWhere + ".curve", "unknown curve");
+            if (curve->get<std::string>() == "stepped")
+                timeline.frames.SetStepped();
+            else if (curve->get<std::string>() != "linear")
+                Fail(keyWhere + ".curve", "unknown curve");
         } else if (curve->is_array()) {
             if (curve->size() != size_t(channels) * 4)
                 Fail(keyWhere + ".curve", "needs " + std::to_string(channels * 4) + " numbers");
@@ -593,8 +627,8 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
     animation.curves.push_back(std::move(timeline));
 }
 
-void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachment& attachment,
-                        const std::string& where, Animation& animation) {
+void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachment& attachment, const std::string& where,
+                        Animation& animation) {
     const json& frames = Array(framesValue, where);
     if (frames.empty() || !attachment.vertexData) return;
     const int length = attachment.vertexData->deformLength();
@@ -712,8 +746,7 @@ void Reader::ReadAnimation(const json& mapValue, const std::string& name, const 
                     ReadCurveTimeline(t.value(), TimelineKind::Rgb, slot, tw, *animation);
                 } else if (t.key() == "alpha") {
                     ReadCurveTimeline(t.value(), TimelineKind::Alpha, slot, tw, *animation);
-                } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" ||
-                           t.key() == "sequence") {
+                } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" || t.key() == "sequence") {
                     Array(t.value(), tw); // two-colour tinting and sequences have no effect here
                 } else {
                     Fail(tw, "unknown slot timeline");
@@ -789,14 +822,16 @@ void Reader::ReadAnimation(const json& mapValue, const std::string& name, const 
                     if (slot <= lastSlot) Fail(ow + ".slot", "slots must be listed in setup order");
                     lastSlot = slot;
                     int to = slot + Int(entry, "offset", 0, -slotCount, slotCount, ow);
-                    if (to < 0 || to >= slotCount || order[size_t(to)] >= 0) Fail(ow + ".offset", "moves the slot out of the order");
+                    if (to < 0 || to >= slotCount || order[size_t(to)] >= 0)
+                        Fail(ow + ".offset", "moves the slot out of the order");
                     order[size_t(to)] = slot;
                     moved[size_t(slot)] = 1;
                 }
                 int next = 0;
                 for (int s = 0; s < slotCount; ++s) {
                     if (moved[size_t(s)]) continue;
-                    while (order[size_t(next)] >= 0) ++next;
+                    while (order[size_t(next)] >= 0)
+                        ++next;
                     order[size_t(next)] = s;
                 }
             }

@@ -7,7 +7,9 @@ namespace eng {
 namespace {
 constexpr uint16_t kQuad[6] = {0, 1, 2, 2, 3, 0};
 
-Color32 ToColor32(Color c) { return Color32::From(c); }
+Color32 ToColor32(Color c) {
+    return Color32::From(c);
+}
 } // namespace
 
 void SkeletonMeshBuilder::Build(const Skeleton& skeleton, const Affine2& transform, Color tint,
@@ -48,7 +50,8 @@ void SkeletonMeshBuilder::Build(const Skeleton& skeleton, const Affine2& transfo
         case AttachmentType::Clipping:
             clipper_.ClipStart(skeleton, *slot, static_cast<const ClippingAttachment&>(*attachment));
             continue;
-        default: break;
+        default:
+            break;
         }
         if (vertexCount > 0 && indexCount > 0) {
             Color c = skeletonColor * slot->color * attachment->color;
@@ -59,7 +62,9 @@ void SkeletonMeshBuilder::Build(const Skeleton& skeleton, const Affine2& transfo
             state.material = overrideMaterial ? overrideMaterial : own;
             const std::shared_ptr<Material>* shared = overrideMaterial || !own ? nullptr : &ownShared;
             if (overrideMaterial || !own)
-                state.texture = own && own->mainTexture() ? own->mainTexture().get() : page ? page->texture.get() : nullptr;
+                state.texture = own && own->mainTexture() ? own->mainTexture().get()
+                                : page                    ? page->texture.get()
+                                                          : nullptr;
             const bool pma = page && page->pma;
             const bool additive = slot->data().blend == SlotBlend::Additive;
             if (pma) {
@@ -67,8 +72,9 @@ void SkeletonMeshBuilder::Build(const Skeleton& skeleton, const Affine2& transfo
                 if (additive) c.a = 0;
                 state.blend = BlendMode::Premultiplied;
             } else {
-                state.blend = additive ? BlendMode::Additive
-                                       : state.material ? state.material->blendMode() : BlendMode::Alpha;
+                state.blend = additive         ? BlendMode::Additive
+                              : state.material ? state.material->blendMode()
+                                               : BlendMode::Alpha;
             }
             if (c.a > 0 || (pma && additive)) {
                 if (clipper_.isClipping()) {
@@ -87,8 +93,9 @@ void SkeletonMeshBuilder::Build(const Skeleton& skeleton, const Affine2& transfo
     clipper_.ClipEnd();
 }
 
-void SkeletonMeshBuilder::Add(const DrawState& state, const std::shared_ptr<Material>* material, const float* xy, const float* uvs, size_t vertexCount,
-                              const uint16_t* tris, size_t indexCount, Color32 color, const Affine2& transform) {
+void SkeletonMeshBuilder::Add(const DrawState& state, const std::shared_ptr<Material>* material, const float* xy,
+                              const float* uvs, size_t vertexCount, const uint16_t* tris, size_t indexCount,
+                              Color32 color, const Affine2& transform) {
     if (vertexCount == 0 || indexCount == 0) return;
     SkeletonBatch* batch = batches_.empty() ? nullptr : &batches_.back();
     if (!batch || !(batch->state == state) || batch->vertexCount + vertexCount > 65535) {

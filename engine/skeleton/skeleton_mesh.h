@@ -57,8 +57,8 @@ public:
     SkeletonClipping& clipper() { return clipper_; }
 
 private:
-    void Add(const DrawState& state, const std::shared_ptr<Material>* material, const float* xy, const float* uvs, size_t vertexCount, const uint16_t* tris,
-             size_t indexCount, Color32 color, const Affine2& transform);
+    void Add(const DrawState& state, const std::shared_ptr<Material>* material, const float* xy, const float* uvs,
+             size_t vertexCount, const uint16_t* tris, size_t indexCount, Color32 color, const Affine2& transform);
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;

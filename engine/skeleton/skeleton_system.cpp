@@ -54,7 +54,9 @@ void SkeletonSystem::UpdateAll(float deltaTime) {
     }
 }
 
-size_t SkeletonSystem::count() { return R().items.size(); }
+size_t SkeletonSystem::count() {
+    return R().items.size();
+}
 
 bool SkeletonPlayer::Initialize(std::shared_ptr<const SkeletonData> data, float defaultMix) {
     if (!data) return false;

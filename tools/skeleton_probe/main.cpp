@@ -47,7 +47,9 @@ bool ParseFloat(const std::string& s, float& out) {
     return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-double Round(float v) { return std::round(double(v) * 1e5) / 1e5; }
+double Round(float v) {
+    return std::round(double(v) * 1e5) / 1e5;
+}
 
 ordered_json Numbers(const float* v, size_t n) {
     ordered_json a = ordered_json::array();

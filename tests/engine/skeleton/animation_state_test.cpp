@@ -106,7 +106,7 @@ TEST_F(AnimationStateTest, QueuedAnimationsStartOnTime) {
     for (auto& line : log)
         if (line.find("complete") == std::string::npos && line.find("event") == std::string::npos)
             starts.push_back(line);
-    const std::vector<std::string> expected = {"0.00 start Show_Up", "0.60 start Idle", "0.70 start idle",
+    const std::vector<std::string> expected = {"0.00 start Show_Up",  "0.60 start Idle", "0.70 start idle",
                                                "1.70 interrupt idle", "1.70 start wave", "1.71 end idle"};
     EXPECT_EQ(starts, expected);
 }
@@ -114,7 +114,7 @@ TEST_F(AnimationStateTest, QueuedAnimationsStartOnTime) {
 TEST_F(AnimationStateTest, CompleteFiresAtTheEndOfEveryLoopAndEventsInOrder) {
     state->SetAnimation(0, "idle", true); // 1 s, event "step" (int 2) at 0.5
     Run(2.6f);
-    const std::vector<std::string> expected = {"0.00 start idle",   "0.50 event step 2", "1.00 complete idle",
+    const std::vector<std::string> expected = {"0.00 start idle",   "0.50 event step 2",  "1.00 complete idle",
                                                "1.50 event step 2", "2.00 complete idle", "2.50 event step 2"};
     EXPECT_EQ(log, expected);
     log.clear();
@@ -187,7 +187,7 @@ TEST_F(AnimationStateTest, SlotKeysAttachmentsDeformAndDrawOrder) {
     shirt->deform.assign(24, 0);
     shirt->deform[12] = 4;
     mesh.ComputeWorldVertices(*skeleton, *shirt, 0, 18, world);
-    EXPECT_NEAR(world[10], 0, 1e-4); // top-middle vertex: x unchanged
+    EXPECT_NEAR(world[10], 0, 1e-4);  // top-middle vertex: x unchanged
     EXPECT_NEAR(world[11], 76, 1e-4); // 72 raised by 4 along the torso's x (world up)
 }
 

@@ -31,8 +31,8 @@ bool Covered(Vec2 p, const SkeletonClipping& c) {
     const auto& v = c.clippedVertices();
     const auto& t = c.clippedTriangles();
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        float tri[6] = {v[t[i] * 2], v[t[i] * 2 + 1], v[t[i + 1] * 2], v[t[i + 1] * 2 + 1], v[t[i + 2] * 2],
-                        v[t[i + 2] * 2 + 1]};
+        float tri[6] = {v[t[i] * 2],         v[t[i] * 2 + 1], v[t[i + 1] * 2],
+                        v[t[i + 1] * 2 + 1], v[t[i + 2] * 2], v[t[i + 2] * 2 + 1]};
         float area = (tri[2] - tri[0]) * (tri[5] - tri[1]) - (tri[3] - tri[1]) * (tri[4] - tri[0]);
         if (std::fabs(area) > 1e-6f && InsideTriangle(p, tri)) return true;
     }

@@ -74,7 +74,7 @@ TEST(SkeletonProbe, PrintsThePosesTheRuntimeMakes) {
     const auto& slots = frames[2]["slots"];
     EXPECT_EQ(slots["head"]["attachment"], "head");
     EXPECT_TRUE(slots["glow"]["attachment"].is_null());
-    EXPECT_EQ(slots["head"]["vertices"].size(), 8u);  // a region's four corners
+    EXPECT_EQ(slots["head"]["vertices"].size(), 8u);   // a region's four corners
     EXPECT_EQ(slots["shirt"]["vertices"].size(), 18u); // the mesh's nine vertices, unclipped
     EXPECT_NEAR(slots["arm_r"]["color"][1].get<double>(), 224 / 255.0, 1e-4);
 }
@@ -99,7 +99,8 @@ TEST(SkeletonProbe, LoopsAndReportsBadInput) {
         {Files() + " --animation wave --times 0 --bogus", 2},
         {Files() + " --animation dance --times 0", 1},
         {Files() + " --skin boy9 --animation wave --times 0", 1},
-        {"--skeleton " + FixturePath("rig.atlas") + " --atlas " + FixturePath("rig.atlas") + " --animation a --times 0", 1},
+        {"--skeleton " + FixturePath("rig.atlas") + " --atlas " + FixturePath("rig.atlas") + " --animation a --times 0",
+         1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Probe(c.args).status, c.status) << c.args;

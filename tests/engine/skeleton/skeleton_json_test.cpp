@@ -56,7 +56,7 @@ TEST(SkeletonJson, LoadsTheFixtureRig) {
     EXPECT_FLOAT_EQ(d.AnimationDuration("Show_Up"), 0.6f);
     EXPECT_FLOAT_EQ(d.AnimationDuration("nope"), 0.0f);
     ASSERT_TRUE(d.FindEvent("step"));
-    EXPECT_EQ(d.FindAnimation("idle")->events.events[0].intValue, 2);          // the key's own value
+    EXPECT_EQ(d.FindAnimation("idle")->events.events[0].intValue, 2);         // the key's own value
     EXPECT_EQ(d.FindAnimation("idle")->events.events[0].stringValue, "left"); // the event's default
 }
 
@@ -114,18 +114,23 @@ TEST(SkeletonJson, DamagedOrHostileFilesGiveAClearError) {
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a","color":"red"}]})", "must be a colour"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a","blend":"burn"}]})", "unknown blend"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
-            "attachments":{"nope":{"x":{}}}}]})", "unknown slot 'nope'"},
+            "attachments":{"nope":{"x":{}}}}]})",
+         "unknown slot 'nope'"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
-            "attachments":{"s":{"x":{"type":"sprite"}}}}]})", "unknown attachment type"},
+            "attachments":{"s":{"x":{"type":"sprite"}}}}]})",
+         "unknown attachment type"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
             "attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,7],
-            "vertices":[0,0,1,0,1,1]}}}}]})", "out of range"},
+            "vertices":[0,0,1,0,1,1]}}}}]})",
+         "out of range"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
             "attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
-            "vertices":[1,0,0,0,1, 1,0,1,0,1, 1000000,0,1,1,1]}}}}]})", "out of range"},
+            "vertices":[1,0,0,0,1, 1,0,1,0,1, 1000000,0,1,1,1]}}}}]})",
+         "out of range"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
             "attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
-            "vertices":[1,0,0,0,1, 1,0,1,0]}}}}]})", "ends"},
+            "vertices":[1,0,0,0,1, 1,0,1,0]}}}}]})",
+         "ends"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
             "attachments":{"s":{"c":{"type":"clipping","vertexCount":1000000000,"vertices":[]}}}}]})",
          "out of range"},
@@ -133,21 +138,24 @@ TEST(SkeletonJson, DamagedOrHostileFilesGiveAClearError) {
             "attachments":{"s":{"c":{"type":"clipping","vertexCount":3,"end":"q","vertices":[0,0,1,0,1,1]}}}}]})",
          "unknown slot 'q'"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
-            "attachments":{"s":{"l":{"type":"linkedmesh","parent":"ghost"}}}}]})", "no mesh 'ghost'"},
+            "attachments":{"s":{"l":{"type":"linkedmesh","parent":"ghost"}}}}]})",
+         "no mesh 'ghost'"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"skins":[{"name":"default",
-            "attachments":{"s":{"r":{}}}}]})", "is in no atlas"},
+            "attachments":{"s":{"r":{}}}}]})",
+         "is in no atlas"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"b":{"rotate":[]}}}}})", "unknown bone 'b'"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"spin":[]}}}}})", "unknown bone timeline"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"rotate":{}}}}}})", "must be an array"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"rotate":[{"time":1},{"time":0}]}}}}})",
          "goes back in time"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"translate":[{"time":0,"curve":[1,2]},
-            {"time":1}]}}}}})", "needs 8 numbers"},
+            {"time":1}]}}}}})",
+         "needs 8 numbers"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"events":[{"name":"boom"}]}}})", "unknown event 'boom'"},
         {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],"animations":{"x":{"drawOrder":[
-            {"offsets":[{"slot":"s","offset":5}]}]}}})", "offset: is out of range"},
-        {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"rotate":[{"time":1e999}]}}}}})",
-         "not"},
+            {"offsets":[{"slot":"s","offset":5}]}]}}})",
+         "offset: is out of range"},
+        {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"rotate":[{"time":1e999}]}}}}})", "not"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -135,7 +135,7 @@ TEST_F(SkeletonRenderTest, AnimatesInTheLoopAndKeepsItsStateWhileHidden) {
     Frame();
     Frame();
     EXPECT_TRUE(Near(At({0, 86}), kBlack, 1)); // not drawn
-    EXPECT_EQ(updates, 19);                     // not updated
+    EXPECT_EQ(updates, 19);                    // not updated
     EXPECT_NEAR(anim->state()->GetCurrent(0)->trackTime, 0.3f, 1e-4);
     go->SetActive(true);
     Frame();

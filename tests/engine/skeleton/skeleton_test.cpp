@@ -42,14 +42,14 @@ TEST_F(SkeletonTest, WorldTransformsFollowRotationsAndInheritModes) {
     const Case cases[] = {
         {"hip", {1, 0, 0, 1, 0, 40}},
         {"torso", {0, -1, 1, 0, 0, 40}},
-        {"head", {1, 0, 0, 1, 0, 70}},          // the torso's turn undone by the head's own -90
+        {"head", {1, 0, 0, 1, 0, 70}}, // the torso's turn undone by the head's own -90
         {"arm_r", {1, 0, 0, 1, 14, 66}},
-        {"g_normal", {0, -1, 2, 0, 200, 20}},   // turned and stretched with its parent
-        {"g_only", {1, 0, 0, 1, 200, 20}},      // only moved
-        {"g_norot", {1, 0, 0, 2, 200, 20}},     // the stretch (along world y) without the turn
-        {"g_noscale", {0, -1, 1, 0, 200, 20}},  // the turn without the stretch
+        {"g_normal", {0, -1, 2, 0, 200, 20}},  // turned and stretched with its parent
+        {"g_only", {1, 0, 0, 1, 200, 20}},     // only moved
+        {"g_norot", {1, 0, 0, 2, 200, 20}},    // the stretch (along world y) without the turn
+        {"g_noscale", {0, -1, 1, 0, 200, 20}}, // the turn without the stretch
         {"g_noscalerefl", {0, -1, 1, 0, 200, 20}},
-        {"m_noscale", {0, 1, 1, 0, 300, 20}},   // keeps the parent's mirroring
+        {"m_noscale", {0, 1, 1, 0, 300, 20}}, // keeps the parent's mirroring
         {"m_noscalerefl", {0, -1, 1, 0, 300, 20}},
         // Shear turns the x axis 30 degrees further than y within the mirrored, stretched parent.
         {"m_shear", {0.5f, 1, 2 * 0.8660254f, 0, 300, 0}},
@@ -126,23 +126,24 @@ TEST_F(SkeletonTest, RepointedCopiesKeepPlacementAndTakeTheNewPicture) {
         EXPECT_FLOAT_EQ(region->offsets[i], source.offsets[i]);
     EXPECT_EQ(region->name, "head");
     // ... sampling the new region: its corners in alt.png (64 x 64, region at 0, 48 from the top).
-    EXPECT_FLOAT_EQ(region->uvs[0], 0.0f);        // bottom-left u
-    EXPECT_FLOAT_EQ(region->uvs[1], 0.0f);        // bottom-left v (the page's bottom row)
-    EXPECT_FLOAT_EQ(region->uvs[4], 16.0f / 64);  // top-right u
-    EXPECT_FLOAT_EQ(region->uvs[5], 16.0f / 64);  // top-right v
+    EXPECT_FLOAT_EQ(region->uvs[0], 0.0f);       // bottom-left u
+    EXPECT_FLOAT_EQ(region->uvs[1], 0.0f);       // bottom-left v (the page's bottom row)
+    EXPECT_FLOAT_EQ(region->uvs[4], 16.0f / 64); // top-right u
+    EXPECT_FLOAT_EQ(region->uvs[5], 16.0f / 64); // top-right v
     EXPECT_EQ(AttachmentPage(*copy)->name, "alt.png");
 
     Slot* shirt = skeleton->FindSlot("shirt");
     const auto& mesh = static_cast<const MeshAttachment&>(*shirt->attachment());
-    auto linked = std::static_pointer_cast<MeshAttachment>(RepointAttachment(mesh, rig.alt->FindRegionShared("shirt1")));
+    auto linked =
+        std::static_pointer_cast<MeshAttachment>(RepointAttachment(mesh, rig.alt->FindRegionShared("shirt1")));
     ASSERT_TRUE(linked);
     EXPECT_TRUE(linked->isLinked());
     EXPECT_EQ(linked->vertexData, mesh.vertexData);
     EXPECT_EQ(linked->topology, mesh.topology);
     EXPECT_EQ(linked->timelineAttachment, &mesh);
     ASSERT_EQ(linked->uvs.size(), mesh.uvs.size());
-    EXPECT_FLOAT_EQ(linked->uvs[0], 0.0f);        // vertex 0: the picture's bottom-left
-    EXPECT_FLOAT_EQ(linked->uvs[1], 16.0f / 64);  // 48 x 48 at the top of a 64 x 64 page
+    EXPECT_FLOAT_EQ(linked->uvs[0], 0.0f);       // vertex 0: the picture's bottom-left
+    EXPECT_FLOAT_EQ(linked->uvs[1], 16.0f / 64); // 48 x 48 at the top of a 64 x 64 page
     // The slot keeps its deform when the copy replaces the source (they share deform keys).
     shirt->deform.assign(size_t(mesh.vertexData->deformLength()), 1.0f);
     shirt->SetAttachment(linked);
