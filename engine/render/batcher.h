@@ -14,6 +14,14 @@
 //     batcher.EndPass();
 //     int calls = batcher.frameStats().drawCalls;
 //
+// Opaque pre-pass (SetOpaquePrepass, off by default; needs a depth buffer in the framebuffer): tight sprites
+// drawn untinted and opaque-looking (alpha or premultiplied blending, the default shader, no clip) bring
+// their opaque core (sprite_mesh.h). EndPass then draws those cores first, nearest first, without blending
+// and writing depth, and the whole pass after them in submission order with a depth test, so pixels that a
+// later sprite's core covers are never shaded. Each submission gets a depth from its place in the order,
+// so the picture is the one painter's order gives. A pass that draws with a shader other than the
+// built-in ones, or into a framebuffer without depth, is drawn without it.
+//
 // Texture: the draw's own, else the material's _MainTex, else white. Material: the draw's own, else the
 // device's default (Sprites/Default). The clip rectangle is given in vertex space and becomes a scissor box
 // (its bounding box in target pixels). Textures and materials named by pointer must stay alive until
@@ -60,12 +68,15 @@ constexpr Affine2 OrthographicProjection(const Rect& view) {
 
 /// Counters since BeginFrame.
 struct BatcherStats {
+    /// Every glDraw call, pre-pass ones included.
     int drawCalls = 0;
     int passes = 0;
     int quads = 0;
     int meshes = 0;
     int vertices = 0;
     int indices = 0;
+    /// Opaque cores drawn by pre-passes.
+    int occluders = 0;
 };
 
 class Batcher {
@@ -92,6 +103,14 @@ public:
     /// Draws everything submitted since BeginPass.
     void EndPass();
 
+    /// See the opaque pre-pass above; takes effect from the next BeginPass.
+    void SetOpaquePrepass(bool enabled) { wantPrepass_ = enabled; }
+    bool opaquePrepass() const { return wantPrepass_; }
+    /// A tight sprite is drawn as its mesh only when the mesh leaves out at least this share of its
+    /// rectangle (default 0.25); otherwise its rectangle is cheaper to draw than the extra triangles and
+    /// edges (a software rasteriser fills whole rectangles on a fast path).
+    void SetTightMeshMinSaving(float share) { minTightSaving_ = share; }
+
     const BatcherStats& frameStats() const { return frame_; }
     /// Draw calls of the last finished pass.
     int lastPassDrawCalls() const { return lastPassDrawCalls_; }
@@ -106,20 +125,42 @@ private:
         uint32_t firstVertex = 0;
         uint32_t lastVertex = 0;
     };
+    /// A sprite's opaque core, drawn by the pre-pass.
+    struct Occluder {
+        DrawState state;
+        Vertex corners[4];
+        float depth = 0.0f;
+    };
     DrawState Resolve(const DrawState& state) const;
     void AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex);
     void ScissorFor(const Rect& clip, int out[4]) const;
+    /// Gives the vertices added since `first` this submission's depth (pre-pass passes only).
+    void TagDepth(uint32_t first);
+    bool PrepassApplies();
+    void AppendOccluders();
+    void DrawBatches(const std::vector<Batch>& batches, bool opaque);
+    /// The program a batch draws with: the material's, or the untinted default for a white Sprites/Default.
+    const Shader* ProgramFor(const Material& material) const;
 
     GraphicsDevice& device_;
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
     uint32_t ibo_ = 0;
+    uint32_t depthVbo_ = 0;
+    std::shared_ptr<Shader> untinted_;
     std::vector<Vertex> vertices_;
+    std::vector<float> depths_;
+    std::vector<Occluder> occluders_;
+    std::vector<Batch> prepassBatches_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
     Affine2 viewProjection_{};
     int viewport_[4] = {0, 0, 0, 0};
     bool inPass_ = false;
+    bool wantPrepass_ = false;
+    bool prepass_ = false; // this pass
+    uint32_t submissions_ = 0;
+    float minTightSaving_ = 0.25f;
     bool loggedBadMesh_ = false;
     int lastPassDrawCalls_ = 0;
     BatcherStats frame_{};

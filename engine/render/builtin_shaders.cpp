@@ -7,11 +7,13 @@ namespace eng {
 namespace {
 
 // Shared by every built-in shader: positions are in vertex space (world or canvas); v_position carries
-// them to the fragment stage for the rectangle-based effects.
+// them to the fragment stage for the rectangle-based effects. a_depth is the draw-order depth of the
+// batcher's opaque pre-pass (0 when the pass has none).
 constexpr const char* kVertex = R"(#version 300 es
 in vec2 a_position;
 in vec2 a_uv;
 in vec4 a_color;
+layout(location = 3) in float a_depth;
 uniform mat3 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
@@ -20,7 +22,7 @@ void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_position = a_position;
-    gl_Position = vec4((u_viewProjection * vec3(a_position, 1.0)).xy, 0.0, 1.0);
+    gl_Position = vec4((u_viewProjection * vec3(a_position, 1.0)).xy, a_depth, 1.0);
 }
 )";
 
@@ -37,6 +39,13 @@ out vec4 fragColor;
 constexpr const char* kDefault = R"(
 void main() {
     fragColor = texture(_MainTex, v_uv) * v_color * _Color;
+}
+)";
+
+// Sprites/Default with a white _Color: one multiply less per pixel, the same result.
+constexpr const char* kUntinted = R"(
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
 }
 )";
 
@@ -140,6 +149,10 @@ std::shared_ptr<Shader> CreateBuiltinShader(BuiltinShader which) {
     shader->SetDefaultVector("_HoleRect", {0, 0, 0, 0});
     shader->SetDefaultColor("_FlashColor", Color::White());
     return shader;
+}
+
+std::shared_ptr<Shader> CreateUntintedDefaultShader() {
+    return Shader::Create("Sprites/Default (untinted)", kVertex, std::string(kFragmentHeader) + kUntinted);
 }
 
 } // namespace eng

@@ -55,6 +55,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const S
     } else if (sprite && options.meshType == SpriteMeshType::Tight) {
         sprite->meshType_ = SpriteMeshType::Tight;
         sprite->mesh_ = BuildTightSpriteMesh(*pixels, rect, options.maxMeshVertices);
+        sprite->meshAreaShare_ = sprite->mesh_.Area() / (rect.width * rect.height);
     }
     return sprite;
 }

@@ -8,8 +8,10 @@
 //
 // A sprite is drawn as its rectangle (SpriteMeshType::FullRect) or, when made Tight from the texture's
 // pixels, as a convex polygon around its visible pixels (sprite_mesh.h), built once and kept with the
-// sprite: round or irregular sprites then cost no fill in their empty corners and look the same. Sprites
-// packed into shared page textures come from SpriteAtlas (sprite_atlas.h).
+// sprite: round or irregular sprites then cost no fill in their empty corners and look the same. A Tight
+// sprite also knows its opaque core, which the batcher's opaque pre-pass uses to skip what it hides. Both
+// describe the pixels given at creation: do not make a scratch texture's sprite Tight if its pixels change.
+// Sprites packed into shared page textures come from SpriteAtlas (sprite_atlas.h).
 //
 //     auto sprite = eng::Sprite::Create(texture);                       // whole texture, centred pivot
 //     auto part = eng::Sprite::Create(atlas, {0, 64, 32, 32}, {0, 0});  // a block, pivot bottom-left
@@ -76,6 +78,8 @@ public:
     /// A Tight sprite's polygon in the pixels of its rectangle ((0, 0) = the rectangle's bottom-left); empty
     /// for a FullRect sprite, and for a Tight sprite without a visible pixel (which draws nothing).
     const SpriteMesh& mesh() const { return mesh_; }
+    /// The mesh's area as a share of the rectangle's (1 without a mesh).
+    float meshAreaShare() const { return meshAreaShare_; }
     /// A point of the mesh (rectangle pixels) in the sprite's own units, as bounds() places the rectangle.
     Vec2 MeshPointToLocal(Vec2 p) const {
         Vec2 s = size();
@@ -91,6 +95,7 @@ private:
     float pixelsPerUnit_ = 100.0f;
     SpriteMeshType meshType_ = SpriteMeshType::FullRect;
     SpriteMesh mesh_;
+    float meshAreaShare_ = 1.0f;
 };
 
 } // namespace eng

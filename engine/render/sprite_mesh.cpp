@@ -96,6 +96,44 @@ SpriteMesh FromPolygon(const std::vector<PointD>& poly) {
     return mesh;
 }
 
+/// The largest rectangle of pixels with alpha 255 (histogram method, one pass over the rows), turned into
+/// the part of the sprite where bilinear filtering reads only those pixels: from the centre of its first
+/// pixel to the centre of its last, less a quarter pixel of safety for rounding in the rasteriser; a side on
+/// the rectangle's edge reaches the edge, where filtering repeats the edge pixel.
+Rect OpaqueCore(const Image& image, int x0, int y0, int w, int h) {
+    if (image.format() != PixelFormat::RGBA32) return {0, 0, float(w), float(h)};
+    std::vector<int> run(size_t(w) + 1, 0); // opaque pixels ending at this row, per column; a 0 sentinel
+    std::vector<int> stack;
+    stack.reserve(size_t(w) + 1);
+    long bestArea = 0;
+    int bx0 = 0, by0 = 0, bx1 = -1, by1 = -1; // inclusive pixel bounds
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = image.Row(y0 + y) + size_t(x0) * 4;
+        for (int x = 0; x < w; ++x)
+            run[size_t(x)] = row[size_t(x) * 4 + 3] == 255 ? run[size_t(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!stack.empty() && run[size_t(stack.back())] >= run[size_t(x)]) {
+                int height = run[size_t(stack.back())];
+                stack.pop_back();
+                int left = stack.empty() ? 0 : stack.back() + 1;
+                long area = long(height) * (x - left);
+                if (height > 0 && area > bestArea) {
+                    bestArea = area;
+                    bx0 = left, bx1 = x - 1, by1 = y, by0 = y - height + 1;
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    if (bestArea == 0) return {};
+    constexpr float kSafety = 0.25f;
+    float left = bx0 == 0 ? 0.0f : bx0 + 0.5f + kSafety, right = bx1 == w - 1 ? float(w) : bx1 + 0.5f - kSafety;
+    float bottom = by0 == 0 ? 0.0f : by0 + 0.5f + kSafety, top = by1 == h - 1 ? float(h) : by1 + 0.5f - kSafety;
+    if (right - left < 8.0f || top - bottom < 8.0f) return {};
+    return Rect::MinMax(left, bottom, right, top);
+}
+
 } // namespace
 
 float SpriteMesh::Area() const {
@@ -131,7 +169,11 @@ SpriteMesh BuildTightSpriteMesh(const Image& image, const Rect& rect, int maxVer
                    h, image.width(), image.height());
         return FromPolygon(whole);
     }
-    if (image.format() != PixelFormat::RGBA32) return FromPolygon(whole);
+    if (image.format() != PixelFormat::RGBA32) {
+        SpriteMesh mesh = FromPolygon(whole);
+        mesh.opaqueRect = OpaqueCore(image, x0, y0, w, h);
+        return mesh;
+    }
 
     // Corners of every row's span of visible pixels, widened by half a pixel on each side (where bilinear
     // filtering still reads them), in half-pixel units so the hull is exact.
@@ -164,7 +206,9 @@ SpriteMesh BuildTightSpriteMesh(const Image& image, const Rect& rect, int maxVer
     for (const PointI& p : hull)
         poly.push_back({double(p.x) * 0.5, double(p.y) * 0.5});
     Simplify(poly, size_t(std::clamp(maxVertices, 4, 64)), double(w), double(h));
-    return FromPolygon(poly);
+    SpriteMesh mesh = FromPolygon(poly);
+    mesh.opaqueRect = OpaqueCore(image, x0, y0, w, h);
+    return mesh;
 }
 
 } // namespace eng

@@ -7,6 +7,11 @@
 // rectangle, under any blend mode in which a transparent pixel changes nothing (alpha, premultiplied,
 // additive). Sprites build it once when they are made with SpriteMeshType::Tight (see sprite.h).
 //
+// The mesh also names the sprite's opaque core: the largest rectangle in which filtering reads only pixels
+// with alpha 255, so whatever the sprite covers there is hidden once it is drawn untinted. The batcher's
+// opaque pre-pass (batcher.h) draws these cores first, front to back, so the pixels they hide are never
+// shaded.
+//
 //     eng::SpriteMesh mesh = eng::BuildTightSpriteMesh(image, {0, 0, 128, 128});
 //     float saved = 1.0f - mesh.Area() / (128.0f * 128.0f);
 #include <cstdint>
@@ -22,6 +27,8 @@ namespace eng {
 struct SpriteMesh {
     std::vector<Vec2> vertices;
     std::vector<uint16_t> indices;
+    /// The opaque core in the same pixels (empty when there is none worth drawing: under 8 x 8 pixels).
+    Rect opaqueRect{};
 
     bool empty() const { return vertices.empty(); }
     /// The polygon's area in square pixels.

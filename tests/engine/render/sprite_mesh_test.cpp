@@ -2,6 +2,7 @@
 // round shapes, and a tight sprite draws the same pixels as its full rectangle.
 #include "engine/render/sprite_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -57,6 +58,21 @@ Image Shape(int w, int h, const std::function<bool(int, int)>& visible) {
     return ::testing::AssertionSuccess();
 }
 
+/// Filtering anywhere in the opaque core may read only pixels with alpha 255: the texels around every point
+/// of it (with the edge pixel repeated past the rectangle's edge).
+::testing::AssertionResult CoreIsOpaque(const Rect& core, const Image& image, const Rect& rect) {
+    const int x0 = int(rect.x), y0 = int(rect.y), w = int(rect.width), h = int(rect.height);
+    int first[2] = {int(std::floor(core.xMin() - 0.5f)), int(std::floor(core.yMin() - 0.5f))};
+    int last[2] = {int(std::floor(core.xMax() - 0.5f)) + 1, int(std::floor(core.yMax() - 0.5f)) + 1};
+    for (int y = first[1]; y <= last[1]; ++y) {
+        for (int x = first[0]; x <= last[0]; ++x) {
+            Color32 c = image.GetPixel32(x0 + std::clamp(x, 0, w - 1), y0 + std::clamp(y, 0, h - 1));
+            if (c.a != 255) return ::testing::AssertionFailure() << "pixel " << x << "," << y << " alpha " << int(c.a);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(SpriteMeshTest, TheTightPolygonCoversEveryVisiblePixelAndSavesAreaOnRoundShapes) {
     std::mt19937 rng(7);
     auto randomBlob = [&](int w, int h) {
@@ -78,11 +94,12 @@ TEST(SpriteMeshTest, TheTightPolygonCoversEveryVisiblePixelAndSavesAreaOnRoundSh
         Image image;
         Rect rect;
         int maxVertices;
-        float maxAreaShare; // of the rectangle
+        float maxAreaShare;     // of the rectangle
+        float minCoreShare = 0; // the opaque core's area, of the rectangle
     } cases[] = {
-        {"soft blob", Blob(96), {0, 0, 96, 96}, 8, 0.86f},
-        {"soft blob, 12 corners", Blob(96), {0, 0, 96, 96}, 12, 0.83f},
-        {"odd-sized blob", Blob(65), {0, 0, 65, 65}, 8, 0.87f},
+        {"soft blob", Blob(96), {0, 0, 96, 96}, 8, 0.86f, 0.25f},
+        {"soft blob, 12 corners", Blob(96), {0, 0, 96, 96}, 12, 0.83f, 0.25f},
+        {"odd-sized blob", Blob(65), {0, 0, 65, 65}, 8, 0.87f, 0.2f},
         {"one pixel in a corner",
          Shape(32, 32, [](int x, int y) { return x == 31 && y == 0; }),
          {0, 0, 32, 32},
@@ -113,7 +130,20 @@ TEST(SpriteMeshTest, TheTightPolygonCoversEveryVisiblePixelAndSavesAreaOnRoundSh
         float rectArea = c.rect.width * c.rect.height;
         EXPECT_LE(mesh.Area(), rectArea * c.maxAreaShare + 1e-3f);
         EXPECT_GT(mesh.Area(), 0.0f);
+        const Rect& core = mesh.opaqueRect;
+        if (core.width > 0) {
+            EXPECT_TRUE(CoreIsOpaque(core, c.image, c.rect));
+            EXPECT_TRUE(core.xMin() >= 0 && core.yMin() >= 0 && core.xMax() <= c.rect.width &&
+                        core.yMax() <= c.rect.height);
+        }
+        EXPECT_GE(core.width * core.height, rectArea * c.minCoreShare);
     }
+    // An opaque block reaching the rectangle's edges: the core reaches them too (filtering repeats them).
+    Image opaque = Shape(20, 12, [](int, int) { return true; });
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 12; ++y)
+            opaque.SetPixel32(x, y, {10, 20, 30, 255});
+    EXPECT_EQ(BuildTightSpriteMesh(opaque, {0, 0, 20, 12}).opaqueRect, Rect(0, 0, 20, 12));
 }
 
 TEST(SpriteMeshTest, NothingVisibleMeansNoMeshAndOpaqueFormatsKeepTheRectangle) {
@@ -161,6 +191,8 @@ TEST_F(TightSpriteRenderTest, ATightSpriteDrawsTheSamePixelsAsItsFullRectangle) 
     auto* go = GameObject::Create("tested");
     auto* r = go->AddComponent<SpriteRenderer>();
     r->sortingOrder = 1;
+    // The blob's mesh saves about a sixth of its square: draw it as a mesh whatever it saves.
+    RenderSystem::batcher()->SetTightMeshMinSaving(0.0f);
 
     struct Case {
         const char* name;
