@@ -1,3 +1,6 @@
+// AnimationState. Index: AnimationStateData (mixes); TrackEntry; the pose mixer (Mixer::ApplyTrack: chooses
+// attachments and draw order, then sums weighted bone, colour and deform values per track); the state
+// (setting, queueing, clearing, the listener queue, Update advancing tracks and mixes, Apply).
 #include "engine/skeleton/animation_state.h"
 
 #include <cmath>

@@ -1,3 +1,7 @@
+// SkeletonJson. Index: typed JSON access that fails with the place (Reader::Num, Int, Str, ...); bones and
+// slots (ReadBones, ReadSlots); skins and attachments (ReadSkin, ReadAttachment, ReadVertices, linked meshes
+// resolved once every skin is read); events; animations (curve timelines with their curves, deform, slot
+// attachment keys, draw order, event keys); the entry points Load and Parse at the end.
 #include "engine/skeleton/skeleton_json.h"
 
 #include <algorithm>
