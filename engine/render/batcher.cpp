@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/render/gl_state.h"
@@ -223,9 +224,16 @@ bool Batcher::PrepassApplies() {
 }
 
 void Batcher::AppendOccluders() {
-    // Nearest first, so each pixel is shaded by the core on top and the ones below fail the depth test.
-    for (size_t k = occluders_.size(); k-- > 0;) {
-        const Occluder& o = occluders_[k];
+    // Grouped by draw state (one draw call per texture), nearest first within a group, so most pixels are
+    // shaded once by the core on top and the ones below fail the depth test. The depth test alone decides
+    // what is left, so the grouping cannot change the picture.
+    std::sort(occluders_.begin(), occluders_.end(), [](const Occluder& a, const Occluder& b) {
+        std::less<const void*> before;
+        if (a.state.texture != b.state.texture) return before(a.state.texture, b.state.texture);
+        if (a.state.material != b.state.material) return before(a.state.material, b.state.material);
+        return a.depth < b.depth;
+    });
+    for (const Occluder& o : occluders_) {
         if (o.state.material->color().a < 1.0f) continue; // a translucent tint: not opaque after all
         uint32_t base = uint32_t(vertices_.size());
         vertices_.insert(vertices_.end(), o.corners, o.corners + 4);
