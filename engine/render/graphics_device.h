@@ -12,9 +12,9 @@
 //
 // Module index (engine/render): texture.h, render_target.h, shader.h, builtin_shaders.h, material.h,
 // batcher.h (with its opaque pre-pass), sprite.h, sprite_mesh.h (tight meshes, opaque cores),
-// sprite_atlas.h (packing images into shared pages); the scene side in camera.h, renderer.h, sprite_renderer.h, line_renderer.h and
-// render_system.h (the frame, and the hooks the UI draws through); the CPU side in image.h, png_codec.h,
-// texture_scale.h.
+// sprite_atlas.h (packing images into shared pages); the scene side in camera.h, renderer.h,
+// sprite_renderer.h, line_renderer.h and render_system.h (the frame, and the hooks the UI draws through); the
+// CPU side in image.h, png_codec.h, texture_scale.h.
 #include <array>
 #include <memory>
 #include <string>
