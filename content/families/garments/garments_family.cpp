@@ -1,0 +1,132 @@
+// The garments family: every garment model's template, the built-in samples, the catalogue thumbnails of the
+// garment kinds, the shaded base pictures, the tuck and proportion tables and the contact sheets.
+//
+//   bundles/garments_local_<Kind>.tbun   templates of the kind's shipped models (catalogue IsOnCloud false)
+//   remote/garment_<Kind>_<i>.tbun        one bundle per remote model
+//   builtin/SampleClothes/<Kind>/<Kind><i>.json (+ folder <Kind><i>/)   sample holders
+//   builtin/Items/<Kind>/Thumbnail/<Kind>_<i>.png                         thumbnails of every catalogue item
+//   builtin/Clothes/<Kind>/Base_Shadow/<Name>_<i>.png                     shaded base pictures
+//   builtin/Catalogue/DataScaleCivil.json                                 tuck and proportion tables
+//   preview/garments_<Kind>_{flat,worn,thumbs}.png, preview/garments_samples.png
+//
+// Drawing and PNG encoding run on a few threads (the bytes do not depend on how many); files are written in
+// a fixed order afterwards.
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "content/core/bundle_writer.h"
+#include "content/core/canvas.h"
+#include "content/core/content_writer.h"
+#include "content/core/family.h"
+#include "content/families/catalogue/game_catalogue.h"
+#include "content/families/garments/garment_fit.h"
+#include "content/families/garments/garment_holder.h"
+#include "engine/render/png_codec.h"
+
+namespace content::garments {
+namespace {
+
+constexpr int kThumbnailSize = 192;
+constexpr double kFlatPreviewScale = 0.4;
+
+struct Job {
+    const GarmentKind* kind = nullptr;
+    int index = 0;
+    bool sample = false;
+    // results
+    HolderFiles holder;
+    std::vector<uint8_t> thumbnail;
+    std::vector<uint8_t> baseShadow;
+    eng::Image thumbnailImage;
+    eng::Image flat;
+};
+
+void RunJobs(std::vector<Job>& jobs) {
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto work = [&] {
+        for (size_t i; (i = next++) < jobs.size();) {
+            try {
+                Job& j = jobs[i];
+                j.holder = MakeHolder(*j.kind, j.index, j.sample);
+                const Design& d = j.sample ? SampleDesign(*j.kind, j.index) : ModelDesign(*j.kind, j.index);
+                if (!j.sample) {
+                    j.thumbnailImage = ThumbnailImage(*j.kind, d, j.holder.layout, kThumbnailSize);
+                    j.thumbnail = eng::EncodePng(j.thumbnailImage);
+                    Look mono;
+                    mono.mono = true;
+                    j.baseShadow = eng::EncodePng(WornImage(*j.kind, d, j.holder.layout, mono));
+                }
+                j.flat = FlatLayoutImage(*j.kind, d, j.holder.layout, kFlatPreviewScale);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void WriteGarments(ContentWriter& out) {
+    using namespace catalogue;
+    const ItemData master = MasterCatalogue();
+    std::vector<Job> jobs;
+    for (const GarmentKind& kind : Kinds()) {
+        if (int(master.List(kind.type).size()) != kind.models)
+            throw std::runtime_error(std::string("catalogue and garment counts differ for ") + kind.name);
+        for (int i = 0; i < kind.models + kind.samples; ++i) {
+            Job& j = jobs.emplace_back();
+            j.kind = &kind, j.sample = i >= kind.models, j.index = j.sample ? i - kind.models : i;
+        }
+    }
+    RunJobs(jobs);
+
+    std::vector<eng::Image> samplePreview;
+    for (const GarmentKind& kind : Kinds()) {
+        BundleSpec local{std::string("garments_local_") + kind.name, BundleSpec::Local, {}, {}};
+        std::vector<eng::Image> flat, worn, thumbs;
+        for (Job& j : jobs) {
+            if (j.kind != &kind) continue;
+            if (j.sample) {
+                const std::string folder = std::string("SampleClothes/") + kind.name + "/";
+                for (const auto& f : j.holder.files) out.WriteBuiltin(folder + f.name, f.bytes);
+                samplePreview.push_back(j.holder.worn);
+                continue;
+            }
+            const ItemRecord& record = master.List(kind.type)[size_t(j.index)];
+            BundleSpec remote{std::string("garment_") + record.itemName, BundleSpec::Remote, {}, {}};
+            BundleSpec& spec = record.IsOnCloud ? remote : local;
+            spec.assets.push_back({record.itemName, j.holder.holderFile});
+            for (size_t f = 1; f < j.holder.files.size(); ++f)
+                spec.assets.push_back({j.holder.files[f].name, j.holder.files[f].name});
+            for (auto& f : j.holder.files) spec.entries.push_back(std::move(f));
+            if (record.IsOnCloud) AddBundle(out, std::move(remote));
+
+            out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
+            out.WriteBuiltin(BaseShadowPath(kind, j.index) + ".png", j.baseShadow);
+            flat.push_back(std::move(j.flat));
+            worn.push_back(j.holder.worn);
+            thumbs.push_back(std::move(j.thumbnailImage));
+        }
+        if (!local.entries.empty()) AddBundle(out, std::move(local));
+        out.WritePreview(std::string("garments_") + kind.name + "_flat", ContactSheet(flat, 400, 4));
+        out.WritePreview(std::string("garments_") + kind.name + "_worn", ContactSheet(worn, 300, 6));
+        out.WritePreview(std::string("garments_") + kind.name + "_thumbs", ContactSheet(thumbs, kThumbnailSize, 8));
+    }
+    out.WritePreview("garments_samples", ContactSheet(samplePreview, 260, 8));
+    out.WriteBuiltinJson("Catalogue/DataScaleCivil.json", ToJson(MakeFitTables()));
+}
+
+TAILOR_FAMILY("garments", WriteGarments);
+
+} // namespace
+} // namespace content::garments
