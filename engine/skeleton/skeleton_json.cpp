@@ -99,6 +99,7 @@ private:
     static bool Bool(const json& obj, const char* key, bool def, const std::string& where) {
         const json* v = Member(obj, key);
         if (!v) return def;
+        if (v->is_number()) return v->get<double>() != 0; // some exporters write 0 / 1
         if (!v->is_boolean()) Fail(where + "." + key, "must be true or false");
         return v->get<bool>();
     }
