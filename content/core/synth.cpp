@@ -335,9 +335,11 @@ Level Measure(const Samples& samples) {
         level.loudestRms = level.rms;
         return level;
     }
+    // Running sum of squares: each window is one subtraction.
+    std::vector<double> prefix(samples.size() + 1, 0.0);
+    for (size_t i = 0; i < samples.size(); ++i) prefix[i + 1] = prefix[i] + double(samples[i]) * samples[i];
     for (size_t start = 0; start + window <= samples.size(); start += hop) {
-        double w = 0;
-        for (size_t i = start; i < start + window; ++i) w += double(samples[i]) * samples[i];
+        const double w = std::max(0.0, prefix[start + window] - prefix[start]);
         level.loudestRms = std::max(level.loudestRms, float(std::sqrt(w / double(window))));
     }
     return level;

@@ -111,7 +111,7 @@ Samples SelectCharacter() {
 // Camera shutter: two mechanical clicks with a short whirr between, in a small room.
 Samples TakePicture() {
     Noise noise(21);
-    Svf click(3200, 1.4), whirr(1300, 3.0);
+    Svf click(3200, 1.0), whirr(1300, 3.0);
     Samples out = Make(0.45, [&](double t) {
         const float n = noise.White();
         const float clicks = Strike(t, 0.0005, 0.006) + 0.8f * Strike(t - 0.13, 0.0005, 0.008);
@@ -119,7 +119,7 @@ Samples TakePicture() {
                            float(std::sin(kTwoPi * 160 * t));
         const double w = std::clamp((t - 0.015) / 0.105, 0.0, 1.0);
         const float motor = float(std::sin(std::numbers::pi * w) * (0.5 + 0.5 * std::sin(kTwoPi * 90 * t)));
-        return clicks * click.Process(n).band + 0.5f * body + 0.25f * motor * whirr.Process(n).band;
+        return clicks * click.Process(n).band + 0.15f * body + 0.3f * motor * whirr.Process(n).band;
     });
     Reverb room(0.3f, 0.5f, 0.5f);
     ProcessWithTail(out, 0.1, [&](float x) { return room.Process(x); });
@@ -153,7 +153,7 @@ Samples SelectItemClothes() {
 // Two pumps of a spray bottle: "psst, psst".
 Samples Spray() {
     Noise noise(51);
-    Svf high(2500, 0.7), low(8500, 0.7);
+    Svf high(2500, 0.7), low(7000, 0.7);
     const Adsr pump{0.015, 0.05, 0.8f, 0.12};
     Samples out = Make(0.75, [&](double t) {
         const float env = pump.At(t, 0.17) + 0.9f * pump.At(t - 0.33, 0.17);
@@ -206,11 +206,11 @@ Samples CharacterGo() {
     Samples out = Silence(5.0);
     int k = 0;
     for (double at = 0.04; at < 4.7; at += 0.34, ++k) {
-        const double f = k % 2 ? 105 : 95;
+        const double f = k % 2 ? 190 : 170;
         Noise noise(uint64_t(61 + k));
-        OnePole soft(450);
+        Svf tap(900, 0.8);
         Samples step = Make(0.14, [&](double t) {
-            return Strike(t, 0.003, 0.028) * (std::sin(kTwoPi * f * t) + 0.5 * soft.LowPass(noise.White()) * 4);
+            return Strike(t, 0.003, 0.025) * (std::sin(kTwoPi * f * t) + 1.2 * tap.Process(noise.White()).band);
         });
         Add(out, step, at, k % 2 ? 0.85f : 1.0f);
         const double squeak = 1250 + 60 * (k % 3);
@@ -321,11 +321,11 @@ Samples MatchFalse() {
         return Make(0.25, [&, from, to](double t) {
             phase += (to + (from - to) * std::exp(-t / 0.04)) / kSampleRate;
             const double p = kTwoPi * phase;
-            return Strike(t, 0.004, 0.07) * (std::sin(p) + 0.3 * std::sin(2 * p));
+            return Strike(t, 0.004, 0.07) * (std::sin(p) + 0.3 * std::sin(2 * p) + 0.15 * std::sin(3 * p));
         });
     };
-    Samples out = bonk(230, 170);
-    Add(out, bonk(190, 140), 0.16, 0.9f);
+    Samples out = bonk(330, 250);
+    Add(out, bonk(290, 210), 0.16, 0.9f);
     return out;
 }
 
@@ -427,9 +427,9 @@ Samples Congratulation() {
 // Tailor's chalk on cloth: two soft scratchy strokes per loop, never quite silent.
 Samples Chalk() {
     const size_t n = Frames(0.6);
-    Svf mid(2400, 0.8), bite(5200, 1.2), drag(600, 0.7), grainFilter(40, 0.7);
+    Svf mid(2400, 0.8), bite(4200, 1.2), drag(600, 0.7), grainFilter(40, 0.7), top(7000, 0.7);
     Samples scratch = PeriodicNoise(n, 131, [&](float x) { return mid.Process(x).band; });
-    Samples edge = PeriodicNoise(n, 132, [&](float x) { return bite.Process(x).band; });
+    Samples edge = PeriodicNoise(n, 132, [&](float x) { return top.Process(bite.Process(x).band).low; });
     Samples cloth = PeriodicNoise(n, 133, [&](float x) { return drag.Process(x).low; });
     Samples grain = PeriodicNoise(n, 134, [&](float x) { return grainFilter.Process(x).low; });
     const float grainPeak = Measure(grain).peak;
@@ -439,7 +439,7 @@ Samples Chalk() {
         const double stroke = std::pow(std::sin(2 * std::numbers::pi * phase), 2);
         const float env = float(0.08 + 0.92 * std::pow(stroke, 0.7));
         const float g = 0.65f + 0.35f * grain[i] / grainPeak;
-        out[i] = env * (g * (scratch[i] + 0.35f * edge[i]) + 0.3f * cloth[i]);
+        out[i] = env * (g * (scratch[i] + 0.25f * edge[i]) + 0.3f * cloth[i]);
     }
     return out;
 }
@@ -448,7 +448,8 @@ Samples Chalk() {
 // ends, so it loops as a steady snip, snip.
 Samples Scissors() {
     Noise noise(141);
-    Svf slideHigh(3500, 0.7), slideBand(6000, 0.7), click(4500, 1.5), cloth(1100, 1.0);
+    Svf slideHigh(3000, 0.7), slideBand(4500, 0.7), click(4000, 1.5), cloth(1100, 1.0);
+    OnePole mellow(8000);
     const Adsr slide{0.03, 0.05, 0.6f, 0.03};
     const double close = 0.12;
     return Make(0.5, [&](double t) {
@@ -457,10 +458,10 @@ Samples Scissors() {
         const double c = t - close;
         const float tick = Strike(c, 0.0005, 0.004) * click.Process(n).band;
         float ring = 0;
-        const double modes[][2] = {{3100, 0.025}, {4400, 0.018}, {6300, 0.012}};
+        const double modes[][2] = {{2900, 0.025}, {4100, 0.018}, {5600, 0.01}};
         for (auto& m : modes) ring += Strike(c, 0.0005, m[1]) * float(std::sin(kTwoPi * m[0] * std::max(0.0, c)));
         const float crunch = Strike(c, 0.002, 0.03) * cloth.Process(n).band;
-        return 0.35f * shh + tick + 0.3f * ring / 3 + 0.5f * crunch;
+        return mellow.LowPass(0.35f * shh + tick + 0.3f * ring / 3 + 0.5f * crunch);
     });
 }
 
