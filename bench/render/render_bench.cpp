@@ -1,25 +1,28 @@
 // Side-by-side: the same frame of 2,000 sprites from 20 images (round soft blobs 64 x 64 .. 128 x 128, each
 // drawn at a random position and size, seeded) into a 1920 x 1080 off-screen target, drawn
 //   - by the engine's batcher (engine/render/batcher.h), with its sprites made as the game makes them: the
-//     20 images packed into one SpriteAtlas page, each sprite with a tight mesh (sprite_atlas.h), and
+//     20 images packed into one SpriteAtlas page, each sprite Tight (sprite_atlas.h, sprite_mesh.h), drawn
+//     with the batcher's opaque pre-pass into a target with a depth buffer, and
 //   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies), one texture per
 //     image,
 // in one process on the same GL driver. Both draw the sprites in one shared random order (neither may
 // regroup them by texture), with straight alpha blending and bilinear filtering, and end every frame with
 // a 1-pixel read-back so the time includes the GPU's work. Prints the frames per second of both, our draw
-// calls and heap allocations per frame, our figure with 20 separate textures and full quads (for
-// reference), and last:
+// calls and heap allocations per frame, our figures for the steps on the way (20 separate textures as
+// before; the atlas without the pre-pass), and last:
 //     ratio sprites_vs_sdl_renderer VALUE goal 2.0
-// The frame is also drawn through the scene (2,000 SpriteRenderer objects, the RenderSystem) for the cost
-// of the game's own path. A second set of runs draws the same frame with every sprite at a tenth of its size: with
-// little to fill, it shows the cost of submitting the frame (vertices, state changes, draw calls) on each side.
-// With --shots=DIR both sides' frames are written as PNG and compared pixel by pixel (largest channel
-// difference and number of differing pixels are printed).
+// That ratio comes from rounds in which the two sides take turns, so that other work on the machine weighs
+// on both alike. The frame is also drawn through the scene (2,000 SpriteRenderer objects, the RenderSystem)
+// for the cost of the game's own path. A second set of runs draws the same frame with every sprite at a
+// tenth of its size: with little to fill, it shows the cost of submitting the frame (vertices, state
+// changes, draw calls) on each side. With --shots=DIR both sides' frames are written as PNG and compared
+// pixel by pixel (largest channel difference and number of differing pixels are printed).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -149,7 +152,7 @@ struct Ours {
         device = eng::GraphicsDevice::Create();
         if (!device) return false;
         batcher = std::make_unique<eng::Batcher>(*device);
-        target = eng::RenderTarget::Create(kWidth, kHeight);
+        target = eng::RenderTarget::Create(kWidth, kHeight, true); // depth for the opaque pre-pass
         std::vector<eng::SpriteAtlasEntry> entries;
         for (const eng::Image& image : TheFrame(100).images) {
             separateSprites.push_back(eng::Sprite::Create(eng::Texture::FromImage(image), {0, 0}, 1.0f));
@@ -165,8 +168,9 @@ struct Ours {
         return target != nullptr;
     }
 
-    void DrawFrame(const Frame& frame) { DrawFrame(frame, sprites); }
-    void DrawFrame(const Frame& frame, const std::vector<std::shared_ptr<eng::Sprite>>& use) {
+    void DrawFrame(const Frame& frame) { DrawFrame(frame, sprites, true); }
+    void DrawFrame(const Frame& frame, const std::vector<std::shared_ptr<eng::Sprite>>& use, bool prepass) {
+        batcher->SetOpaquePrepass(prepass);
         batcher->BeginFrame();
         target->Bind();
         device->Clear(eng::Color(0.2f, 0.3f, 0.4f, 1.0f));
@@ -260,6 +264,7 @@ void BM_SpritesOurBatcher(benchmark::State& state) {
         ours.DrawFrame(frame);
         ++frames;
     }
+    state.counters["occluders"] = ours.batcher->frameStats().occluders;
     state.counters["draw_calls"] = ours.batcher->frameStats().drawCalls;
     state.counters["allocs_per_frame"] = frames ? double(gAllocations.load() - allocationsBefore) / frames : 0.0;
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
@@ -272,25 +277,28 @@ BENCHMARK(BM_SpritesOurBatcher)
     ->UseRealTime()
     ->MinTime(2.0);
 
-// Our batcher as before atlases: 20 separate textures, full quads (the frame's texture changes and fill).
-void BM_SpritesOurBatcherSeparateTextures(benchmark::State& state) {
+// The steps on the way, for reference: step 0 is our batcher as before atlases (20 separate textures, full
+// quads, so as many texture changes as SDL_Renderer has), step 1 the atlas without the opaque pre-pass.
+void BM_SpritesOurBatcherSteps(benchmark::State& state) {
     Ours& ours = TheOurs();
-    const Frame& frame = TheFrame(int(state.range(0)));
+    const Frame& frame = TheFrame(100);
+    const auto& use = state.range(0) == 0 ? ours.separateSprites : ours.sprites;
     ours.window->MakeCurrent();
     ours.device->ResetState();
     for (int i = 0; i < 3; ++i)
-        ours.DrawFrame(frame, ours.separateSprites);
+        ours.DrawFrame(frame, use, false);
     long frames = 0;
     for (auto _ : state) {
-        ours.DrawFrame(frame, ours.separateSprites);
+        ours.DrawFrame(frame, use, false);
         ++frames;
     }
     state.counters["draw_calls"] = ours.batcher->frameStats().drawCalls;
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SpritesOurBatcherSeparateTextures)
-    ->ArgName("size_percent")
-    ->Arg(100)
+BENCHMARK(BM_SpritesOurBatcherSteps)
+    ->ArgName("step")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -303,6 +311,7 @@ void BM_SpritesSceneRenderers(benchmark::State& state) {
     ours.device->ResetState();
     eng::SceneManager::Reset();
     eng::RenderSystem::Install(*ours.device);
+    eng::RenderSystem::batcher()->SetOpaquePrepass(true);
     auto* camera = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
     camera->targetTexture = ours.target;
     camera->orthographicSize = kHeight / 2.0f;
@@ -405,7 +414,7 @@ void SaveShots(const std::string& dir) {
     ours.window->MakeCurrent();
     ours.DrawFrame(TheFrame(100));
     eng::Image mine = ours.target->ReadPixels(0, 0, kWidth, kHeight);
-    ours.DrawFrame(TheFrame(100), ours.separateSprites);
+    ours.DrawFrame(TheFrame(100), ours.separateSprites, false);
     eng::Image separate = ours.target->ReadPixels(0, 0, kWidth, kHeight);
     SdlSide& sdl = TheSdl();
     sdl.DrawFrame(TheFrame(100));
@@ -419,12 +428,52 @@ void SaveShots(const std::string& dir) {
     eng::SavePng(dir + "/render_bench_sdl.png", shot);
     const long total = long(kWidth) * kHeight;
     Difference vsSdl = Compare(mine, shot), vsSeparate = Compare(mine, separate);
-    std::printf("shots: ours (atlas, tight meshes) vs SDL_Renderer: max channel difference %d, %ld of %ld pixels "
+    std::printf("shots: ours (atlas, opaque pre-pass) vs SDL_Renderer: max channel difference %d, %ld of %ld pixels "
                 "differ\n",
                 vsSdl.maxChannel, vsSdl.pixels, total);
-    std::printf("shots: ours (atlas, tight meshes) vs ours (20 textures, full quads): max channel difference %d, "
+    std::printf("shots: ours (atlas, opaque pre-pass) vs ours (20 textures, full quads): max channel difference %d, "
                 "%ld of %ld pixels differ\n",
                 vsSeparate.maxChannel, vsSeparate.pixels, total);
+}
+
+/// Both sides draw the full frame in alternating rounds (a fraction of a second each), so a change in the
+/// machine's load (other builds, other benchmarks) hits both alike; the ratio is the median of the rounds'
+/// ratios. Prints both sides' median frame rates.
+double InterleavedRatio(int rounds) {
+    using Clock = std::chrono::steady_clock;
+    auto msPerFrame = [](auto&& draw) {
+        draw(); // the first frame after the other side ran settles caches and contexts
+        long frames = 0;
+        Clock::time_point start = Clock::now();
+        do {
+            draw();
+            ++frames;
+        } while (Clock::now() - start < std::chrono::milliseconds(400));
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / double(frames);
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    Ours& ours = TheOurs();
+    SdlSide& sdl = TheSdl();
+    const Frame& frame = TheFrame(100);
+    std::vector<double> oursMs, sdlMs, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        ours.window->MakeCurrent();
+        ours.device->ResetState();
+        double o = msPerFrame([&] { ours.DrawFrame(frame); });
+        double q = msPerFrame([&] { sdl.DrawFrame(frame); });
+        oursMs.push_back(o);
+        sdlMs.push_back(q);
+        ratios.push_back(q / o);
+    }
+    double ratio = median(ratios);
+    std::printf("interleaved, %d rounds: ours %.1f fps, SDL_Renderer opengles2 %.1f fps (medians), ours/SDL %.2f "
+                "(median of the rounds; lowest %.2f, highest %.2f)\n",
+                rounds, 1000.0 / median(oursMs), 1000.0 / median(sdlMs), ratio,
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    return ratio;
 }
 
 int main(int argc, char** argv) {
@@ -475,11 +524,15 @@ int main(int argc, char** argv) {
         std::string name = "BM_SpritesSceneRenderers/size_percent:" + std::to_string(percent);
         std::printf("through the scene (%d%% size): %.1f fps\n", percent, fps(find(reporter.times, name)));
     }
-    double separate = find(reporter.times, "BM_SpritesOurBatcherSeparateTextures/size_percent:100");
-    std::printf("ours with 20 separate textures and full quads (for reference): %.1f fps (%.0f draw calls per frame)\n",
-                fps(separate), find(reporter.drawCalls, "BM_SpritesOurBatcherSeparateTextures/size_percent:100"));
+    const char* steps[] = {"20 separate textures, full quads (before atlases)", "one atlas page, no opaque pre-pass"};
+    for (int step = 0; step < 2; ++step) {
+        std::string name = "BM_SpritesOurBatcherSteps/step:" + std::to_string(step);
+        std::printf("ours, %s: %.1f fps (%.0f draw calls per frame)\n", steps[step], fps(find(reporter.times, name)),
+                    find(reporter.drawCalls, name));
+    }
     report("submission-bound (sprites at a tenth of their size)", 10);
-    double ratio = report("the frame", 100);
+    report("the frame", 100);
+    double ratio = InterleavedRatio(12);
     std::printf("ratio sprites_vs_sdl_renderer %.2f goal 2.0\n", ratio);
     return 0;
 }
