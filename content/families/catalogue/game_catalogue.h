@@ -5,7 +5,7 @@
 // default items shipped with the game and the rest are remote).
 #include <string>
 
-#include "content/families/catalogue/item_catalogue.h"
+#include "content/core/item_catalogue.h"
 
 namespace content::catalogue {
 

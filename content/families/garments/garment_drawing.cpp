@@ -91,6 +91,7 @@ struct TopGeom {
     double hemY = 0, hemHalf = 0;
     double waistY = 0, waistHalf = 0; ///< dresses and peplums
     bool printedOpening = false;      ///< suit lapels and waistcoats with a tie: the shirt is printed inside
+    double openingDepth = 0;          ///< how far down the printed opening reaches below `top`
 };
 
 bool IsSuit(const GarmentKind& k) { return k.type == ItemType::Boy_Suit; }
@@ -126,10 +127,11 @@ TopGeom MakeTopGeom(const GarmentKind& k, const Design& d) {
     case Neck::Turtle: g.nw = 0.13 * W, g.depth = 0.03 * H; break;
     case Neck::Sailor: g.nw = 0.15 * W, g.depth = 0.18 * H; break;
     case Neck::Lapel:
-    case Neck::Shawl: g.nw = 0.14 * W, g.depth = 0.04 * H, g.printedOpening = true; break;
+    case Neck::Shawl: g.nw = 0.14 * W, g.depth = 0.04 * H, g.printedOpening = true, g.openingDepth = 0.4 * H; break;
     default: g.nw = 0.16 * W, g.depth = 0.07 * H; break;
     }
-    if (d.neck == Neck::V && (d.tie || d.bowTie)) g.printedOpening = true;
+    if (d.neck == Neck::V && (d.tie || d.bowTie)) // a waistcoat over a shirt: the V is printed, not cut
+        g.printedOpening = true, g.openingDepth = g.depth, g.nw = 0.14 * W, g.depth = 0.04 * H;
     if (IsDress(k)) g.nw = std::min(g.nw, 0.17 * W);
     return g;
 }
@@ -145,9 +147,7 @@ ShoulderKind ShoulderOf(const GarmentKind& k, const Design& d, int s) {
 
 /// The neck centre point both halves of a top start from.
 double NeckCentreY(const TopGeom& g, const Design& d) {
-    if (d.neck == Neck::OneShoulder) return g.top + 0.1 * g.H;
-    if (g.printedOpening) return g.top + g.depth;
-    return g.top + g.depth;
+    return d.neck == Neck::OneShoulder ? g.top + 0.1 * g.H : g.top + g.depth;
 }
 
 void TopNeckAndShoulder(Half& h, const GarmentKind& k, const Design& d, const TopGeom& g, int s) {
@@ -163,6 +163,9 @@ void TopNeckAndShoulder(Half& h, const GarmentKind& k, const Design& d, const To
     } else {
         switch (d.neck) {
         case Neck::V:
+            if (g.printedOpening) h.Curve(cx + s * nw * 0.55, top + dp, cx + s * nw, top + dp * 0.6, cx + s * nw, top);
+            else h.Line(cx + s * nw, top);
+            break;
         case Neck::Sailor: h.Line(cx + s * nw, top); break;
         case Neck::Square:
             h.Line(cx + s * nw, top + dp);
@@ -541,7 +544,7 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
         Outline(cr, r, l);
     };
 
-    const double placketTop = g.printedOpening ? g.top + (d.neck == Neck::V ? g.depth : 0.4 * g.H) : neckY;
+    const double placketTop = g.printedOpening ? g.top + g.openingDepth : neckY;
     gp.Shape(path, [&] {
         if (d.fill == Fill::Yoke) {
             gp.SetColor(gp.Accent());

@@ -1,6 +1,6 @@
 #include "content/families/garments/garment_holder.h"
 
-#include "content/families/catalogue/item_catalogue.h"
+#include "content/core/item_catalogue.h"
 #include "engine/render/png_codec.h"
 
 namespace content::garments {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "content/families/catalogue/item_catalogue.h"
+#include "content/core/item_catalogue.h"
 
 namespace content::garments {
 

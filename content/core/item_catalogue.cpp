@@ -1,4 +1,4 @@
-#include "content/families/catalogue/item_catalogue.h"
+#include "content/core/item_catalogue.h"
 
 #include <stdexcept>
 
