@@ -76,13 +76,30 @@ struct Partial {
 Samples StruckPartials(double fundamental, const std::vector<Partial>& partials, double attack, double seconds,
                        float velocity) {
     Samples out(Frames(seconds));
+    const size_t attackFrames = std::min(out.size(), Frames(attack));
     for (const Partial& p : partials) {
         const double f = fundamental * p.ratio;
         if (f > 16000) continue;
+        // A rotating phasor and a per-sample decay factor instead of sin() and exp() for every sample (the
+        // drift of the rotation over a few seconds in double precision is far below 16-bit resolution).
         const double step = kTwoPi * f / kSampleRate;
+        const double rotRe = std::cos(step), rotIm = std::sin(step);
+        const double decay = std::exp(-1.0 / (p.tau * kSampleRate));
+        double re = 1, im = 0; // e^(i * step * n): the sine is the imaginary part
+        double level = 1;
+        const double gain = double(velocity) * p.amplitude;
         for (size_t i = 0; i < out.size(); ++i) {
-            const double t = double(i) / kSampleRate;
-            out[i] += velocity * p.amplitude * Strike(t, attack, p.tau) * float(std::sin(step * double(i)));
+            double env;
+            if (i < attackFrames) {
+                env = 0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / (attack * kSampleRate));
+            } else {
+                env = level;
+                level *= decay;
+            }
+            out[i] += float(gain * env * im);
+            const double nextRe = re * rotRe - im * rotIm;
+            im = re * rotIm + im * rotRe;
+            re = nextRe;
         }
     }
     return out;
@@ -204,7 +221,7 @@ Echo::Echo(double delaySeconds, float feedback, float wet, double toneCutoff, in
 float Echo::Process(float x) {
     const float delayed = line_[at_];
     line_[at_] = x + tone_.LowPass(delayed) * feedback_;
-    at_ = (at_ + 1) % line_.size();
+    if (++at_ == line_.size()) at_ = 0;
     return x + wet_ * delayed;
 }
 
@@ -225,14 +242,14 @@ float Reverb::Process(float x) {
         const float out = c.line[c.at];
         c.store = out * (1 - damp_) + c.store * damp_;
         c.line[c.at] = in + c.store * feedback_;
-        c.at = (c.at + 1) % c.line.size();
+        if (++c.at == c.line.size()) c.at = 0;
         sum += out;
     }
     for (AllPass& a : allPasses_) {
         const float delayed = a.line[a.at];
         const float out = delayed - sum;
         a.line[a.at] = sum + delayed * 0.5f;
-        a.at = (a.at + 1) % a.line.size();
+        if (++a.at == a.line.size()) a.at = 0;
         sum = out;
     }
     return x + wet_ * sum;
@@ -750,7 +767,13 @@ std::vector<uint8_t> EncodeWav(const Samples& samples, int sampleRate) {
     put16(16);
     tag("data");
     put32(dataBytes);
-    for (float s : samples) put16(uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    const size_t header = out.size();
+    out.resize(header + samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto v = uint16_t(int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f)));
+        out[header + 2 * i] = uint8_t(v);
+        out[header + 2 * i + 1] = uint8_t(v >> 8);
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 // periodic noise and whole cycles so that the last sample runs straight into the first.
 // preview/sounds_effects.png shows every waveform.
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -206,11 +207,11 @@ Samples CharacterGo() {
     Samples out = Silence(5.0);
     int k = 0;
     for (double at = 0.04; at < 4.7; at += 0.34, ++k) {
-        const double f = k % 2 ? 190 : 170;
+        const double f = k % 2 ? 220 : 200;
         Noise noise(uint64_t(61 + k));
         Svf tap(900, 0.8);
         Samples step = Make(0.14, [&](double t) {
-            return Strike(t, 0.003, 0.025) * (std::sin(kTwoPi * f * t) + 1.2 * tap.Process(noise.White()).band);
+            return Strike(t, 0.003, 0.025) * (0.8 * std::sin(kTwoPi * f * t) + 3.0 * tap.Process(noise.White()).band);
         });
         Add(out, step, at, k % 2 ? 0.85f : 1.0f);
         const double squeak = 1250 + 60 * (k % 3);
@@ -474,8 +475,8 @@ Samples SewingMachine() {
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate;
         const double chug = 0.75 + 0.25 * std::cos(kTwoPi * kStitches * t);
-        out[i] = float(chug * (0.3 * std::sin(kTwoPi * 120 * t) + 0.2 * std::sin(kTwoPi * 240 * t) +
-                               0.08 * std::sin(kTwoPi * 360 * t)));
+        out[i] = float(chug * (0.22 * std::sin(kTwoPi * 150 * t) + 0.16 * std::sin(kTwoPi * 300 * t) +
+                               0.08 * std::sin(kTwoPi * 450 * t)));
     }
     Svf rattleBand(3000, 0.9);
     Samples rattle = PeriodicNoise(n, 151, [&](float x) { return rattleBand.Process(x).band; });
@@ -555,11 +556,14 @@ const Effect kEffects[] = {
 };
 
 void WriteEffects(ContentWriter& out) {
+    // Every effect is independent: render them side by side, write them in order.
+    std::vector<std::future<Clip>> jobs;
+    for (const Effect& e : kEffects) jobs.push_back(std::async(std::launch::async, [&e] { return Finish(e.make(), e.format); }));
     std::vector<std::pair<std::string, Clip>> clips;
-    for (const Effect& e : kEffects) {
-        Clip clip = Finish(e.make(), e.format);
-        out.WriteBuiltin(std::string("Sounds/") + e.name + ".wav", EncodeWav(clip));
-        clips.emplace_back(e.name, std::move(clip));
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        Clip clip = jobs[i].get();
+        out.WriteBuiltin(std::string("Sounds/") + kEffects[i].name + ".wav", EncodeWav(clip));
+        clips.emplace_back(kEffects[i].name, std::move(clip));
     }
     out.WritePreview("sounds_effects", DrawWaveforms(clips));
 }

@@ -4,6 +4,7 @@
 // last sample leads straight into the first and the music repeats without a seam. Stored as 44.1 kHz mono
 // 16-bit WAV (the game's own rate: a looping clip must not be resampled) under builtin/Sounds/<name>.wav.
 // preview/sounds_music.png shows each loop twice in a row, so a seam would show in the middle.
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,11 +205,14 @@ const Music kMusic[] = {
 void WriteMusic(ContentWriter& out) {
     // Music sits well below the effects: the loudness of the whole loop, with room below full scale.
     const ClipFormat format{true, -19, -3, false};
+    // The tunes are independent: render them side by side, write them in order.
+    std::vector<std::future<Clip>> jobs;
+    for (const Music& m : kMusic) jobs.push_back(std::async(std::launch::async, [&m, &format] { return Finish(m.make(), format); }));
     std::vector<std::pair<std::string, Clip>> clips;
-    for (const Music& m : kMusic) {
-        Clip clip = Finish(m.make(), format);
-        out.WriteBuiltin(std::string("Sounds/") + m.name + ".wav", EncodeWav(clip));
-        clips.emplace_back(m.name, std::move(clip));
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        Clip clip = jobs[i].get();
+        out.WriteBuiltin(std::string("Sounds/") + kMusic[i].name + ".wav", EncodeWav(clip));
+        clips.emplace_back(kMusic[i].name, std::move(clip));
     }
     out.WritePreview("sounds_music", DrawWaveforms(clips));
 }
