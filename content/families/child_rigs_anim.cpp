@@ -24,6 +24,8 @@ using namespace spine;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+/// Half the distance between the hip joints.
+constexpr double kLegX = 55;
 
 // ---------------------------------------------------------------------------------------------------------
 // [SECTION] Poses and the animation builder
@@ -127,7 +129,11 @@ public:
             }
             return out;
         };
+        // Crouching and tilting the hip would push a foot through the floor: that leg slides up instead.
         auto crouch = [](const Pose& p) { return std::min(0.0, p.hipY); };
+        auto tilt = [](const Pose& p, double side) {
+            return std::max(0.0, -side * kLegX * std::sin(p.hipRot * kPi / 180));
+        };
 
         a.bones["hip"].translate = keys2(channel([](const Pose& p) { return p.hipX; }),
                                          channel([](const Pose& p) { return p.floor + p.hipY; }));
@@ -146,9 +152,9 @@ public:
         // Leg bones point down: their local x is down the leg, so a lift is a negative x.
         a.bones["leg_L"].rotate = keys1(channel([](const Pose& p) { return -p.legL; }));
         a.bones["leg_R"].rotate = keys1(channel([](const Pose& p) { return p.legR; }));
-        a.bones["leg_L"].translate = keys2(channel([&](const Pose& p) { return -p.liftL + crouch(p); }),
+        a.bones["leg_L"].translate = keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftL) + crouch(p) - tilt(p, -1); }),
                                            channel([](const Pose&) { return 0.0; }));
-        a.bones["leg_R"].translate = keys2(channel([&](const Pose& p) { return -p.liftR + crouch(p); }),
+        a.bones["leg_R"].translate = keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftR) + crouch(p) - tilt(p, 1); }),
                                            channel([](const Pose&) { return 0.0; }));
         // Feet stay level with the floor unless a pose points them.
         a.bones["foot_L"].rotate = keys1(channel([](const Pose& p) { return p.legL - p.footL; }));
