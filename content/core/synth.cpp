@@ -29,12 +29,15 @@ Table BuildTable(int harmonics, double (*amplitude)(int)) {
     for (int n = 1; n <= harmonics; ++n) {
         const double a = amplitude(n);
         if (a == 0) continue;
-        for (int i = 0; i < kTableSize; ++i) cycle[size_t(i)] += a * std::sin(kTwoPi * n * i / kTableSize);
+        for (int i = 0; i < kTableSize; ++i)
+            cycle[size_t(i)] += a * std::sin(kTwoPi * n * i / kTableSize);
     }
     double peak = 0;
-    for (double v : cycle) peak = std::max(peak, std::abs(v));
+    for (double v : cycle)
+        peak = std::max(peak, std::abs(v));
     Table table{};
-    for (int i = 0; i < kTableSize; ++i) table[size_t(i)] = float(cycle[size_t(i)] / peak);
+    for (int i = 0; i < kTableSize; ++i)
+        table[size_t(i)] = float(cycle[size_t(i)] / peak);
     table[kTableSize] = table[0];
     return table;
 }
@@ -51,17 +54,22 @@ const Table& TableFor(Wave wave) {
     });
     static const Table softSaw = BuildTable(24, [](int n) { return 1.0 / n / (1 + (n / 12.0) * (n / 12.0)); });
     switch (wave) {
-    case Wave::Triangle: return triangle;
-    case Wave::SoftSquare: return softSquare;
-    case Wave::SoftSaw: return softSaw;
-    case Wave::Sine: break;
+    case Wave::Triangle:
+        return triangle;
+    case Wave::SoftSquare:
+        return softSquare;
+    case Wave::SoftSaw:
+        return softSaw;
+    case Wave::Sine:
+        break;
     }
     return sine;
 }
 
 Samples Render(double seconds, const std::function<float(double t)>& sample) {
     Samples out(Frames(seconds));
-    for (size_t i = 0; i < out.size(); ++i) out[i] = sample(double(i) / kSampleRate);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = sample(double(i) / kSampleRate);
     return out;
 }
 
@@ -215,8 +223,8 @@ float DcBlocker::Process(float x) {
 // ---- effects ----------------------------------------------------------------------------------------------
 
 Echo::Echo(double delaySeconds, float feedback, float wet, double toneCutoff, int sampleRate)
-    : line_(std::max<size_t>(1, size_t(std::lround(delaySeconds * sampleRate))), 0.0f), feedback_(feedback),
-      wet_(wet), tone_(toneCutoff, sampleRate) {}
+    : line_(std::max<size_t>(1, size_t(std::lround(delaySeconds * sampleRate))), 0.0f), feedback_(feedback), wet_(wet),
+      tone_(toneCutoff, sampleRate) {}
 
 float Echo::Process(float x) {
     const float delayed = line_[at_];
@@ -231,8 +239,10 @@ Reverb::Reverb(float size, float damping, float wet)
     // Mutually prime lengths (in frames at 44.1 kHz) so the echoes never line up into a ring.
     constexpr size_t kComb[4] = {1116, 1277, 1422, 1557};
     constexpr size_t kAllPass[2] = {556, 341};
-    for (int i = 0; i < 4; ++i) combs_[i].line.assign(kComb[i], 0.0f);
-    for (int i = 0; i < 2; ++i) allPasses_[i].line.assign(kAllPass[i], 0.0f);
+    for (int i = 0; i < 4; ++i)
+        combs_[i].line.assign(kComb[i], 0.0f);
+    for (int i = 0; i < 2; ++i)
+        allPasses_[i].line.assign(kAllPass[i], 0.0f);
 }
 
 float Reverb::Process(float x) {
@@ -271,12 +281,14 @@ void Mix(Samples& dst, const Samples& src, long offset, float gain, bool wrap) {
     }
     const long end = offset + long(src.size());
     if (end > long(dst.size())) dst.resize(size_t(end), 0.0f);
-    for (long i = std::max(0L, -offset); i < long(src.size()); ++i) dst[size_t(offset + i)] += src[size_t(i)] * gain;
+    for (long i = std::max(0L, -offset); i < long(src.size()); ++i)
+        dst[size_t(offset + i)] += src[size_t(i)] * gain;
 }
 
 void FadeIn(Samples& samples, double seconds) {
     const size_t n = std::min(Frames(seconds), samples.size());
-    for (size_t i = 0; i < n; ++i) samples[i] *= float(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(n)));
+    for (size_t i = 0; i < n; ++i)
+        samples[i] *= float(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(n)));
 }
 
 void FadeOut(Samples& samples, double seconds) {
@@ -292,13 +304,16 @@ void RemoveDc(Samples& samples, bool loop) {
     if (samples.empty()) return;
     if (loop) {
         double sum = 0;
-        for (float s : samples) sum += s;
+        for (float s : samples)
+            sum += s;
         const float mean = float(sum / double(samples.size()));
-        for (float& s : samples) s -= mean;
+        for (float& s : samples)
+            s -= mean;
         return;
     }
     DcBlocker blocker;
-    for (float& s : samples) s = blocker.Process(s);
+    for (float& s : samples)
+        s = blocker.Process(s);
 }
 
 Samples HalfRate(const Samples& samples) {
@@ -317,7 +332,8 @@ Samples HalfRate(const Samples& samples) {
             t[size_t(i + kHalf)] = float(sinc * window);
             sum += sinc * window;
         }
-        for (float& v : t) v = float(v / sum);
+        for (float& v : t)
+            v = float(v / sum);
         return t;
     }();
     Samples out((samples.size() + 1) / 2);
@@ -354,7 +370,8 @@ Level Measure(const Samples& samples) {
     }
     // Running sum of squares: each window is one subtraction.
     std::vector<double> prefix(samples.size() + 1, 0.0);
-    for (size_t i = 0; i < samples.size(); ++i) prefix[i + 1] = prefix[i] + double(samples[i]) * samples[i];
+    for (size_t i = 0; i < samples.size(); ++i)
+        prefix[i + 1] = prefix[i] + double(samples[i]) * samples[i];
     for (size_t start = 0; start + window <= samples.size(); start += hop) {
         const double w = std::max(0.0, prefix[start + window] - prefix[start]);
         level.loudestRms = std::max(level.loudestRms, float(std::sqrt(w / double(window))));
@@ -368,7 +385,8 @@ void Normalise(Samples& samples, float targetDb, float peakDb, bool wholeRms) {
     if (loudness <= 0 || level.peak <= 0) return;
     float gain = DbToGain(targetDb) / loudness;
     gain = std::min(gain, DbToGain(peakDb) / level.peak);
-    for (float& s : samples) s *= gain;
+    for (float& s : samples)
+        s *= gain;
 }
 
 // ---- sequencer --------------------------------------------------------------------------------------------
@@ -453,7 +471,8 @@ std::vector<Note> ParseNotes(std::string_view line, double startBeat) {
             size_t from = 0;
             while (true) {
                 const size_t plus = body.find('+', from);
-                const std::string_view name = body.substr(from, plus == std::string_view::npos ? body.npos : plus - from);
+                const std::string_view name =
+                    body.substr(from, plus == std::string_view::npos ? body.npos : plus - from);
                 const double f = NoteFrequency(name);
                 if (f <= 0) throw std::invalid_argument("bad note token '" + std::string(token) + "'");
                 notes.push_back({beat, length, f, velocity});
@@ -471,9 +490,12 @@ std::vector<Note> ParsePattern(std::string_view pattern, double stepBeats, doubl
     double beat = startBeat;
     for (char c : pattern) {
         if (c == ' ' || c == '|') continue;
-        if (c == 'x') notes.push_back({beat, stepBeats, 0, 1});
-        else if (c == 'o') notes.push_back({beat, stepBeats, 0, 0.5f});
-        else if (c != '.') throw std::invalid_argument(std::string("bad pattern step '") + c + "'");
+        if (c == 'x')
+            notes.push_back({beat, stepBeats, 0, 1});
+        else if (c == 'o')
+            notes.push_back({beat, stepBeats, 0, 0.5f});
+        else if (c != '.')
+            throw std::invalid_argument(std::string("bad pattern step '") + c + "'");
         beat += stepBeats;
     }
     return notes;
@@ -555,7 +577,8 @@ Samples Pluck(double frequency, double seconds, float velocity) {
         partials.push_back({double(n), a, tau / (1 + 0.5 * std::pow(n - 1, 1.1))});
         total += a;
     }
-    for (Partial& p : partials) p.amplitude /= total;
+    for (Partial& p : partials)
+        p.amplitude /= total;
     const double damp = 0.12;
     const double length = std::min(seconds + damp, 5 * tau);
     Samples out = StruckPartials(frequency, partials, 0.003, length, velocity);
@@ -589,7 +612,8 @@ Samples Bass(double frequency, double seconds, float velocity) {
         phase += frequency / kSampleRate;
         const double p = kTwoPi * phase;
         const double bright = std::exp(-t / 0.25);
-        const float tone = float(std::sin(p) + (0.2 + 0.25 * bright) * std::sin(2 * p) + 0.12 * bright * std::sin(3 * p));
+        const float tone =
+            float(std::sin(p) + (0.2 + 0.25 * bright) * std::sin(2 * p) + 0.12 * bright * std::sin(3 * p));
         return velocity * env.At(t, seconds) * tone * 0.8f;
     });
 }
@@ -600,7 +624,8 @@ Samples Pad(double frequency, double seconds, float velocity) {
     const double detune = std::pow(2.0, 5.0 / 1200.0);
     Svf tone(std::min(2.5 * frequency + 400, 3000.0), 0.6);
     return Render(env.Length(seconds), [&](double t) {
-        const float x = 0.4f * a.Next(frequency * detune) + 0.4f * b.Next(frequency / detune) + 0.3f * c.Next(frequency);
+        const float x =
+            0.4f * a.Next(frequency * detune) + 0.4f * b.Next(frequency / detune) + 0.3f * c.Next(frequency);
         return velocity * env.At(t, seconds) * tone.Process(x).low * 0.7f;
     });
 }
@@ -636,9 +661,8 @@ Samples Kick(double, double, float velocity) {
 Samples Shaker(double, double, float velocity) {
     Noise noise(0x5a4e);
     Svf high(6000, 0.7);
-    Samples out = Render(0.15, [&](double t) {
-        return velocity * 0.5f * Strike(t, 0.006, 0.03) * high.Process(noise.White()).high;
-    });
+    Samples out = Render(
+        0.15, [&](double t) { return velocity * 0.5f * Strike(t, 0.006, 0.03) * high.Process(noise.White()).high; });
     FadeOut(out, 0.02);
     return out;
 }
@@ -655,7 +679,8 @@ Samples Clap(double, double, float velocity) {
     Svf band(1500, 0.9);
     Samples out = Render(0.3, [&](double t) {
         float env = 0;
-        for (double start : {0.0, 0.011, 0.022}) env += Strike(t - start, 0.0008, 0.006);
+        for (double start : {0.0, 0.011, 0.022})
+            env += Strike(t - start, 0.0008, 0.006);
         env += 0.6f * Strike(t - 0.03, 0.001, 0.06);
         return velocity * 0.6f * env * band.Process(noise.White()).band;
     });
@@ -746,7 +771,8 @@ std::vector<uint8_t> EncodeWav(const Samples& samples, int sampleRate) {
     std::vector<uint8_t> out;
     out.reserve(44 + samples.size() * 2);
     auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(v >> (8 * i)));
     };
     auto put16 = [&](uint16_t v) {
         out.push_back(uint8_t(v));

@@ -84,10 +84,10 @@ private:
 // ---- envelopes --------------------------------------------------------------------------------------------
 
 struct Adsr {
-    double attack = 0.01;  ///< seconds from 0 to 1 (raised cosine: no click)
-    double decay = 0.1;    ///< seconds to settle at the sustain level (exponential)
-    float sustain = 0.7f;  ///< level while held
-    double release = 0.1;  ///< seconds from the release to 0 (smooth)
+    double attack = 0.01; ///< seconds from 0 to 1 (raised cosine: no click)
+    double decay = 0.1;   ///< seconds to settle at the sustain level (exponential)
+    float sustain = 0.7f; ///< level while held
+    double release = 0.1; ///< seconds from the release to 0 (smooth)
 
     /// Level at `t` seconds after the start of a note held for `gate` seconds (0 after the release).
     float At(double t, double gate) const;
@@ -103,7 +103,9 @@ float Strike(double t, double attack, double tau);
 /// One-pole low pass (and high pass as input minus low pass): 6 dB per octave, for gentle tone shaping.
 class OnePole {
 public:
-    explicit OnePole(double cutoff = 1000, int sampleRate = kSampleRate) : sampleRate_(sampleRate) { SetCutoff(cutoff); }
+    explicit OnePole(double cutoff = 1000, int sampleRate = kSampleRate) : sampleRate_(sampleRate) {
+        SetCutoff(cutoff);
+    }
     void SetCutoff(double cutoff);
     float LowPass(float x);
     float HighPass(float x) { return x - LowPass(x); }
@@ -188,17 +190,18 @@ private:
 
 /// Runs `process` (float -> float, with state) over `samples` twice and keeps the second pass: the state the
 /// effect has at the end of the buffer carries into its start, so a loop with echo or reverb is seamless.
-template <class Process>
-void ProcessLooped(Samples& samples, Process&& process) {
-    for (float x : samples) (void)process(x);
-    for (float& x : samples) x = process(x);
+template <class Process> void ProcessLooped(Samples& samples, Process&& process) {
+    for (float x : samples)
+        (void)process(x);
+    for (float& x : samples)
+        x = process(x);
 }
 
 /// Runs `process` over `samples` once, first appending `tailSeconds` of silence for the effect to ring out.
-template <class Process>
-void ProcessWithTail(Samples& samples, double tailSeconds, Process&& process) {
+template <class Process> void ProcessWithTail(Samples& samples, double tailSeconds, Process&& process) {
     samples.resize(samples.size() + Frames(tailSeconds), 0.0f);
-    for (float& x : samples) x = process(x);
+    for (float& x : samples)
+        x = process(x);
 }
 
 // ---- buffers ----------------------------------------------------------------------------------------------
@@ -331,7 +334,9 @@ Clip Finish(Samples samples, const ClipFormat& format);
 
 /// A mono 16-bit PCM WAV file; samples are clamped to -1..1 and rounded to the nearest step.
 std::vector<uint8_t> EncodeWav(const Samples& samples, int sampleRate = kSampleRate);
-inline std::vector<uint8_t> EncodeWav(const Clip& clip) { return EncodeWav(clip.samples, clip.sampleRate); }
+inline std::vector<uint8_t> EncodeWav(const Clip& clip) {
+    return EncodeWav(clip.samples, clip.sampleRate);
+}
 
 /// A picture of clips for people to look at: one labelled row per clip with its waveform (min/max per
 /// column) and its level; loops are drawn twice in a row, so a seam would show in the middle.

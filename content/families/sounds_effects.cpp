@@ -38,10 +38,10 @@ double Hz(const char* note) {
     return NoteFrequency(note);
 }
 
-template <class F>
-Samples Make(double seconds, F&& sample) {
+template <class F> Samples Make(double seconds, F&& sample) {
     Samples out(Frames(seconds));
-    for (size_t i = 0; i < out.size(); ++i) out[i] = float(sample(double(i) / kSampleRate));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = float(sample(double(i) / kSampleRate));
     return out;
 }
 
@@ -57,11 +57,11 @@ Samples Tone(double seconds, Wave wave, const std::function<double(double)>& fre
 }
 
 /// Filtered noise that repeats every `frames` samples: white noise run through `filter` twice round the loop.
-template <class Filter>
-Samples PeriodicNoise(size_t frames, uint64_t seed, Filter&& filter) {
+template <class Filter> Samples PeriodicNoise(size_t frames, uint64_t seed, Filter&& filter) {
     Noise noise(seed);
     Samples out(frames);
-    for (float& s : out) s = noise.White();
+    for (float& s : out)
+        s = noise.White();
     ProcessLooped(out, filter);
     return out;
 }
@@ -116,8 +116,8 @@ Samples TakePicture() {
     Samples out = Make(0.45, [&](double t) {
         const float n = noise.White();
         const float clicks = Strike(t, 0.0005, 0.006) + 0.8f * Strike(t - 0.13, 0.0005, 0.008);
-        const float body = (Strike(t, 0.001, 0.02) + 0.7f * Strike(t - 0.13, 0.001, 0.02)) *
-                           float(std::sin(kTwoPi * 160 * t));
+        const float body =
+            (Strike(t, 0.001, 0.02) + 0.7f * Strike(t - 0.13, 0.001, 0.02)) * float(std::sin(kTwoPi * 160 * t));
         const double w = std::clamp((t - 0.015) / 0.105, 0.0, 1.0);
         const float motor = float(std::sin(std::numbers::pi * w) * (0.5 + 0.5 * std::sin(kTwoPi * 90 * t)));
         return clicks * click.Process(n).band + 0.15f * body + 0.3f * motor * whirr.Process(n).band;
@@ -143,7 +143,8 @@ Samples StickerAndItem() {
 // A garment or cloth is picked: a fabric swish and two plucked notes.
 Samples SelectItemClothes() {
     Samples out = Whoosh(0.22, 700, 2600, 41, 1.0);
-    for (float& s : out) s *= 0.5f;
+    for (float& s : out)
+        s *= 0.5f;
     Add(out, in::Pluck(Hz("G5"), 0.15, 1), 0.1, 0.6f);
     Add(out, in::Pluck(Hz("D6"), 0.2, 1), 0.17, 0.6f);
     out.resize(Frames(0.6));
@@ -161,7 +162,8 @@ Samples Spray() {
         const float hiss = low.Process(high.Process(noise.White()).high).low;
         return env * hiss;
     });
-    for (double at : {0.0, 0.33}) Add(out, in::WoodBlock(2200, 0, 1), at, 0.06f);
+    for (double at : {0.0, 0.33})
+        Add(out, in::WoodBlock(2200, 0, 1), at, 0.06f);
     return out;
 }
 
@@ -215,8 +217,10 @@ Samples CharacterGo() {
         });
         Add(out, step, at, k % 2 ? 0.85f : 1.0f);
         const double squeak = 1250 + 60 * (k % 3);
-        Add(out, Tone(0.05, Wave::Sine, [&](double t) { return squeak + 8000 * t; },
-                      [](double t) { return Strike(t, 0.004, 0.015); }),
+        Add(out,
+            Tone(
+                0.05, Wave::Sine, [&](double t) { return squeak + 8000 * t; },
+                [](double t) { return Strike(t, 0.004, 0.015); }),
             at + 0.01, 0.12f);
     }
     out.resize(Frames(5.0));
@@ -235,7 +239,8 @@ Samples GaugeMove() {
             return (600 + 800 * (1 - eased)) * (1 + 0.015 * std::sin(kTwoPi * 6 * t));
         },
         [&](double t) { return env.At(t, 0.93); });
-    for (double at = 0.03; at < 0.95; at += 0.06) Add(out, in::WoodBlock(2600, 0, 1), at, 0.1f);
+    for (double at = 0.03; at < 0.95; at += 0.06)
+        Add(out, in::WoodBlock(2600, 0, 1), at, 0.1f);
     return out;
 }
 
@@ -243,14 +248,17 @@ Samples GaugeMove() {
 Samples Win() {
     Samples out = Silence(2.6);
     const char* run[] = {"C5", "E5", "G5"};
-    for (int i = 0; i < 3; ++i) Add(out, in::ToyLead(Hz(run[i]), 0.11, 1), 0.14 * i, 0.5f);
+    for (int i = 0; i < 3; ++i)
+        Add(out, in::ToyLead(Hz(run[i]), 0.11, 1), 0.14 * i, 0.5f);
     Add(out, in::ToyLead(Hz("C6"), 1.2, 1), 0.42, 0.5f);
-    for (const char* n : {"C4", "E4", "G4"}) Add(out, in::Pad(Hz(n), 1.3, 1), 0.42, 0.3f);
+    for (const char* n : {"C4", "E4", "G4"})
+        Add(out, in::Pad(Hz(n), 1.3, 1), 0.42, 0.3f);
     Add(out, in::Bass(Hz("C3"), 1.0, 1), 0.42, 0.5f);
     Add(out, in::Kick(0, 0, 1), 0.42, 0.5f);
     Add(out, in::Clap(0, 0, 1), 0.42, 0.4f);
     const char* sparkle[] = {"C6", "E6", "G6", "C7"};
-    for (int i = 0; i < 4; ++i) Add(out, in::Glockenspiel(Hz(sparkle[i]), 0.1, 1), 0.6 + 0.08 * i, 0.3f);
+    for (int i = 0; i < 4; ++i)
+        Add(out, in::Glockenspiel(Hz(sparkle[i]), 0.1, 1), 0.6 + 0.08 * i, 0.3f);
     Noise noise(71);
     Svf shimmer(6000, 0.8);
     Add(out, Make(1.6, [&](double t) { return Strike(t, 0.01, 0.4) * shimmer.Process(noise.White()).band; }), 0.42,
@@ -267,7 +275,8 @@ Samples Lose() {
     struct Step {
         double start, gate, frequency;
     };
-    const Step steps[] = {{0.0, 0.33, Hz("G4")}, {0.42, 0.33, Hz("F#4")}, {0.84, 0.33, Hz("F4")}, {1.26, 0.8, Hz("E4")}};
+    const Step steps[] = {
+        {0.0, 0.33, Hz("G4")}, {0.42, 0.33, Hz("F#4")}, {0.84, 0.33, Hz("F4")}, {1.26, 0.8, Hz("E4")}};
     const Adsr env{0.03, 0.1, 0.8f, 0.1};
     auto frequency = [&](double t) {
         const Step* s = &steps[0];
@@ -280,7 +289,8 @@ Samples Lose() {
     };
     auto level = [&](double t) {
         float sum = 0;
-        for (const Step& step : steps) sum += env.At(t - step.start, step.gate);
+        for (const Step& step : steps)
+            sum += env.At(t - step.start, step.gate);
         return 0.8f * sum;
     };
     Samples out = Tone(2.3, Wave::SoftSquare, frequency, level, 1100);
@@ -295,8 +305,10 @@ Samples SkeinCaught() {
     Noise noise(81);
     OnePole soft(400);
     Samples out = Make(0.1, [&](double t) { return Strike(t, 0.003, 0.025) * soft.LowPass(noise.White()) * 4; });
-    Add(out, Tone(0.12, Wave::Sine, [](double t) { return 700 + 500 * (1 - std::exp(-t / 0.015)); },
-                  [](double t) { return Strike(t, 0.002, 0.04); }),
+    Add(out,
+        Tone(
+            0.12, Wave::Sine, [](double t) { return 700 + 500 * (1 - std::exp(-t / 0.015)); },
+            [](double t) { return Strike(t, 0.002, 0.04); }),
         0.01, 0.6f);
     Add(out, in::Glockenspiel(Hz("A6"), 0.1, 1), 0.03, 0.3f);
     out.resize(Frames(0.4));
@@ -308,7 +320,8 @@ Samples SkeinCaught() {
 Samples MatchTrue() {
     Samples out = Silence(0.7);
     const char* roll[] = {"G5", "B5", "D6", "G6"};
-    for (int i = 0; i < 4; ++i) Add(out, in::Marimba(Hz(roll[i]), 0.1, 1), 0.045 * i, 0.5f);
+    for (int i = 0; i < 4; ++i)
+        Add(out, in::Marimba(Hz(roll[i]), 0.1, 1), 0.045 * i, 0.5f);
     Add(out, in::Glockenspiel(Hz("D7"), 0.1, 1), 0.15, 0.25f);
     out.resize(Frames(0.7));
     FadeOut(out, 0.25);
@@ -333,8 +346,9 @@ Samples MatchFalse() {
 // A popup opens: air rising, then a small pop.
 Samples OpenPopup() {
     Samples out = Whoosh(0.28, 500, 3500, 91);
-    Add(out, Tone(0.06, Wave::Sine, [](double t) { return 800 + 5000 * t; },
-                  [](double t) { return Strike(t, 0.002, 0.02); }),
+    Add(out,
+        Tone(
+            0.06, Wave::Sine, [](double t) { return 800 + 5000 * t; }, [](double t) { return Strike(t, 0.002, 0.02); }),
         0.24, 0.5f);
     return out;
 }
@@ -342,8 +356,9 @@ Samples OpenPopup() {
 // A popup closes: air falling, then a low pop.
 Samples ClosePopup() {
     Samples out = Whoosh(0.26, 3000, 450, 101);
-    Add(out, Tone(0.06, Wave::Sine, [](double t) { return 600 - 2500 * t; },
-                  [](double t) { return Strike(t, 0.002, 0.02); }),
+    Add(out,
+        Tone(
+            0.06, Wave::Sine, [](double t) { return 600 - 2500 * t; }, [](double t) { return Strike(t, 0.002, 0.02); }),
         0.2, 0.45f);
     return out;
 }
@@ -364,14 +379,17 @@ Samples CarCrash() {
         Samples hit = Make(0.4, [&](double t) {
             float s = 0;
             const double ratios[] = {1, 1.48, 2.33, 3.1};
-            for (int r = 0; r < 4; ++r) s += float(std::sin(kTwoPi * f * ratios[r] * t) / (r + 1));
+            for (int r = 0; r < 4; ++r)
+                s += float(std::sin(kTwoPi * f * ratios[r] * t) / (r + 1));
             return Strike(t, 0.001, tau) * s;
         });
         Add(out, hit, 0.015 + rnd.Uniform(0, 0.35f), rnd.Uniform(0.25f, 0.4f));
     }
-    Add(out, Tone(0.8, Wave::Triangle,
-                  [](double t) { return 170 * (1 + 0.25 * std::sin(kTwoPi * 11 * t) * std::exp(-t / 0.35)); },
-                  [](double t) { return Strike(t, 0.005, 0.25); }),
+    Add(out,
+        Tone(
+            0.8, Wave::Triangle,
+            [](double t) { return 170 * (1 + 0.25 * std::sin(kTwoPi * 11 * t) * std::exp(-t / 0.35)); },
+            [](double t) { return Strike(t, 0.005, 0.25); }),
         0.3, 0.55f);
     Reverb room(0.4f, 0.5f, 0.4f);
     OnePole mellow(7000);
@@ -402,7 +420,7 @@ Samples Congratulation() {
             // "yay": up from below, a little overshoot, then slowly down.
             const double contour = t < 0.25 ? 0.85 + 0.25 * (t / 0.25) : 1.1 - 0.15 * std::min(1.0, (t - 0.25) / 1.0);
             const double f = base * contour * (1 + depth * std::sin(kTwoPi * rate * t));
-            const double open = std::clamp(t / 0.1, 0.0, 1.0);          // y -> a
+            const double open = std::clamp(t / 0.1, 0.0, 1.0);                 // y -> a
             const double close = std::clamp((t - hold + 0.3) / 0.4, 0.0, 1.0); // a -> e
             f1.Set(shift * (500 + 500 * open - 450 * close * 0.6), 5);
             f2.Set(shift * (2400 - 600 * open + 600 * close), 8);
@@ -413,9 +431,11 @@ Samples Congratulation() {
         });
         Add(out, voice, onset, 0.35f);
     }
-    for (int c = 0; c < 14; ++c) Add(out, in::Clap(0, 0, 1), rnd.Uniform(0.1f, 1.6f), rnd.Uniform(0.25f, 0.5f));
+    for (int c = 0; c < 14; ++c)
+        Add(out, in::Clap(0, 0, 1), rnd.Uniform(0.1f, 1.6f), rnd.Uniform(0.25f, 0.5f));
     const char* sparkle[] = {"C6", "E6", "G6", "C7"};
-    for (int i = 0; i < 4; ++i) Add(out, in::Glockenspiel(Hz(sparkle[i]), 0.1, 1), 0.07 * i, 0.3f);
+    for (int i = 0; i < 4; ++i)
+        Add(out, in::Glockenspiel(Hz(sparkle[i]), 0.1, 1), 0.07 * i, 0.3f);
     Reverb room(0.5f, 0.4f, 0.6f);
     ProcessWithTail(out, 0, [&](float x) { return room.Process(x); });
     out.resize(Frames(2.0));
@@ -460,7 +480,8 @@ Samples Scissors() {
         const float tick = Strike(c, 0.0005, 0.004) * click.Process(n).band;
         float ring = 0;
         const double modes[][2] = {{2900, 0.025}, {4100, 0.018}, {5600, 0.01}};
-        for (auto& m : modes) ring += Strike(c, 0.0005, m[1]) * float(std::sin(kTwoPi * m[0] * std::max(0.0, c)));
+        for (auto& m : modes)
+            ring += Strike(c, 0.0005, m[1]) * float(std::sin(kTwoPi * m[0] * std::max(0.0, c)));
         const float crunch = Strike(c, 0.002, 0.03) * cloth.Process(n).band;
         return mellow.LowPass(0.35f * shh + tick + 0.3f * ring / 3 + 0.5f * crunch);
     });
@@ -558,7 +579,8 @@ const Effect kEffects[] = {
 void WriteEffects(ContentWriter& out) {
     // Every effect is independent: render them side by side, write them in order.
     std::vector<std::future<Clip>> jobs;
-    for (const Effect& e : kEffects) jobs.push_back(std::async(std::launch::async, [&e] { return Finish(e.make(), e.format); }));
+    for (const Effect& e : kEffects)
+        jobs.push_back(std::async(std::launch::async, [&e] { return Finish(e.make(), e.format); }));
     std::vector<std::pair<std::string, Clip>> clips;
     for (size_t i = 0; i < jobs.size(); ++i) {
         Clip clip = jobs[i].get();

@@ -31,7 +31,8 @@ std::vector<Note> Strum(std::string_view chord, double beat, double beats, float
 
 /// The same line one or more octaves up (factor 2, 4) or down (0.5).
 std::vector<Note> Transpose(std::vector<Note> notes, double factor) {
-    for (Note& n : notes) n.frequency *= factor;
+    for (Note& n : notes)
+        n.frequency *= factor;
     return notes;
 }
 
@@ -49,7 +50,8 @@ Samples Background1() {
     const char* melody = "E5:1 G5:0.5 G5 A5:1 G5 | E5 C5 D5 E5 | F5 A5:0.5 A5 C6:1 A5 | G5:2 D5:1 -:1 |"
                          "E5:1 G5:0.5 G5 A5:1 G5 | C6:1 B5:0.5 A5 E5:2 | F5:1 A5 G5 B4 | C5:3 -:1";
     const char* chords = "C4+E4+G4:4 A3+C4+E4 F3+A3+C4 G3+B3+D4 C4+E4+G4 A3+C4+E4 F3+A3+C4:2 G3+B3+D4 C4+E4+G4:4";
-    const char* bass = "C3:1 - G2 - | A2 - E3 - | F2 - C3 - | G2 - D3 - | C3 - G2 - | A2 - E3 - | F2 - G2 - | C3 - G2 -";
+    const char* bass =
+        "C3:1 - G2 - | A2 - E3 - | F2 - C3 - | G2 - D3 - | C3 - G2 - | A2 - E3 - | F2 - G2 - | C3 - G2 -";
     const char* arpeggio = "C4:0.5 G4 E4 G4 C5 G4 E4 G4 | A3 E4 C4 E4 A4 E4 C4 E4 | F3 C4 A3 C4 F4 C4 A3 C4 |"
                            "G3 D4 B3 D4 G4 D4 B3 D4 | C4 G4 E4 G4 C5 G4 E4 G4 | A3 E4 C4 E4 A4 E4 C4 E4 |"
                            "F3 C4 A3 C4 G3 D4 B3 D4 | C4 G4 E4 G4 C5 G4 E4 G4";
@@ -72,19 +74,21 @@ Samples Background2() {
     const char* melody = "A4:0.5 C5 F5:1 E5:0.5 F5 A5:1 | D5:1 F5:0.5 A5 G5:1 F5 | D5:0.5 F5 Bb5:1 A5:0.5 G5 F5:1 |"
                          "E5:1 G5 C5:2 | A4:0.5 C5 F5:1 E5:0.5 F5 A5:1 | Bb5:1 A5:0.5 G5 F5:1 D5 |"
                          "C5:1 E5 G5 Bb5 | A5:2 F5:1 -:1";
-    const char* chordNames[] = {"A3+C4+F4+A4", "A3+D4+F4+A4", "Bb3+D4+F4+Bb4", "G3+C4+E4+G4",
-                                "A3+C4+F4+A4", "Bb3+D4+F4+Bb4", "G3+C4+E4+Bb4", "A3+C4+F4+A4"};
+    const char* chordNames[] = {"A3+C4+F4+A4", "A3+D4+F4+A4",   "Bb3+D4+F4+Bb4", "G3+C4+E4+G4",
+                                "A3+C4+F4+A4", "Bb3+D4+F4+Bb4", "G3+C4+E4+Bb4",  "A3+C4+F4+A4"};
     std::vector<Note> strums;
     for (int bar = 0; bar < 8; ++bar) {
         // Down, down-up, up-down-up.
         const double at = bar * 4.0;
-        const std::pair<double, float> pattern[] = {{0, 0.9f}, {1, 0.7f}, {1.5, 0.5f}, {2.5, 0.5f}, {3, 0.7f}, {3.5, 0.5f}};
+        const std::pair<double, float> pattern[] = {{0, 0.9f},   {1, 0.7f}, {1.5, 0.5f},
+                                                    {2.5, 0.5f}, {3, 0.7f}, {3.5, 0.5f}};
         for (auto [beat, velocity] : pattern) {
             auto s = Strum(chordNames[bar], at + beat, 0.45, velocity);
             strums.insert(strums.end(), s.begin(), s.end());
         }
     }
-    const char* bass = "F2:1 - C3 - | D3 - A2 - | Bb2 - F2 - | C3 - G2 - | F2 - C3 - | Bb2 - F2 - | C3 - G2 - | F2 - C3 -";
+    const char* bass =
+        "F2:1 - C3 - | D3 - A2 - | Bb2 - F2 - | C3 - G2 - | F2 - C3 - | Bb2 - F2 - | C3 - G2 - | F2 - C3 -";
     tune.tracks = {
         {in::Marimba, ParseNotes(melody), 0.5f},
         {in::Glockenspiel, Transpose(ParseNotes(melody), 2), 0.1f},
@@ -109,11 +113,14 @@ Samples MiniGame1() {
     for (int bar = 0; bar < 8; ++bar) {
         std::string r = roots[bar];
         std::string up = r.substr(0, r.size() - 1) + char(r.back() + 1);
-        if (bar == 6) bass += "C3:0.5 C4 C3 C4 D3 D4 D3 D4 ";
+        if (bar == 6)
+            bass += "C3:0.5 C4 C3 C4 D3 D4 D3 D4 ";
         else
-            for (int i = 0; i < 4; ++i) bass += r + ":0.5 " + up + " ";
+            for (int i = 0; i < 4; ++i)
+                bass += r + ":0.5 " + up + " ";
     }
-    const char* stabs[] = {"B3+D4+G4", "B3+E4+G4", "C4+E4+G4", "A3+D4+F#4", "B3+D4+G4", "B3+E4+G4", "C4+E4+G4", "B3+D4+G4"};
+    const char* stabs[] = {"B3+D4+G4", "B3+E4+G4", "C4+E4+G4", "A3+D4+F#4",
+                           "B3+D4+G4", "B3+E4+G4", "C4+E4+G4", "B3+D4+G4"};
     std::vector<Note> chords;
     for (int bar = 0; bar < 8; ++bar)
         for (double off : {0.5, 1.5, 2.5, 3.5}) {
@@ -139,7 +146,8 @@ Samples MiniGame2() {
     const char* melody = "F#5:2 A5:1 | G5:1 B5 D6 | C#6:2 A5:1 | D6:1.5 A5:0.5 F#5:1 | B5:2 F#5:1 | G5:1 E5 D5 |"
                          "E5:1 A5 C#5 | D5:2 -:1";
     const char* bass = "D3:1 -:2 | G2:1 -:2 | A2:1 -:2 | D3:1 -:2 | B2:1 -:2 | G2:1 -:2 | A2:1 -:2 | D3:1 -:2";
-    const char* chords[] = {"F#4+A4+D5", "G4+B4+D5", "E4+A4+C#5", "F#4+A4+D5", "F#4+B4+D5", "G4+B4+D5", "E4+G4+C#5", "F#4+A4+D5"};
+    const char* chords[] = {"F#4+A4+D5", "G4+B4+D5", "E4+A4+C#5", "F#4+A4+D5",
+                            "F#4+B4+D5", "G4+B4+D5", "E4+G4+C#5", "F#4+A4+D5"};
     std::vector<Note> pahs;
     for (int bar = 0; bar < 8; ++bar)
         for (double beat : {1.0, 2.0}) {
@@ -164,13 +172,15 @@ Samples CarDelivery() {
                          "C#5:0.5 E5 A5:1 -:2 | C#6:1 A5:0.5 F#5 C#5:1 F#5 | D5:0.5 F#5 A5:1 B5:0.5 A5 F#5:1 |"
                          "E5:0.5 G#5 B5 G#5 E5 D5 B4:1 | A4:0.5 C#5 E5:1 A5 -";
     const char* roots[] = {"A2", "D3", "E3", "A2", "F#2", "D3", "E3", "A2"};
-    const char* chords[] = {"A3+C#4+E4", "A3+D4+F#4", "G#3+B3+E4", "A3+C#4+E4", "A3+C#4+F#4", "A3+D4+F#4", "G#3+B3+E4", "A3+C#4+E4"};
+    const char* chords[] = {"A3+C#4+E4",  "A3+D4+F#4", "G#3+B3+E4", "A3+C#4+E4",
+                            "A3+C#4+F#4", "A3+D4+F#4", "G#3+B3+E4", "A3+C#4+E4"};
     std::string bass;
     std::vector<Note> chops;
     for (int bar = 0; bar < 8; ++bar) {
         const std::string r = roots[bar];
         const std::string up = r.substr(0, r.size() - 1) + char(r.back() + 1);
-        for (int i = 0; i < 7; ++i) bass += r + ":0.5 ";
+        for (int i = 0; i < 7; ++i)
+            bass += r + ":0.5 ";
         bass += up + " ";
         for (double off : {0.5, 1.5, 2.5, 3.5}) {
             auto s = Strum(chords[bar], bar * 4.0 + off, 0.3, 0.7f);
@@ -195,11 +205,8 @@ struct Music {
 };
 
 const Music kMusic[] = {
-    {"background_1", Background1},
-    {"background_2", Background2},
-    {"background_minigame_1", MiniGame1},
-    {"background_minigame_2", MiniGame2},
-    {"background_duaxe", CarDelivery},
+    {"background_1", Background1},        {"background_2", Background2},     {"background_minigame_1", MiniGame1},
+    {"background_minigame_2", MiniGame2}, {"background_duaxe", CarDelivery},
 };
 
 void WriteMusic(ContentWriter& out) {
@@ -207,7 +214,8 @@ void WriteMusic(ContentWriter& out) {
     const ClipFormat format{true, -19, -3, false};
     // The tunes are independent: render them side by side, write them in order.
     std::vector<std::future<Clip>> jobs;
-    for (const Music& m : kMusic) jobs.push_back(std::async(std::launch::async, [&m, &format] { return Finish(m.make(), format); }));
+    for (const Music& m : kMusic)
+        jobs.push_back(std::async(std::launch::async, [&m, &format] { return Finish(m.make(), format); }));
     std::vector<std::pair<std::string, Clip>> clips;
     for (size_t i = 0; i < jobs.size(); ++i) {
         Clip clip = jobs[i].get();

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -20,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/core/synth.h"
+#include "tests/content/content_fixture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 
@@ -36,7 +36,7 @@ TEST(Synth, ReadsNoteLines) {
         double beat, beats, frequency;
         float velocity;
     };
-    const Expect expected[] = {{1, 1, 523.25, 1},   {2, 0.5, 659.26, 1}, {2.5, 0.5, 783.99, 1},  {3.5, 2, 261.63, 1},
+    const Expect expected[] = {{1, 1, 523.25, 1},   {2, 0.5, 659.26, 1}, {2.5, 0.5, 783.99, 1}, {3.5, 2, 261.63, 1},
                                {3.5, 2, 329.63, 1}, {3.5, 2, 392.0, 1},  {5.5, 2, 440.0, 0.6f}};
     for (size_t i = 0; i < notes.size(); ++i) {
         SCOPED_TRACE(i);
@@ -64,8 +64,8 @@ TEST(Synth, ReadsNoteLines) {
 /// stands out from its neighbourhood: the second difference across the joint (how far the first sample is
 /// from where the last two were heading) against the ordinary kinks within `window` samples either side.
 struct Seam {
-    double kink = 0;   ///< at the joint
-    double usual = 0;  ///< 90th percentile around it (the joint left out)
+    double kink = 0;  ///< at the joint
+    double usual = 0; ///< 90th percentile around it (the joint left out)
     bool Clean() const { return kink <= 2 * usual + 2.0 / 32768; }
 };
 Seam MeasureSeam(const std::vector<float>& x, long window = 64) {
@@ -93,8 +93,10 @@ TEST(Synth, LoopsFoldTailsAndEffectsBackToTheStart) {
     ASSERT_GT(once.size(), loop.size());
     EXPECT_GT(std::abs(loop[100]), 1e-3f) << "the note's tail should wrap to the start";
     double energyLoop = 0, energyOnce = 0;
-    for (float s : loop) energyLoop += double(s) * s;
-    for (float s : once) energyOnce += double(s) * s;
+    for (float s : loop)
+        energyLoop += double(s) * s;
+    for (float s : once)
+        energyOnce += double(s) * s;
     EXPECT_GT(energyLoop, 0.5 * energyOnce);
 
     // A reverb run round the loop keeps it seamless; run straight through once, its tail is missing at the
@@ -102,7 +104,8 @@ TEST(Synth, LoopsFoldTailsAndEffectsBackToTheStart) {
     synth::Samples wet = loop, cut = loop;
     synth::Reverb a(0.6f, 0.4f, 0.5f), b(0.6f, 0.4f, 0.5f);
     synth::ProcessLooped(wet, [&](float x) { return a.Process(x); });
-    for (float& s : cut) s = b.Process(s);
+    for (float& s : cut)
+        s = b.Process(s);
     const Seam good = MeasureSeam(wet);
     const Seam bad = MeasureSeam(cut);
     EXPECT_TRUE(good.Clean()) << good.kink << " vs " << good.usual;
@@ -115,8 +118,8 @@ TEST(Synth, EncodesMonoPcmWav) {
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
     auto s16 = [&](size_t at) { return int16_t(wav[at] | wav[at + 1] << 8); };
-    EXPECT_EQ(s16(22), 1);     // channels
-    EXPECT_EQ(s16(34), 16);    // bits
+    EXPECT_EQ(s16(22), 1);  // channels
+    EXPECT_EQ(s16(34), 16); // bits
     EXPECT_EQ(s16(44 + 2), 16384);
     EXPECT_EQ(s16(44 + 4), -32767);
     EXPECT_EQ(s16(44 + 6), 32767); // clamped, never wrapped round
@@ -124,7 +127,7 @@ TEST(Synth, EncodesMonoPcmWav) {
 
 // ---- the generated clips ----------------------------------------------------------------------------------
 
-const std::string kSounds = std::string(TAILOR_BINARY_DIR) + "/content/builtin/Sounds/";
+const std::string kSounds = content_tests::Builtin("Sounds/");
 
 // Every sound the game plays by name, with its value in TypeSound.
 struct TypeSound {
@@ -132,19 +135,37 @@ struct TypeSound {
     int value;
 };
 const TypeSound kTypeSounds[] = {
-    {"background_1", 1},  {"background_2", 2},           {"button", 3},
-    {"select_character", 4}, {"takePicture", 5},         {"stiker_and_item", 6},
-    {"select_item_quan_ao", 7}, {"spray", 8},            {"iron", 9},
-    {"countDown", 10},    {"select_false", 11},          {"select_true", 12},
-    {"character_go", 13}, {"gauge_move", 14},            {"background_minigame_1", 15},
-    {"background_minigame_2", 16}, {"background_duaxe", 17}, {"win", 18},
-    {"lose", 19},         {"hung_cuon_chi", 20},         {"match_true", 21},
-    {"match_false", 22},  {"open_popup", 23},            {"close_popup", 24},
-    {"xe_dam", 25},       {"chalk", 26},                 {"scissors", 27},
+    {"background_1", 1},
+    {"background_2", 2},
+    {"button", 3},
+    {"select_character", 4},
+    {"takePicture", 5},
+    {"stiker_and_item", 6},
+    {"select_item_quan_ao", 7},
+    {"spray", 8},
+    {"iron", 9},
+    {"countDown", 10},
+    {"select_false", 11},
+    {"select_true", 12},
+    {"character_go", 13},
+    {"gauge_move", 14},
+    {"background_minigame_1", 15},
+    {"background_minigame_2", 16},
+    {"background_duaxe", 17},
+    {"win", 18},
+    {"lose", 19},
+    {"hung_cuon_chi", 20},
+    {"match_true", 21},
+    {"match_false", 22},
+    {"open_popup", 23},
+    {"close_popup", 24},
+    {"xe_dam", 25},
+    {"chalk", 26},
+    {"scissors", 27},
     {"sewing_machine", 28},
 };
-const std::set<std::string> kMusic = {"background_1", "background_2", "background_minigame_1",
-                                      "background_minigame_2", "background_duaxe"};
+const std::set<std::string> kMusic = {"background_1", "background_2", "background_minigame_1", "background_minigame_2",
+                                      "background_duaxe"};
 // Played as long as a tool moves: seamless loops, so one clip after another sounds continuous.
 const std::set<std::string> kContinuous = {"chalk", "scissors", "sewing_machine", "iron"};
 
@@ -165,7 +186,9 @@ struct Wav {
 
 /// Reads a mono 16-bit PCM WAV, walking the RIFF chunks; an error message for anything else.
 std::optional<Wav> ParseWav(const std::vector<uint8_t>& b, std::string& error) {
-    auto u32 = [&](size_t at) { return uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24); };
+    auto u32 = [&](size_t at) {
+        return uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24);
+    };
     auto u16 = [&](size_t at) { return uint16_t(b[at] | b[at + 1] << 8); };
     if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
         std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
@@ -186,8 +209,8 @@ std::optional<Wav> ParseWav(const std::vector<uint8_t>& b, std::string& error) {
             return std::nullopt;
         }
         if (id == "fmt ") {
-            if (size < 16 || u16(at + 8) != 1 || u16(at + 10) != 1 || u16(at + 22) != 16 ||
-                u16(at + 20) != 2 || u32(at + 16) != u32(at + 12) * 2) {
+            if (size < 16 || u16(at + 8) != 1 || u16(at + 10) != 1 || u16(at + 22) != 16 || u16(at + 20) != 2 ||
+                u32(at + 16) != u32(at + 12) * 2) {
                 error = "format is not mono 16-bit PCM";
                 return std::nullopt;
             }
@@ -199,7 +222,8 @@ std::optional<Wav> ParseWav(const std::vector<uint8_t>& b, std::string& error) {
                 return std::nullopt;
             }
             wav.samples.resize(size / 2);
-            for (size_t i = 0; i < size / 2; ++i) wav.samples[i] = float(int16_t(u16(at + 8 + 2 * i))) / 32768.0f;
+            for (size_t i = 0; i < size / 2; ++i)
+                wav.samples[i] = float(int16_t(u16(at + 8 + 2 * i))) / 32768.0f;
             return wav;
         }
         at += 8 + size + (size & 1);
@@ -219,9 +243,11 @@ protected:
     /// Every clip the table names (the congratulation cheer included), by clip name.
     std::vector<std::string> Clips() const {
         std::vector<std::string> clips;
-        for (const auto& s : table["listSounds"]) clips.push_back(s["clip"].get<std::string>());
+        for (const auto& s : table["listSounds"])
+            clips.push_back(s["clip"].get<std::string>());
         clips.push_back(table["congratSound"]["clip"].get<std::string>());
-        for (auto& c : clips) c = c.substr(c.find('/') + 1);
+        for (auto& c : clips)
+            c = c.substr(c.find('/') + 1);
         return clips;
     }
 
