@@ -37,6 +37,7 @@ struct Row {
     Row& elastic() { return d.elastic = true, *this; }
     Row& lace() { return d.lace = true, *this; }
     Row& tucked() { return d.tucked = true, *this; }
+    Row& legs(int length, Cut cut) { return d.legLength = length, d.legCut = cut, *this; }
 };
 
 using S = SleeveLen;
@@ -149,17 +150,19 @@ const std::vector<Design>& BoySuits() {
         Row(p::Grey, p::Sky).neck(Neck::Lapel).both(S::Long).cut(Cut::Straight).buttons(6).doubleBreasted()
             .pockets(2).bowTie(),
         Row(p::Brown, p::Sun).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed).buttons(4).pockets(2).tie(),
-        Row(p::Green, p::Sun).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().pockets(2).cuffs(),
+        Row(p::Green, p::Sun).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().pockets(2).cuffs()
+            .legs(3, Cut::Jogger),
         Row(kNavy, p::White).neck(Neck::Shawl).both(S::Long).cut(Cut::Curved).buttons(1).bowTie(),
         Row(p::Red, p::Cream).neck(Neck::V).both(S::Long).cut(Cut::Band).buttons(5).pockets(2).cuffs(),
-        Row(p::Sky, p::Sun).neck(Neck::Collar).both(S::Long).cut(Cut::Band).buttons(4).pockets(2).cuffs(),
+        Row(p::Sky, p::Sun).neck(Neck::Collar).both(S::Long).cut(Cut::Band).buttons(4).pockets(2).cuffs()
+            .legs(0, Cut::Regular),
         Row(kKhaki, p::Brown).neck(Neck::Collar).both(S::Long).cut(Cut::Straight).buttons(4).pockets(4).belt(),
         Row(p::Violet, p::Pink).fill(Fill::Check).neck(Neck::Lapel).both(S::Long).cut(Cut::Curved).buttons(3)
             .pockets(2).tie(),
         Row(p::Teal, p::Sun).fill(Fill::Check).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed).buttons(5)
             .bowTie(),
         Row(p::Orange, p::Brown).neck(Neck::Stand).both(S::Long).length(0).cut(Cut::Band).zip().cuffs()
-            .pockets(2),
+            .pockets(2).legs(1, Cut::Wide),
         Row(p::Shade(p::Grey), p::Red).neck(Neck::Lapel).both(S::Long).length(3).cut(Cut::Tails).buttons(6)
             .doubleBreasted().patches(),
     });
@@ -245,7 +248,8 @@ const std::vector<Design>& Samples(int k) {
             Row(p::Red, p::Sun).fill(Fill::Check).neck(Neck::Lapel).both(S::Long).buttons(3).pockets(3).bowTie(),
             Row(p::Teal, p::White).fill(Fill::StripesV).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed)
                 .buttons(4).tie(),
-            Row(p::Sun, p::Blue).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().cuffs().motif(Motif::Star),
+            Row(p::Sun, p::Blue).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().cuffs().motif(Motif::Star)
+                .legs(0, Cut::Regular),
             Row(kNavy, p::Sun).fill(Fill::StripesV).neck(Neck::Lapel).both(S::Long).cut(Cut::Tails).length(3)
                 .buttons(6).doubleBreasted(),
             Row(p::Green, p::White).fill(Fill::Check).neck(Neck::Shawl).both(S::Long).buttons(1).bowTie(),

@@ -58,6 +58,9 @@ struct Design {
     bool lace = false;      ///< scalloped hem trim
     /// A shirt made to be worn tucked in.
     bool tucked = false;
+    /// Suits: the trousers below the jacket (length 0 shorts .. 3 full, and their cut).
+    int legLength = 3;
+    Cut legCut = Cut::Regular;
 };
 
 /// The design of catalogue model `index` of the kind (throws past the kind's model count).

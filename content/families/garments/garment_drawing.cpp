@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/core/canvas.h"
+#include "content/families/child_rig_layout.h"
 
 namespace content::garments {
 namespace {
@@ -104,13 +105,19 @@ TopGeom MakeTopGeom(const GarmentKind& k, const Design& d) {
     g.top = 42;
     g.strap = 34;
     if (IsSuit(k)) {
-        g.shoulder = W / 2 - m - 2, g.drop = 26, g.armpitY = g.top + 0.27 * H, g.armpit = W / 2 - m - 16;
-        g.hemY = d.length == 0 ? 0.72 * H : H - m - (d.cut == Cut::Tails ? 0 : 20);
+        // The jacket reaches from the shoulders to the hips (where the rigs' shirt frame ends); the trousers
+        // below it are drawn first (SuitTrousers).
+        const double jacket = (child_rig::kSuitFrame.y1 - child_rig::kShirtFrame.y0) * k.scale;
+        g.H = jacket;
+        g.shoulder = W / 2 - m - 2, g.drop = 26, g.armpitY = g.top + 0.27 * jacket, g.armpit = W / 2 - m - 16;
+        g.hemY = d.length == 0 ? 0.74 * jacket : d.cut == Cut::Tails ? 1.28 * jacket : jacket - 10;
         g.hemHalf = d.cut == Cut::Band ? W / 2 - m - 30 : W / 2 - m - 18;
         g.strap = 52;
     } else if (IsDress(k)) {
-        g.shoulder = 180, g.drop = 22, g.armpitY = g.top + 0.17 * H, g.armpit = 150;
-        g.waistY = 0.36 * H, g.waistHalf = 118;
+        // The bodice is as wide as the rigs' shirt frame; the skirt takes the dress frame's whole width.
+        const double bodice = child_rig::kShirtFrame.width() / 2 * k.scale;
+        g.shoulder = bodice - 4, g.drop = 22, g.armpitY = g.top + 0.17 * H, g.armpit = bodice * 0.84;
+        g.waistY = 0.36 * H, g.waistHalf = bodice * 0.66;
         g.hemY = d.length <= 1 ? 0.70 * H : d.length == 2 ? 0.84 * H : H - m - 4;
         g.strap = 30;
     } else {
@@ -119,19 +126,20 @@ TopGeom MakeTopGeom(const GarmentKind& k, const Design& d) {
         g.hemHalf = d.cut == Cut::Peplum ? W / 2 - m - 6 : W / 2 - m - 30;
         g.waistY = 0.56 * H, g.waistHalf = W / 2 - m - 50;
     }
+    const double Hn = g.H; // the top's own height (a suit's jacket)
     switch (d.neck) {
-    case Neck::Boat: g.nw = 0.26 * W, g.depth = 0.035 * H; break;
-    case Neck::V: g.nw = 0.15 * W, g.depth = (IsSuit(k) ? 0.36 : 0.2) * H; break;
-    case Neck::Square: g.nw = 0.19 * W, g.depth = 0.12 * H; break;
-    case Neck::Sweetheart: g.nw = 0.19 * W, g.depth = 0.12 * H; break;
-    case Neck::Turtle: g.nw = 0.13 * W, g.depth = 0.03 * H; break;
-    case Neck::Sailor: g.nw = 0.15 * W, g.depth = 0.18 * H; break;
+    case Neck::Boat: g.nw = 0.26 * W, g.depth = 0.035 * Hn; break;
+    case Neck::V: g.nw = 0.15 * W, g.depth = (IsSuit(k) ? 0.36 : 0.2) * Hn; break;
+    case Neck::Square: g.nw = 0.19 * W, g.depth = 0.12 * Hn; break;
+    case Neck::Sweetheart: g.nw = 0.19 * W, g.depth = 0.12 * Hn; break;
+    case Neck::Turtle: g.nw = 0.13 * W, g.depth = 0.03 * Hn; break;
+    case Neck::Sailor: g.nw = 0.15 * W, g.depth = 0.18 * Hn; break;
     case Neck::Lapel:
-    case Neck::Shawl: g.nw = 0.14 * W, g.depth = 0.04 * H, g.printedOpening = true, g.openingDepth = 0.4 * H; break;
-    default: g.nw = 0.16 * W, g.depth = 0.07 * H; break;
+    case Neck::Shawl: g.nw = 0.14 * W, g.depth = 0.04 * Hn, g.printedOpening = true, g.openingDepth = 0.4 * Hn; break;
+    default: g.nw = 0.16 * W, g.depth = 0.07 * Hn; break;
     }
     if (d.neck == Neck::V && (d.tie || d.bowTie)) // a waistcoat over a shirt: the V is printed, not cut
-        g.printedOpening = true, g.openingDepth = g.depth, g.nw = 0.14 * W, g.depth = 0.04 * H;
+        g.printedOpening = true, g.openingDepth = g.depth, g.nw = 0.14 * W, g.depth = 0.04 * Hn;
     if (IsDress(k)) g.nw = std::min(g.nw, 0.17 * W);
     return g;
 }
@@ -339,7 +347,8 @@ TrouserGeom MakeTrouserGeom(const GarmentKind& k, const Design& d) {
     g.waistY = m + 4, g.waistHalf = W / 2 - m - 22 * sx, g.band = 0.065 * H;
     g.hipY = 0.2 * H, g.hipHalf = W / 2 - m - 2;
     g.legY = d.length == 0 ? 0.44 * H : d.length == 1 ? 0.64 * H : d.length == 2 ? 0.8 * H : H - m;
-    g.crotchY = std::min(0.40 * H, g.legY - 0.09 * H);
+    // The crotch where the rigs' trouser mesh passes from the hip to the legs.
+    g.crotchY = std::min(0.34 * H, g.legY - 0.09 * H);
     g.kneeY = g.crotchY + (g.legY - g.crotchY) * 0.5;
     switch (d.cut) {
     case Cut::Slim: g.outerHem = 150 * sx, g.innerHem = 30 * sx; break;
@@ -482,7 +491,25 @@ void Collar(GarmentPainter& gp, const TopGeom& g, const Design& d, eng::Color c,
         }, c);
 }
 
+/// A suit's trousers, in the part of the suit frame that the rigs' trouser frame covers.
+void SuitTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& look) {
+    namespace r = child_rig;
+    GarmentKind legs = k;
+    legs.bodyWidth = int(std::lround(r::kPantFrame.width() * k.scale));
+    const double top = (r::kSuitFrame.y1 - r::kPantFrame.y1) * k.scale;
+    legs.bodyHeight = int(std::lround(k.bodyHeight - top));
+    Design t = d;
+    t.cut = d.legCut, t.length = d.legLength, t.fill = d.fill == Fill::Yoke ? Fill::Flat : d.fill;
+    t.belt = t.bow = t.drawstring = t.elastic = t.cuffs = t.lace = t.sideStripe = false;
+    t.patches = false, t.pockets = 2, t.motif = Motif::None;
+    cairo_save(cr);
+    cairo_translate(cr, (k.bodyWidth - legs.bodyWidth) / 2.0, top);
+    DrawTrousers(cr, legs, t, look);
+    cairo_restore(cr);
+}
+
 void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& look) {
+    if (IsSuit(k)) SuitTrousers(cr, k, d, look);
     GarmentPainter gp(cr, d, look);
     const TopGeom g = MakeTopGeom(k, d);
     const bool dress = IsDress(k), suit = IsSuit(k);
@@ -738,7 +765,7 @@ void DrawSkirt(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& l
     GarmentPainter gp(cr, d, look);
     const double W = k.bodyWidth, H = k.bodyHeight;
     SkirtGeom g;
-    g.cx = W / 2, g.waistY = kMargin + 4, g.waistHalf = 0.28 * W, g.cut = d.cut, g.tiers = d.tiers;
+    g.cx = W / 2, g.waistY = kMargin + 4, g.waistHalf = 0.31 * W, g.cut = d.cut, g.tiers = d.tiers;
     g.hemY = d.length == 0 ? 0.62 * H : d.length == 3 ? H - kMargin - 4 : 0.86 * H;
     g.hemHalf = SkirtHemHalf(d.cut, W);
     const double band = 34;
@@ -770,15 +797,16 @@ void DrawSkirt(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& l
             gp.Fold([&] { cairo_move_to(cr, x, g.waistY + 8); cairo_line_to(cr, x, g.waistY + band - 8); });
     if (d.buttons > 0)
         for (int i = 0; i < d.buttons; ++i)
-            gp.Button(g.cx, g.waistY + band + 26 + (g.hemY - g.waistY - band - 60) * i / std::max(1, d.buttons - 1), 9);
+            gp.Button(g.cx, g.waistY + band + 26 + (g.hemY - g.waistY - band - 96) * i / std::max(1, d.buttons - 1), 9);
     if (d.cut == Cut::Pencil)
         gp.Line([&] { cairo_move_to(cr, g.cx, g.hemY); cairo_line_to(cr, g.cx, g.hemY - 50); });
     if (d.pockets >= 2)
         for (int s : {-1, 1})
             gp.Line([&] {
                 cairo_move_to(cr, g.cx + s * g.waistHalf * 0.5, g.waistY + band);
+                const double side = g.waistHalf + (g.cut == Cut::Pencil ? 8 : 30); // the side seam at that height
                 cairo_curve_to(cr, g.cx + s * g.waistHalf * 0.55, g.waistY + band + 40, g.cx + s * g.waistHalf,
-                               g.waistY + band + 60, g.cx + s * (g.waistHalf + 30), g.waistY + band + 64);
+                               g.waistY + band + 60, g.cx + s * side, g.waistY + band + 64);
             });
     if (d.belt) gp.Part([&] { cairo_rectangle(cr, g.cx - 20, g.waistY + 2, 40, band - 4); }, p::Sun, false);
     if (d.bow) gp.Bow(g.cx + (d.cut == Cut::Wrap ? g.waistHalf * 0.7 : 0), g.waistY + band / 2, 36, d.accent);
@@ -898,12 +926,8 @@ Layout ComputeLayout(const GarmentKind& kind, const Design& d, const eng::Image&
     double extentX = bw / 2.0, extentY = bh / 2.0;
     double wornExtentX = bw / 2.0, wornExtentY = bh / 2.0;
     if (L.left || L.right) {
-        const TopGeom g = MakeTopGeom(kind, d);
-        // As worn: the sleeve hangs from the shoulder point, its body side a third of its width over the body.
-        const int overlap = int(std::lround(sw * 0.3));
-        const int wx = int(std::lround(g.shoulder)) + sw / 2 - overlap;
-        const int sleeveTop = int(std::lround(g.top)) - 6;
-        const int wy = bh / 2 - (sleeveTop + sh / 2);
+        // As worn: where the rigs' sleeve frame sits beside their body frame.
+        const int wx = -kind.sleeveOffsetX, wy = kind.sleeveOffsetY;
         wornExtentX = std::max(wornExtentX, double(wx + sw / 2));
         wornExtentY = std::max(wornExtentY, double(std::abs(wy) + sh / 2));
 

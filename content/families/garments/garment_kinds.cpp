@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <cmath>
+
+#include "content/families/child_rig_layout.h"
 #include "content/families/garment_counts.h"
 
 namespace content::garments {
@@ -15,33 +18,54 @@ const content::GarmentCount& Count(std::string_view name) {
     throw std::runtime_error("no garment count for " + std::string(name));
 }
 
+/// Sizes from the rigs' frames: the body frame and (for sleeved kinds) the sleeve frames, times `scale`.
+GarmentKind Sized(GarmentKind k, const child_rig::Frame& body, double scale) {
+    auto even = [](double v) {
+        const long n = std::lround(v);
+        if (n % 2) throw std::runtime_error("garment piece size is odd");
+        return int(n);
+    };
+    k.scale = scale;
+    k.bodyWidth = even(body.width() * scale), k.bodyHeight = even(body.height() * scale);
+    k.models = Count(k.name).models, k.samples = Count(k.name).samples;
+    if (k.sleeved) {
+        const child_rig::Frame& sleeve = child_rig::kLeftSleeveFrame;
+        k.sleeveWidth = even(sleeve.width() * scale), k.sleeveHeight = even(sleeve.height() * scale);
+        k.sleeveOffsetX = int(std::lround((sleeve.centerX() - body.centerX()) * scale));
+        k.sleeveOffsetY = int(std::lround((sleeve.centerY() - body.centerY()) * scale));
+    }
+    return k;
+}
+
 } // namespace
 
 const std::array<GarmentKind, 7>& Kinds() {
+    namespace r = child_rig;
+    // Pixels per rig unit, chosen so every piece has even sizes and the flat layout fits the capture window.
     static const std::array<GarmentKind, 7> kinds = {{
-        {0, ItemType::Boy_Shirt, "Boy_Shirt", "Shirt", true, 380, 440, 130, 360, Count("Boy_Shirt").models, Count("Boy_Shirt").samples,
-         "clothes/shirt", "clothes/L_arm", "clothes/R_arm",
-         "clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm",
-         {"shirt", "shirt2"}, "clothes/L_arm", "clothes/R_arm"},
-        {1, ItemType::Boy_Trouser, "Boy_Trouser", "Pant", false, 400, 600, 0, 0, Count("Boy_Trouser").models, Count("Boy_Trouser").samples,
-         "clothes/pant", "", "", "clothes/macdinh/pant", "", "", {"pant", nullptr}, "", ""},
-        {2, ItemType::Boy_Suit, "Boy_Suit", "Suit", true, 420, 500, 140, 380, Count("Boy_Suit").models, Count("Boy_Suit").samples,
-         "clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit",
-         "clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit",
-         {"clothes/suit", nullptr}, "clothes/L_arm", "clothes/R_arm"},
+        Sized({0, ItemType::Boy_Shirt, "Boy_Shirt", "Shirt", true, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/shirt", "clothes/L_arm", "clothes/R_arm",
+               "clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm",
+               {"shirt", "shirt2"}, "clothes/L_arm", "clothes/R_arm"}, r::kShirtFrame, 1.4),
+        Sized({1, ItemType::Boy_Trouser, "Boy_Trouser", "Pant", false, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/pant", "", "", "clothes/macdinh/pant", "", "", {"pant", nullptr}, "", ""}, r::kPantFrame, 1.4),
+        Sized({2, ItemType::Boy_Suit, "Boy_Suit", "Suit", true, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit",
+               "clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit",
+               {"clothes/suit", nullptr}, "clothes/L_arm", "clothes/R_arm"}, r::kSuitFrame, 1.2),
         // The girl's dress samples use the suit's attachment names (the skeleton keeps one sample set).
-        {3, ItemType::Girl_Dress, "Girl_Dress", "Dress", true, 460, 680, 120, 300, Count("Girl_Dress").models, Count("Girl_Dress").samples,
-         "clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm",
-         "clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit",
-         {"dress", nullptr}, "clothes/L_arm", "clothes/R_arm"},
-        {4, ItemType::Girl_Trouser, "Girl_Trouser", "Pant", false, 380, 580, 0, 0, Count("Girl_Trouser").models, Count("Girl_Trouser").samples,
-         "clothes/pant", "", "", "clothes/macdinh/pant", "", "", {"pant", nullptr}, "", ""},
-        {5, ItemType::Girl_Shirt, "Girl_Shirt", "Shirt", true, 380, 440, 130, 360, Count("Girl_Shirt").models, Count("Girl_Shirt").samples,
-         "clothes/shirt", "clothes/L_arm", "clothes/R_arm",
-         "clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm",
-         {"shirt", "shirt2"}, "clothes/L_arm", "clothes/R_arm"},
-        {6, ItemType::Girl_Skirt, "Girl_Skirt", "Skirt", false, 500, 380, 0, 0, Count("Girl_Skirt").models, Count("Girl_Skirt").samples,
-         "clothes/skirt", "", "", "clothes/macdinh/skirt", "", "", {"skirt", nullptr}, "", ""},
+        Sized({3, ItemType::Girl_Dress, "Girl_Dress", "Dress", true, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm",
+               "clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit",
+               {"dress", nullptr}, "clothes/L_arm", "clothes/R_arm"}, r::kDressFrame, 1.2),
+        Sized({4, ItemType::Girl_Trouser, "Girl_Trouser", "Pant", false, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/pant", "", "", "clothes/macdinh/pant", "", "", {"pant", nullptr}, "", ""}, r::kPantFrame, 1.4),
+        Sized({5, ItemType::Girl_Shirt, "Girl_Shirt", "Shirt", true, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/shirt", "clothes/L_arm", "clothes/R_arm",
+               "clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm",
+               {"shirt", "shirt2"}, "clothes/L_arm", "clothes/R_arm"}, r::kShirtFrame, 1.4),
+        Sized({6, ItemType::Girl_Skirt, "Girl_Skirt", "Skirt", false, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+               "clothes/skirt", "", "", "clothes/macdinh/skirt", "", "", {"skirt", nullptr}, "", ""}, r::kSkirtFrame, 1.6),
     }};
     return kinds;
 }

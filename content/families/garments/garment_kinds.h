@@ -2,7 +2,8 @@
 // The seven garment kinds as the generator draws and names them: item kinds, the pixel size of each
 // texture piece, how many models and samples each kind has, and the attachment, region and resource names
 // that the clothes loader looks up. Every piece of one kind has the same pixel size (the silhouette varies
-// inside it), so one attachment size per kind in the child rigs fits every model of the kind.
+// inside it): the child rigs' frame of its slot (child_rig_layout.h) times the kind's pixels per rig unit,
+// so a piece has its slot's shape and a re-pointed attachment shows it undistorted.
 #include <array>
 #include <string>
 
@@ -21,8 +22,11 @@ struct GarmentKind {
     const char* name = "";         ///< "Boy_Shirt"
     const char* shadowName = "";   ///< "Shirt": Clothes/<name>/Base_Shadow/<shadowName>_<i>
     bool sleeved = false;          ///< shirts, suits and dresses have sleeve pieces
+    double scale = 1;              ///< texture pixels per rig unit (the garment canvas shows pieces at scale 1)
     int bodyWidth = 0, bodyHeight = 0;     ///< body piece, pixels (even)
     int sleeveWidth = 0, sleeveHeight = 0; ///< each sleeve piece, pixels (even); 0 for one-piece kinds
+    /// Where the left sleeve sits as worn, relative to the body's centre (pixels, y up); the right one mirrors.
+    int sleeveOffsetX = 0, sleeveOffsetY = 0;
     int models = 0;                ///< catalogue garment models (garment_counts.h, shared with the rigs)
     int samples = 0;               ///< built-in sample garments
     /// Attachment name prefixes (followed by the garment number n = index + 1): catalogue/custom and sample.
