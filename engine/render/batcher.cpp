@@ -44,7 +44,8 @@ Batcher::Batcher(GraphicsDevice& device) : device_(device) {
     glBindBuffer(GL_ARRAY_BUFFER, depthVbo_);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     glBindVertexArray(0);
-    untinted_ = CreateUntintedDefaultShader();
+    untinted_ = CreateUntintedDefaultShader(false);
+    plain_ = CreateUntintedDefaultShader(true);
     vertices_.reserve(4096);
     indices_.reserve(6144);
     batches_.reserve(256);
@@ -101,15 +102,24 @@ DrawState Batcher::Resolve(const DrawState& state) const {
     return r;
 }
 
-void Batcher::AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex) {
+void Batcher::AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex, bool tinted) {
     uint32_t lastVertex = uint32_t(vertices_.size()) - 1;
     if (!batches_.empty() && batches_.back().state == resolved) {
         batches_.back().indexCount += indexCount;
         batches_.back().lastVertex = lastVertex;
+        batches_.back().tinted |= tinted;
         return;
     }
-    batches_.push_back({resolved, uint32_t(indices_.size()) - indexCount, indexCount, firstVertex, lastVertex});
+    batches_.push_back({resolved, uint32_t(indices_.size()) - indexCount, indexCount, firstVertex, lastVertex, tinted});
 }
+
+namespace {
+
+bool IsWhite(Color32 c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+} // namespace
 
 void Batcher::SubmitQuad(const DrawState& state, const Vertex (&corners)[4]) {
     if (!inPass_) return;
@@ -117,7 +127,9 @@ void Batcher::SubmitQuad(const DrawState& state, const Vertex (&corners)[4]) {
     vertices_.insert(vertices_.end(), corners, corners + 4);
     const uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
     indices_.insert(indices_.end(), quad, quad + 6);
-    AddBatch(Resolve(state), 6, base);
+    AddBatch(Resolve(state), 6, base,
+             !IsWhite(corners[0].color) || !IsWhite(corners[1].color) || !IsWhite(corners[2].color) ||
+                 !IsWhite(corners[3].color));
     TagDepth(base);
     ++frame_.quads;
 }
@@ -146,7 +158,7 @@ void Batcher::SubmitSprite(const DrawState& state, const Affine2& t, const Sprit
             vertices_.push_back({t.Apply(sprite.MeshPointToLocal(p)), {(px.x + p.x) * iw, (px.y + p.y) * ih}, color});
         for (uint16_t i : mesh.indices)
             indices_.push_back(base + i);
-        AddBatch(Resolve(state), uint32_t(mesh.indices.size()), base);
+        AddBatch(Resolve(state), uint32_t(mesh.indices.size()), base, !IsWhite(color));
         TagDepth(base);
         ++frame_.meshes;
     } else {
@@ -185,7 +197,10 @@ void Batcher::SubmitMesh(const DrawState& state, std::span<const Vertex> vertice
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (size_t i = 0; i < count; ++i)
         indices_.push_back(base + indices[i]);
-    AddBatch(Resolve(state), uint32_t(count), base);
+    bool tinted = false;
+    for (const Vertex& v : vertices)
+        tinted = tinted || !IsWhite(v.color);
+    AddBatch(Resolve(state), uint32_t(count), base, tinted);
     TagDepth(base);
     ++frame_.meshes;
 }
@@ -241,20 +256,23 @@ void Batcher::AppendOccluders() {
         const uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
         indices_.insert(indices_.end(), quad, quad + 6);
         uint32_t lastVertex = base + 3, firstIndex = uint32_t(indices_.size()) - 6;
+        const bool tinted = !IsWhite(o.corners[0].color);
         if (!prepassBatches_.empty() && prepassBatches_.back().state == o.state) {
             prepassBatches_.back().indexCount += 6;
             prepassBatches_.back().lastVertex = lastVertex;
+            prepassBatches_.back().tinted |= tinted;
         } else {
-            prepassBatches_.push_back({o.state, firstIndex, 6, base, lastVertex});
+            prepassBatches_.push_back({o.state, firstIndex, 6, base, lastVertex, tinted});
         }
         ++frame_.occluders;
     }
 }
 
-const Shader* Batcher::ProgramFor(const Material& material) const {
+const Shader* Batcher::ProgramFor(const Material& material, bool tinted) const {
     const Shader* shader = material.shader().get();
-    if (untinted_ && shader == device_.GetShader(BuiltinShader::Default).get() && material.color() == Color::White())
-        return untinted_.get();
+    if (shader == device_.GetShader(BuiltinShader::Default).get() && untinted_ && plain_ &&
+        material.color() == Color::White())
+        return tinted ? untinted_.get() : plain_.get();
     return shader;
 }
 
@@ -266,10 +284,10 @@ void Batcher::DrawBatches(const std::vector<Batch>& batches, bool opaque) {
     const Shader* lastProgram = nullptr;
     for (const Batch& b : batches) {
         const DrawState& s = b.state;
-        const Shader* program = ProgramFor(*s.material);
+        const Shader* program = ProgramFor(*s.material, b.tinted);
         if (!program) continue;
         if (s.material != lastMaterial || program != lastProgram) {
-            if (program == untinted_.get())
+            if (program == untinted_.get() || program == plain_.get())
                 gl::UseProgram(program->glProgram()); // its only property is _MainTex, on unit 0
             else
                 s.material->Apply(white);

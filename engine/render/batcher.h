@@ -23,9 +23,10 @@
 // built-in ones, or into a framebuffer without depth, is drawn without it.
 //
 // Texture: the draw's own, else the material's _MainTex, else white. Material: the draw's own, else the
-// device's default (Sprites/Default). The clip rectangle is given in vertex space and becomes a scissor box
-// (its bounding box in target pixels). Textures and materials named by pointer must stay alive until
-// EndPass; material values are read at EndPass.
+// device's default (Sprites/Default); a Sprites/Default material whose _Color is white draws with a variant
+// that skips that multiply (and the vertex colour's, when every vertex of the batch is white). The clip rectangle is
+// given in vertex space and becomes a scissor box (its bounding box in target pixels). Textures and materials named by
+// pointer must stay alive until EndPass; material values are read at EndPass.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -124,6 +125,8 @@ private:
         uint32_t indexCount = 0;
         uint32_t firstVertex = 0;
         uint32_t lastVertex = 0;
+        /// Some vertex colour is not white.
+        bool tinted = false;
     };
     /// A sprite's opaque core, drawn by the pre-pass.
     struct Occluder {
@@ -132,15 +135,16 @@ private:
         float depth = 0.0f;
     };
     DrawState Resolve(const DrawState& state) const;
-    void AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex);
+    void AddBatch(const DrawState& resolved, uint32_t indexCount, uint32_t firstVertex, bool tinted);
     void ScissorFor(const Rect& clip, int out[4]) const;
     /// Gives the vertices added since `first` this submission's depth (pre-pass passes only).
     void TagDepth(uint32_t first);
     bool PrepassApplies();
     void AppendOccluders();
     void DrawBatches(const std::vector<Batch>& batches, bool opaque);
-    /// The program a batch draws with: the material's, or the untinted default for a white Sprites/Default.
-    const Shader* ProgramFor(const Material& material) const;
+    /// The program a batch draws with: the material's, or for a white Sprites/Default material a variant
+    /// without its _Color (and without the vertex colour when every vertex is white).
+    const Shader* ProgramFor(const Material& material, bool tinted) const;
 
     GraphicsDevice& device_;
     uint32_t vao_ = 0;
@@ -148,6 +152,7 @@ private:
     uint32_t ibo_ = 0;
     uint32_t depthVbo_ = 0;
     std::shared_ptr<Shader> untinted_;
+    std::shared_ptr<Shader> plain_;
     std::vector<Vertex> vertices_;
     std::vector<float> depths_;
     std::vector<Occluder> occluders_;

@@ -42,10 +42,17 @@ void main() {
 }
 )";
 
-// Sprites/Default with a white _Color: one multiply less per pixel, the same result.
+// Sprites/Default with a white _Color: one multiply less per pixel, the same result; and with white vertex
+// colours too: the texture alone.
 constexpr const char* kUntinted = R"(
 void main() {
     fragColor = texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+constexpr const char* kPlain = R"(
+void main() {
+    fragColor = texture(_MainTex, v_uv);
 }
 )";
 
@@ -151,7 +158,8 @@ std::shared_ptr<Shader> CreateBuiltinShader(BuiltinShader which) {
     return shader;
 }
 
-std::shared_ptr<Shader> CreateUntintedDefaultShader() {
+std::shared_ptr<Shader> CreateUntintedDefaultShader(bool whiteVertices) {
+    if (whiteVertices) return Shader::Create("Sprites/Default (plain)", kVertex, std::string(kFragmentHeader) + kPlain);
     return Shader::Create("Sprites/Default (untinted)", kVertex, std::string(kFragmentHeader) + kUntinted);
 }
 

@@ -30,8 +30,9 @@ inline constexpr int kBuiltinShaderCount = 5;
 const char* BuiltinShaderName(BuiltinShader shader);
 /// Compiles one built-in shader and sets its property defaults (needs a current GL context).
 std::shared_ptr<Shader> CreateBuiltinShader(BuiltinShader shader);
-/// Sprites/Default without the _Color multiply, which the batcher draws with in place of Sprites/Default
-/// while a material's _Color is white (the same pixels, a little less work for each).
-std::shared_ptr<Shader> CreateUntintedDefaultShader();
+/// Sprites/Default without the _Color multiply (and, with whiteVertices, without the vertex colour too),
+/// which the batcher draws with in place of Sprites/Default while a material's _Color is white (and every
+/// vertex of the batch is white): the same pixels, a little less work for each.
+std::shared_ptr<Shader> CreateUntintedDefaultShader(bool whiteVertices);
 
 } // namespace eng
