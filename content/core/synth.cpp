@@ -669,7 +669,7 @@ Samples Shaker(double, double, float velocity) {
 
 Samples WoodBlock(double frequency, double, float velocity) {
     const double f = frequency > 0 ? frequency : 900;
-    Samples out = StruckPartials(f, {{1, 1, 0.045}, {2.63, 0.35f, 0.02}}, 0.0008, 0.2, velocity);
+    Samples out = StruckPartials(f, {{1, 1, 0.045}, {2.63, 0.35f, 0.02}}, 0.0012, 0.2, velocity);
     FadeOut(out, 0.02);
     return out;
 }

@@ -112,15 +112,17 @@ Samples SelectCharacter() {
 // Camera shutter: two mechanical clicks with a short whirr between, in a small room.
 Samples TakePicture() {
     Noise noise(21);
-    Svf click(3200, 1.0), whirr(1300, 3.0);
+    Svf click(2600, 0.8), whirr(1300, 3.0), slap(1500, 1.2);
     Samples out = Make(0.45, [&](double t) {
         const float n = noise.White();
-        const float clicks = Strike(t, 0.0005, 0.006) + 0.8f * Strike(t - 0.13, 0.0005, 0.008);
+        const float clicks = Strike(t, 0.0008, 0.012) + 0.8f * Strike(t - 0.13, 0.0008, 0.014);
         const float body =
             (Strike(t, 0.001, 0.02) + 0.7f * Strike(t - 0.13, 0.001, 0.02)) * float(std::sin(kTwoPi * 160 * t));
         const double w = std::clamp((t - 0.015) / 0.105, 0.0, 1.0);
         const float motor = float(std::sin(std::numbers::pi * w) * (0.5 + 0.5 * std::sin(kTwoPi * 90 * t)));
-        return clicks * click.Process(n).band + 0.15f * body + 0.3f * motor * whirr.Process(n).band;
+        const float mirror = Strike(t, 0.002, 0.03) + 0.8f * Strike(t - 0.13, 0.002, 0.03);
+        return clicks * click.Process(n).band + 0.15f * body + 0.6f * motor * whirr.Process(n).band +
+               0.6f * mirror * slap.Process(n).band;
     });
     Reverb room(0.3f, 0.5f, 0.5f);
     ProcessWithTail(out, 0.1, [&](float x) { return room.Process(x); });
@@ -477,13 +479,13 @@ Samples Scissors() {
         const float n = noise.White();
         const float shh = slide.At(t - 0.02, 0.08) * slideBand.Process(slideHigh.Process(n).high).band;
         const double c = t - close;
-        const float tick = Strike(c, 0.0005, 0.004) * click.Process(n).band;
+        const float tick = 0.6f * Strike(c, 0.0008, 0.006) * click.Process(n).band;
         float ring = 0;
         const double modes[][2] = {{2900, 0.025}, {4100, 0.018}, {5600, 0.01}};
         for (auto& m : modes)
             ring += Strike(c, 0.0005, m[1]) * float(std::sin(kTwoPi * m[0] * std::max(0.0, c)));
         const float crunch = Strike(c, 0.002, 0.03) * cloth.Process(n).band;
-        return mellow.LowPass(0.35f * shh + tick + 0.3f * ring / 3 + 0.5f * crunch);
+        return mellow.LowPass(0.35f * shh + tick + 0.3f * ring / 3 + 0.7f * crunch);
     });
 }
 
