@@ -1,7 +1,7 @@
 #pragma once
 // A small offline synthesiser for the game's sound effects and tunes (build time only). Sound is mono float
-// samples in -1..1 at a given sample rate; everything is rendered ahead of time and is deterministic: noise is
-// seeded and nothing reads a clock, so the same program writes the same bytes on every run.
+// samples in -1..1 at 44.1 kHz; everything is rendered ahead of time and is deterministic: noise is seeded
+// and nothing reads a clock, so the same program writes the same bytes on every run.
 //
 //   - Oscillator: band-limited sine, triangle, soft square and soft saw read from single-cycle tables; the
 //     frequency may change every sample (glides, vibrato).
@@ -13,7 +13,8 @@
 //   - Sequencer: notes from a text line ("C5 E5 G5:2 - C4+E4+G4:4"), drum hits from a step pattern
 //     ("x..o"), and RenderLoop: tracks of whole bars whose note tails wrap round to the start of the loop.
 //   - Instruments: a few pleasant voices (marimba, glockenspiel, pluck, ocarina, bass, pad, drums).
-//   - Levels (peak, RMS, DC), normalisation and 16-bit PCM WAV encoding.
+//   - Levels (peak, RMS, DC), normalisation, Finish (a sound made into a game clip: DC, fades, rate, level),
+//     16-bit PCM WAV encoding, and a waveform picture for previews.
 //
 //     synth::Samples ding = synth::instruments::Glockenspiel(synth::NoteFrequency("E6"), 0.3, 1);
 //     synth::Normalise(ding, -10, -1);
