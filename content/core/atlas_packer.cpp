@@ -110,12 +110,12 @@ void Bleed(eng::Image& page, int passes) {
 
 AtlasPacker::AtlasPacker(AtlasPackerOptions options) : options_(std::move(options)) {}
 
-void AtlasPacker::Add(const std::string& name, const eng::Image& image) {
+void AtlasPacker::Add(const std::string& name, const eng::Image& image, bool strip) {
     if (packed_) throw std::runtime_error("atlas: picture '" + name + "' added after packing");
     if (name.empty() || name.find('\n') != std::string::npos) throw std::runtime_error("atlas: bad picture name");
     if (Has(name)) throw std::runtime_error("atlas: picture '" + name + "' added twice");
     if (image.empty()) throw std::runtime_error("atlas: picture '" + name + "' is empty");
-    inputs_.push_back({name, ToRgba(image)});
+    inputs_.push_back({name, ToRgba(image), strip});
 }
 
 bool AtlasPacker::Has(const std::string& name) const {
@@ -134,7 +134,7 @@ void AtlasPacker::Pack(const std::string& pageBaseName) {
         Piece p;
         p.input = i;
         p.width = img.width(), p.height = img.height();
-        if (options_.stripWhitespace) {
+        if (options_.stripWhitespace && inputs_[i].strip) {
             int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
             for (int y = 0; y < img.height(); ++y) {
                 const uint8_t* row = img.Row(y);

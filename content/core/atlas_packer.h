@@ -18,6 +18,10 @@
 // the original picture still line up. Transparent pixels next to coloured ones take their neighbours'
 // colour (alpha stays 0), so bilinear filtering of straight-alpha pages does not draw dark fringes.
 //
+// Pictures that a mesh covers edge to edge must keep their borders (Add with strip = false): a mesh's texture
+// coordinates span the original picture, so after stripping its outer vertices would sample the pictures
+// packed next to it.
+//
 // Errors (a duplicate name, an empty picture, a picture larger than a page, packing twice) throw
 // std::runtime_error: the generator's runner reports them with the family's name.
 #include <string>
@@ -56,8 +60,9 @@ class AtlasPacker {
 public:
     explicit AtlasPacker(AtlasPackerOptions options = {});
 
-    /// Adds a picture (RGBA32 or RGB24). Names are unique; they may contain "/".
-    void Add(const std::string& name, const eng::Image& image);
+    /// Adds a picture (RGBA32 or RGB24). Names are unique; they may contain "/". strip = false keeps its
+    /// transparent borders even when the options strip them (pictures for meshes).
+    void Add(const std::string& name, const eng::Image& image, bool strip = true);
     bool Has(const std::string& name) const;
 
     /// Places every picture; page files are named pageBaseName + ".png", then pageBaseName + "_2.png", ...
@@ -79,6 +84,7 @@ private:
     struct Input {
         std::string name;
         eng::Image image;
+        bool strip = true;
     };
     AtlasPackerOptions options_;
     std::vector<Input> inputs_;

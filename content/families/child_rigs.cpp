@@ -31,11 +31,12 @@ double Smoothstep(double e0, double e1, double x) {
 
 using Weights = std::vector<std::pair<std::string, double>>;
 
-/// The two legs' share of a vertex at x: the left leg left of the middle, the right leg right of it.
+/// The two legs' share of a vertex at x: the left leg left of the middle, the right leg right of it. The
+/// grids have columns close either side of the middle, so only the empty gap between the legs stretches
+/// when they part.
 Weights Legs(double x, double share) {
-    if (x < -0.5) return {{"leg_L", share}};
-    if (x > 0.5) return {{"leg_R", share}};
-    return {{"leg_L", share / 2}, {"leg_R", share / 2}};
+    if (x < 0) return {{"leg_L", share}};
+    return {{"leg_R", share}};
 }
 
 Weights Join(Weights a, const Weights& b) {
@@ -43,16 +44,16 @@ Weights Join(Weights a, const Weights& b) {
     return a;
 }
 
-/// Trousers: the waist follows the hip, each trouser leg its leg, blended between y 300 and 360.
+/// Trousers: the waist follows the hip, each trouser leg its leg, blended from the crotch up.
 Weights PantWeights(double x, double y) {
-    const double hip = Smoothstep(300, 360, y);
+    const double hip = Smoothstep(255, 345, y);
     return Join({{"hip", hip}}, Legs(x, 1 - hip));
 }
 
 /// A suit: the jacket follows the body, the trousers as PantWeights.
 Weights SuitWeights(double x, double y) {
     const double body = Smoothstep(400, 460, y);
-    const double hip = (1 - body) * Smoothstep(300, 360, y);
+    const double hip = (1 - body) * Smoothstep(255, 345, y);
     return Join({{"body", body}, {"hip", hip}}, Legs(x, 1 - body - hip));
 }
 
@@ -153,10 +154,10 @@ struct Builder {
         }
 
         // The mesh shapes every trouser, suit and dress attachment shares (as linked meshes).
-        const Mesh pant = GridMesh(rig, {-130, -100, -65, -30, -10, 0, 10, 30, 65, 100, 130},
-                                   {30, 80, 140, 200, 260, 300, 330, 360, 400, 440}, PantWeights, "placeholder/pant");
-        const Mesh suit = GridMesh(rig, {-150, -120, -80, -40, -10, 0, 10, 40, 80, 120, 150},
-                                   {30, 90, 160, 230, 290, 330, 370, 410, 450, 500, 560, 610, 660}, SuitWeights,
+        const Mesh pant = GridMesh(rig, {-130, -100, -65, -30, -14, -5, 5, 14, 30, 65, 100, 130},
+                                   {30, 80, 140, 200, 255, 290, 320, 350, 400, 440}, PantWeights, "placeholder/pant");
+        const Mesh suit = GridMesh(rig, {-150, -120, -80, -40, -14, -5, 5, 14, 40, 80, 120, 150},
+                                   {30, 90, 160, 230, 290, 320, 350, 410, 450, 500, 560, 610, 660}, SuitWeights,
                                    "placeholder/suit");
         const Mesh dress = GridMesh(rig, {-185, -130, -70, 0, 70, 130, 185},
                                     {150, 230, 310, 390, 430, 470, 540, 600, 660}, DressWeights, "placeholder/dress");
@@ -293,7 +294,7 @@ void Generate(ContentWriter& out) {
         const RigContent content = MakeRig(girl);
         const std::string path = "CharacterPrefab/" + content.rig.name();
         AtlasPacker packer;
-        for (const Picture& p : content.pictures) packer.Add(p.name, p.image);
+        for (const Picture& p : content.pictures) packer.Add(p.name, p.image, !p.mesh);
         packer.Pack(content.rig.name());
         out.WriteBuiltinText(path + ".json", content.rig.ToText());
         packer.Write(out, path);

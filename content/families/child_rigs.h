@@ -46,6 +46,8 @@ struct Picture {
     std::string name;
     child_rig::Frame frame;
     eng::Image image;
+    /// A mesh spans it edge to edge: packed with its borders.
+    bool mesh = false;
 };
 
 /// The pictures of one look, named "<skin>/<part>": head, eyes/open, eyes/blink, eyes/happy, eyes/sad,

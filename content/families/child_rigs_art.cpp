@@ -295,12 +295,13 @@ void DrawMouth(Painter& p, const std::string& mood) {
 }
 
 /// Little curls drawn along an arc, for curly hair.
-void Curls(Painter& p, double cx, double cy, double r, double a0, double a1, int count, Color c) {
+void Curls(Painter& p, double cx, double cy, double r, double a0, double a1, int count, Color hair) {
+    const Color c = Mix(hair, palette::White, 0.22f).WithAlpha(0.55f);
     for (int i = 0; i < count; ++i) {
         const double a = (a0 + (a1 - a0) * (i + 0.5) / count) * kPi / 180;
         const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
         p.NewPath();
-        cairo_arc(p.cr(), x, -y, 14, 0.2 * kPi, 1.3 * kPi);
+        cairo_arc(p.cr(), x, -y, 12, 1.05 * kPi, 1.85 * kPi);
         p.Stroke(c, 3);
     }
 }
@@ -330,7 +331,7 @@ void DrawHairBack(Painter& p, const Look& look) {
         for (int side : {-1, 1}) {
             p.Circle(side * 178, 1008, 92);
             p.Style(hair);
-            Curls(p, side * 178, 1008, 62, 0, 360, 7, Dark(hair, 0.5f).WithAlpha(0.7f));
+            Curls(p, side * 178, 1008, 58, 200, 340, 3, hair);
             p.Ellipse(side * 138, 965, 34, 18);
             p.Style(palette::Red, kThinOutline, false, true);
         }
@@ -382,7 +383,7 @@ void DrawHairFront(Painter& p, const Look& look) {
         }
         p.Smooth(pts);
         p.Style(hair);
-        Curls(p, 0, 860, 165, 40, 140, 6, Dark(hair, 0.5f).WithAlpha(0.7f));
+        Curls(p, 0, 860, 165, 40, 140, 6, hair);
         break;
     }
     case HairStyle::Swoop:
@@ -412,7 +413,7 @@ void DrawHairFront(Painter& p, const Look& look) {
         }
         p.Smooth(pts);
         p.Style(hair);
-        Curls(p, 0, 870, 150, 35, 145, 7, Dark(hair, 0.5f).WithAlpha(0.75f));
+        Curls(p, 0, 870, 150, 35, 145, 7, hair);
         break;
     }
     }
@@ -576,9 +577,11 @@ void DrawSleeve(Painter& p, const Look& look, int side) {
     p.Polyline({side * kArmX - 40, 530, side * kArmX + 40, 530}, look.topTrim, 8);
 }
 
+/// Trousers. The legs part between x -14 and 14 below the crotch: the mesh stretches that gap when they
+/// move, so it stays empty.
 void PantShape(Painter& p, double hem) {
-    p.RoundPoly({-122, 440, 10, 122, 440, 10, 126, 300, 40, 122, hem, 10, 8, hem, 10, 4, 292, 12, -4, 292, 12, -8, hem,
-                 10, -122, hem, 10, -126, 300, 40});
+    p.RoundPoly({-122, 440, 10, 122, 440, 10, 126, 300, 40, 122, hem, 10, 14, hem, 8, 14, 270, 14, 0, 296, 10, -14,
+                 270, 14, -14, hem, 8, -122, hem, 10, -126, 300, 40});
 }
 
 void DrawPant(Painter& p, const Look& look) {
@@ -587,11 +590,11 @@ void DrawPant(Painter& p, const Look& look) {
     PantShape(p, hem);
     p.Style(look.bottomColor);
     p.Polyline({-120, 404, 120, 404}, Dark(look.bottomColor, 0.3f), 4);
-    p.Polyline({0, 440, 0, 300}, Dark(look.bottomColor, 0.3f), 3.5);
+    p.Polyline({0, 440, 0, 310}, Dark(look.bottomColor, 0.3f), 3.5);
     if (look.bottom == BottomStyle::Jeans) {
         for (int side : {-1, 1}) {
             p.Arc3(side * 110, 398, side * 100, 360, side * 70, 350, side * 60, 398, palette::Sun.WithAlpha(0.9f), 3);
-            p.Polyline({side * 120.0, 96, side * 10.0, 96}, Dark(look.bottomColor, 0.25f), 6);
+            p.Polyline({side * 120.0, 96, side * 16.0, 96}, Dark(look.bottomColor, 0.25f), 6);
         }
     } else {
         for (int side : {-1, 1}) p.Polyline({side * 64.0, 300, side * 62.0, hem + 20}, Dark(look.bottomColor, 0.2f), 3);
@@ -630,8 +633,8 @@ void DressShape(Painter& p) {
 
 void SuitShape(Painter& p) {
     p.RoundPoly({-128, 300, 30, -132, 440, 40, -124, 565, 50, -104, 624, 40, -56, 650, 14, 0, 600, 20, 56, 650, 14,
-                 104, 624, 40, 124, 565, 50, 132, 440, 40, 128, 300, 30, 124, 60, 10, 8, 60, 10, 4, 290, 12, -4, 290,
-                 12, -8, 60, 10, -124, 60, 10});
+                 104, 624, 40, 124, 565, 50, 132, 440, 40, 128, 300, 30, 124, 60, 10, 14, 60, 8, 14, 270, 14, 0, 296,
+                 10, -14, 270, 14, -14, 60, 8, -124, 60, 10});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -652,7 +655,13 @@ const std::map<std::string, Frame>& PartFrames() {
 Picture Draw(const std::string& name, const Frame& frame, const std::function<void(Painter&)>& draw) {
     Painter p(frame);
     draw(p);
-    return {name, frame, p.Image()};
+    return {name, frame, p.Image(), false};
+}
+
+Picture DrawMesh(const std::string& name, const Frame& frame, const std::function<void(Painter&)>& draw) {
+    Picture picture = Draw(name, frame, draw);
+    picture.mesh = true;
+    return picture;
 }
 
 } // namespace
@@ -707,7 +716,7 @@ std::vector<Picture> DrawLook(const Look& look) {
     if (look.bottom == BottomStyle::Skirt)
         out.push_back(Draw(s + "skirt0", child_rig::kSkirtFrame, [&](Painter& p) { DrawSkirt(p, look); }));
     else
-        out.push_back(Draw(s + "pant0", child_rig::kPantFrame, [&](Painter& p) { DrawPant(p, look); }));
+        out.push_back(DrawMesh(s + "pant0", child_rig::kPantFrame, [&](Painter& p) { DrawPant(p, look); }));
     if (look.bow) out.push_back(Draw(s + "bow0", child_rig::kBowFrame, [&](Painter& p) { BowShape(p, palette::Red); }));
     return out;
 }
@@ -730,7 +739,7 @@ std::vector<Picture> DrawShared(bool girl) {
         SleeveShape(p, 1);
         p.Style(c);
     }));
-    out.push_back(Draw("placeholder/pant", child_rig::kPantFrame, [&](Painter& p) {
+    out.push_back(DrawMesh("placeholder/pant", child_rig::kPantFrame, [&](Painter& p) {
         PantShape(p, 62);
         p.Style(c);
     }));
@@ -739,7 +748,7 @@ std::vector<Picture> DrawShared(bool girl) {
             SkirtShape(p);
             p.Style(c);
         }));
-        out.push_back(Draw("placeholder/dress", child_rig::kDressFrame, [&](Painter& p) {
+        out.push_back(DrawMesh("placeholder/dress", child_rig::kDressFrame, [&](Painter& p) {
             DressShape(p);
             p.Style(c);
         }));
@@ -762,7 +771,7 @@ std::vector<Picture> DrawShared(bool girl) {
             p.Style(palette::White.WithAlpha(0.6f), kThinOutline, false, false);
         }));
     } else {
-        out.push_back(Draw("placeholder/suit", child_rig::kSuitFrame, [&](Painter& p) {
+        out.push_back(DrawMesh("placeholder/suit", child_rig::kSuitFrame, [&](Painter& p) {
             SuitShape(p);
             p.Style(c);
         }));

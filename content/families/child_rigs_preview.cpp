@@ -12,7 +12,7 @@ namespace content::child_rigs {
 
 namespace {
 
-constexpr int kCellWidth = 300, kCellHeight = 520;
+constexpr int kCellWidth = 360, kCellHeight = 520;
 
 /// One cell: the pose set up by `setup`, at a fixed scale so cells compare, with the floor marked.
 eng::Image Cell(const RigContent& rig, const PictureSet& pictures, const std::string& skin,
@@ -22,7 +22,7 @@ eng::Image Cell(const RigContent& rig, const PictureSet& pictures, const std::st
     setup(pose);
     Canvas canvas(kCellWidth, kCellHeight);
     canvas.Clear(palette::Paper);
-    const spine::Transform view = SkeletonPreview::FitView({-330, -60, 330, 1320}, kCellWidth, kCellHeight, 6);
+    const spine::Transform view = SkeletonPreview::FitView({-420, -60, 420, 1320}, kCellWidth, kCellHeight, 6);
     auto [fx0, fy] = view.Apply(-200, 0);
     auto [fx1, unused] = view.Apply(200, 0);
     (void)unused;

@@ -107,6 +107,24 @@ TEST_P(ChildRigTest, FilesLoadAsTheEditorWouldExportThem) {
     EXPECT_FALSE(rig.data->hash.empty());
     // The header's bounds (rig units) hold a model about 11 world units tall at scale 1.
     EXPECT_NEAR(rig.data->height * 0.01f, 11, 0.8);
+    // A mesh samples only its own picture: its texture coordinates stay inside its region of the page.
+    int meshes = 0;
+    for (const auto& skin : rig.data->skins)
+        for (int slot = 0; slot < skin->slotCount(); ++slot)
+            for (const auto& [name, a] : skin->AttachmentsOf(slot)) {
+                if (a->type() != eng::AttachmentType::Mesh) continue;
+                const auto& m = static_cast<const eng::MeshAttachment&>(*a);
+                const eng::AtlasRegion& r = *m.region;
+                const float u0 = float(r.x) / float(r.page->width), u1 = float(r.x + r.width) / float(r.page->width);
+                const float v1 = 1 - float(r.y) / float(r.page->height);
+                const float v0 = 1 - float(r.y + r.height) / float(r.page->height);
+                for (size_t i = 0; i + 1 < m.uvs.size(); i += 2) {
+                    ASSERT_TRUE(m.uvs[i] >= u0 - 1e-4f && m.uvs[i] <= u1 + 1e-4f) << skin->name << " " << name;
+                    ASSERT_TRUE(m.uvs[i + 1] >= v0 - 1e-4f && m.uvs[i + 1] <= v1 + 1e-4f) << skin->name << " " << name;
+                }
+                ++meshes;
+            }
+    EXPECT_GT(meshes, 20);
 }
 
 TEST_P(ChildRigTest, HasTheSkinsBonesAndSlotsTheGameNames) {

@@ -30,18 +30,19 @@ TEST(AtlasPacker, EveryPictureComesBackFromItsPage) {
     struct Case {
         const char* name;
         int w, h, left, bottom, right, top;
+        bool strip = true;
     };
     const Case cases[] = {{"head", 90, 70, 3, 5, 0, 9}, {"clothes/shirt1", 40, 120, 0, 0, 0, 0},
                           {"tiny", 1, 1, 4, 4, 4, 4},   {"wide", 200, 20, 10, 0, 10, 2},
                           {"empty", 0, 0, 6, 6, 0, 0},  {"tall", 30, 180, 0, 12, 0, 0},
-                          {"square", 200, 200, 1, 1, 1, 1}};
+                          {"square", 200, 200, 1, 1, 1, 1}, {"mesh", 50, 40, 5, 6, 7, 8, false}};
     // A small page size forces more than one page.
     content::AtlasPacker packer({.maxPageSize = 256, .padding = 2});
     std::map<std::string, eng::Image> sources;
     uint8_t seed = 10;
     for (const Case& c : cases) {
         eng::Image img = c.w ? Picture(c.w, c.h, c.left, c.bottom, c.right, c.top, seed += 40) : eng::Image(6, 6);
-        packer.Add(c.name, img);
+        packer.Add(c.name, img, c.strip);
         sources[c.name] = img;
     }
     packer.Pack("rig");
@@ -63,10 +64,10 @@ TEST(AtlasPacker, EveryPictureComesBackFromItsPage) {
         EXPECT_EQ(r->originalWidth, src.width()) << c.name;
         EXPECT_EQ(r->originalHeight, src.height()) << c.name;
         if (!c.w) continue;
-        EXPECT_EQ(r->width, c.w) << c.name;
-        EXPECT_EQ(r->height, c.h) << c.name;
-        EXPECT_EQ(r->offsetX, c.left) << c.name;
-        EXPECT_EQ(r->offsetY, c.bottom) << c.name;
+        EXPECT_EQ(r->width, c.strip ? c.w : src.width()) << c.name;
+        EXPECT_EQ(r->height, c.strip ? c.h : src.height()) << c.name;
+        EXPECT_EQ(r->offsetX, c.strip ? c.left : 0) << c.name;
+        EXPECT_EQ(r->offsetY, c.strip ? c.bottom : 0) << c.name;
         size_t pageIndex = 0;
         while (atlas->pages()[pageIndex] != r->page) ++pageIndex;
         const eng::Image& page = packer.pages()[pageIndex];
@@ -74,7 +75,12 @@ TEST(AtlasPacker, EveryPictureComesBackFromItsPage) {
             for (int x = 0; x < r->width; ++x) {
                 // Region rows count from the page's top; image rows from the bottom.
                 const eng::Color32 got = page.GetPixel32(r->x + x, page.height() - 1 - (r->y + r->height - 1 - y));
-                ASSERT_EQ(got, src.GetPixel32(r->offsetX + x, r->offsetY + y)) << c.name << " at " << x << "," << y;
+                const eng::Color32 want = src.GetPixel32(r->offsetX + x, r->offsetY + y);
+                // Clear pixels may take a neighbour's colour (bleeding); they stay clear.
+                if (want.a == 0)
+                    ASSERT_EQ(got.a, 0) << c.name << " at " << x << "," << y;
+                else
+                    ASSERT_EQ(got, want) << c.name << " at " << x << "," << y;
             }
     }
     // No two regions of a page overlap, padding included.
