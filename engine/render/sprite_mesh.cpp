@@ -98,8 +98,9 @@ SpriteMesh FromPolygon(const std::vector<PointD>& poly) {
 
 /// The largest rectangle of pixels with alpha 255 (histogram method, one pass over the rows), turned into
 /// the part of the sprite where bilinear filtering reads only those pixels: from the centre of its first
-/// pixel to the centre of its last, less a quarter pixel of safety for rounding in the rasteriser; a side on
-/// the rectangle's edge reaches the edge, where filtering repeats the edge pixel.
+/// pixel to the centre of its last, less a quarter pixel of safety for rounding in the rasteriser. It stays
+/// off the rectangle's edges even where they are opaque: what filtering reads past them depends on the
+/// texture (a neighbour in a sheet, the other side of a repeating texture).
 Rect OpaqueCore(const Image& image, int x0, int y0, int w, int h) {
     if (image.format() != PixelFormat::RGBA32) return {0, 0, float(w), float(h)};
     std::vector<int> run(size_t(w) + 1, 0); // opaque pixels ending at this row, per column; a 0 sentinel
@@ -128,8 +129,8 @@ Rect OpaqueCore(const Image& image, int x0, int y0, int w, int h) {
     }
     if (bestArea == 0) return {};
     constexpr float kSafety = 0.25f;
-    float left = bx0 == 0 ? 0.0f : bx0 + 0.5f + kSafety, right = bx1 == w - 1 ? float(w) : bx1 + 0.5f - kSafety;
-    float bottom = by0 == 0 ? 0.0f : by0 + 0.5f + kSafety, top = by1 == h - 1 ? float(h) : by1 + 0.5f - kSafety;
+    float left = bx0 + 0.5f + kSafety, right = bx1 + 0.5f - kSafety;
+    float bottom = by0 + 0.5f + kSafety, top = by1 + 0.5f - kSafety;
     if (right - left < 8.0f || top - bottom < 8.0f) return {};
     return Rect::MinMax(left, bottom, right, top);
 }

@@ -5,7 +5,9 @@
 // bilinear filtering reads a pixel with alpha > 0: the pixels themselves plus half a pixel around them
 // (clipped to the sprite's rectangle). Drawing the polygon therefore gives the same picture as drawing the
 // rectangle, under any blend mode in which a transparent pixel changes nothing (alpha, premultiplied,
-// additive). Sprites build it once when they are made with SpriteMeshType::Tight (see sprite.h).
+// additive), wherever filtering at the rectangle's edge reads the sprite's own edge pixels (a clamped
+// texture, an atlas page's padding); over an unpadded sheet it leaves out what would bleed in from the
+// neighbours. Sprites build it once when they are made with SpriteMeshType::Tight (see sprite.h).
 //
 // The mesh also names the sprite's opaque core: the largest rectangle in which filtering reads only pixels
 // with alpha 255, so whatever the sprite covers there is hidden once it is drawn untinted. The batcher's

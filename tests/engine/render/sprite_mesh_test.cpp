@@ -58,15 +58,17 @@ Image Shape(int w, int h, const std::function<bool(int, int)>& visible) {
     return ::testing::AssertionSuccess();
 }
 
-/// Filtering anywhere in the opaque core may read only pixels with alpha 255: the texels around every point
-/// of it (with the edge pixel repeated past the rectangle's edge).
+/// Filtering anywhere in the opaque core may read only pixels of the rectangle with alpha 255: the texels
+/// around every point of it.
 ::testing::AssertionResult CoreIsOpaque(const Rect& core, const Image& image, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), w = int(rect.width), h = int(rect.height);
     int first[2] = {int(std::floor(core.xMin() - 0.5f)), int(std::floor(core.yMin() - 0.5f))};
     int last[2] = {int(std::floor(core.xMax() - 0.5f)) + 1, int(std::floor(core.yMax() - 0.5f)) + 1};
     for (int y = first[1]; y <= last[1]; ++y) {
         for (int x = first[0]; x <= last[0]; ++x) {
-            Color32 c = image.GetPixel32(x0 + std::clamp(x, 0, w - 1), y0 + std::clamp(y, 0, h - 1));
+            if (x < 0 || y < 0 || x >= w || y >= h)
+                return ::testing::AssertionFailure() << "reads past the rectangle at " << x << "," << y;
+            Color32 c = image.GetPixel32(x0 + x, y0 + y);
             if (c.a != 255) return ::testing::AssertionFailure() << "pixel " << x << "," << y << " alpha " << int(c.a);
         }
     }
@@ -138,12 +140,11 @@ TEST(SpriteMeshTest, TheTightPolygonCoversEveryVisiblePixelAndSavesAreaOnRoundSh
         }
         EXPECT_GE(core.width * core.height, rectArea * c.minCoreShare);
     }
-    // An opaque block reaching the rectangle's edges: the core reaches them too (filtering repeats them).
-    Image opaque = Shape(20, 12, [](int, int) { return true; });
-    for (int x = 0; x < 20; ++x)
-        for (int y = 0; y < 12; ++y)
-            opaque.SetPixel32(x, y, {10, 20, 30, 255});
-    EXPECT_EQ(BuildTightSpriteMesh(opaque, {0, 0, 20, 12}).opaqueRect, Rect(0, 0, 20, 12));
+    // An opaque block: the core stays three quarters of a pixel inside its edges, where filtering may read
+    // whatever lies past the rectangle.
+    Image opaque(20, 12, PixelFormat::RGBA32);
+    opaque.Fill({10, 20, 30, 255});
+    EXPECT_EQ(BuildTightSpriteMesh(opaque, {0, 0, 20, 12}).opaqueRect, Rect(0.75f, 0.75f, 18.5f, 10.5f));
 }
 
 TEST(SpriteMeshTest, NothingVisibleMeansNoMeshAndOpaqueFormatsKeepTheRectangle) {
