@@ -393,11 +393,12 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
         cairo_fill(cr);
         if (d.sideStripe) {
             gp.SetColor(gp.Accent());
-            cairo_set_line_width(cr, 16);
+            cairo_set_line_width(cr, 22);
             for (int s : {-1, 1}) {
-                cairo_move_to(cr, g.cx + s * (g.hipHalf - 22), bandBottom);
-                cairo_curve_to(cr, g.cx + s * (g.hipHalf - 22), g.kneeY, g.cx + s * (g.outerKnee - 22), g.kneeY,
-                               g.cx + s * (g.outerHem - 22), g.legY);
+                const double in = 0.35 * (g.outerHem - g.innerHem); // a third of the leg in from its outer edge
+                cairo_move_to(cr, g.cx + s * (g.hipHalf - in), bandBottom);
+                cairo_curve_to(cr, g.cx + s * (g.hipHalf - in), g.kneeY, g.cx + s * (g.outerKnee - in), g.kneeY,
+                               g.cx + s * (g.outerHem - in), g.legY);
                 cairo_stroke(cr);
             }
         }
@@ -1033,8 +1034,13 @@ eng::Image PieceImage(const GarmentKind& kind, const Design& design, Piece piece
     return Render(w, h, [&](cairo_t* cr) { DrawPiece(cr, kind, design, piece, look); });
 }
 
-eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& L, const Look& look) {
-    return Render(L.baseWidth, L.baseHeight, [&](cairo_t* cr) { DrawWorn(cr, kind, design, L, look); });
+eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& L, const Look& look,
+                     double scale) {
+    const int w = int(std::lround(L.baseWidth * scale)), h = int(std::lround(L.baseHeight * scale));
+    return Render(w, h, [&](cairo_t* cr) {
+        cairo_scale(cr, scale, scale);
+        DrawWorn(cr, kind, design, L, look);
+    });
 }
 
 eng::Image ThumbnailImage(const GarmentKind& kind, const Design& design, const Layout& L, int size) {

@@ -54,8 +54,9 @@ void DrawWorn(cairo_t* cr, const GarmentKind& kind, const Design& design, const 
 
 /// A piece as an image of its texture size.
 eng::Image PieceImage(const GarmentKind& kind, const Design& design, Piece piece, const Look& look = {});
-/// The worn picture at its own size (baseTexture; with look.mono the shaded base picture).
-eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& layout, const Look& look = {});
+/// The worn picture at its own size (baseTexture; with look.mono the shaded base picture), or scaled.
+eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& layout, const Look& look = {},
+                     double scale = 1);
 /// The list thumbnail: the worn garment fitted into size x size with a soft shadow.
 eng::Image ThumbnailImage(const GarmentKind& kind, const Design& design, const Layout& layout, int size);
 /// The flat canvas layout (frame, body, turned sleeves) in the capture window, scaled by `scale`.

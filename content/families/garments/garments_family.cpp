@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kThumbnailSize = 192;
 constexpr double kFlatPreviewScale = 0.4;
+constexpr double kWornPreviewScale = 0.42;
 
 struct Job {
     const GarmentKind* kind = nullptr;
@@ -42,6 +43,7 @@ struct Job {
     std::vector<uint8_t> baseShadow;
     eng::Image thumbnailImage;
     eng::Image flat;
+    eng::Image wornPreview;
 };
 
 void RunJobs(std::vector<Job>& jobs) {
@@ -62,6 +64,7 @@ void RunJobs(std::vector<Job>& jobs) {
                     j.baseShadow = eng::EncodePng(WornImage(*j.kind, d, j.holder.layout, mono));
                 }
                 j.flat = FlatLayoutImage(*j.kind, d, j.holder.layout, kFlatPreviewScale);
+                j.wornPreview = WornImage(*j.kind, d, j.holder.layout, {}, kWornPreviewScale);
             } catch (...) {
                 std::lock_guard lock(failureMutex);
                 if (!failure) failure = std::current_exception();
@@ -99,7 +102,7 @@ void WriteGarments(ContentWriter& out) {
             if (j.sample) {
                 const std::string folder = std::string("SampleClothes/") + kind.name + "/";
                 for (const auto& f : j.holder.files) out.WriteBuiltin(folder + f.name, f.bytes);
-                samplePreview.push_back(j.holder.worn);
+                samplePreview.push_back(std::move(j.wornPreview));
                 continue;
             }
             const ItemRecord& record = master.List(kind.type)[size_t(j.index)];
@@ -114,15 +117,15 @@ void WriteGarments(ContentWriter& out) {
             out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
             out.WriteBuiltin(BaseShadowPath(kind, j.index) + ".png", j.baseShadow);
             flat.push_back(std::move(j.flat));
-            worn.push_back(j.holder.worn);
+            worn.push_back(std::move(j.wornPreview));
             thumbs.push_back(std::move(j.thumbnailImage));
         }
         if (!local.entries.empty()) AddBundle(out, std::move(local));
         out.WritePreview(std::string("garments_") + kind.name + "_flat", ContactSheet(flat, 400, 4));
-        out.WritePreview(std::string("garments_") + kind.name + "_worn", ContactSheet(worn, 300, 6));
+        out.WritePreview(std::string("garments_") + kind.name + "_worn", ContactSheet(worn, 320, 6));
         out.WritePreview(std::string("garments_") + kind.name + "_thumbs", ContactSheet(thumbs, kThumbnailSize, 8));
     }
-    out.WritePreview("garments_samples", ContactSheet(samplePreview, 260, 8));
+    out.WritePreview("garments_samples", ContactSheet(samplePreview, 320, 8));
     out.WriteBuiltinJson("Catalogue/DataScaleCivil.json", ToJson(MakeFitTables()));
 }
 
