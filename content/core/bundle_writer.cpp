@@ -48,7 +48,9 @@ const WrittenBundle& AddBundle(ContentWriter& out, BundleSpec spec) {
     return Bundles().back();
 }
 
-const std::vector<WrittenBundle>& WrittenBundles() { return Bundles(); }
+const std::vector<WrittenBundle>& WrittenBundles() {
+    return Bundles();
+}
 
 nlohmann::json ManifestJson(const std::vector<WrittenBundle>& bundles) {
     nlohmann::json manifest = {{"formatVersion", eng::AssetManifest::kFormatVersion},

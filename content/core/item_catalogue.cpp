@@ -7,15 +7,45 @@ namespace {
 
 constexpr std::array<std::string_view, kItemTypeCount> kNames = {
     "None",
-    "Boy_Shirt", "Boy_Trouser", "Boy_Suit", "Girl_Dress", "Girl_Trouser", "Girl_Shirt", "Girl_Skirt",
-    "Pattern", "ClothesColor", "ClothesMaterial", "ClothesTexture",
-    "DecorateItem_Vehicle", "DecorateItem_Animal", "DecorateItem_Face", "DecorateItem_Flower",
-    "DecorateItem_Belt", "DecorateItem_Lace",
-    "Background", "PhotoSticker", "PoseAnim", "ParticleEffect", "Frame", "GallerySticker", "Needle", "Clew",
-    "Boy_Shirt_Sample", "Boy_Trouser_Sample", "Boy_Suit_Sample", "Girl_Dress_Sample", "Girl_Trouser_Sample",
-    "Girl_Shirt_Sample", "Girl_Skirt_Sample",
-    "Boy_Shirt_Default", "Boy_Trouser_Default", "Boy_Suit_Default", "Girl_Dress_Default", "Girl_Trouser_Default",
-    "Girl_Shirt_Default", "Girl_Skirt_Default",
+    "Boy_Shirt",
+    "Boy_Trouser",
+    "Boy_Suit",
+    "Girl_Dress",
+    "Girl_Trouser",
+    "Girl_Shirt",
+    "Girl_Skirt",
+    "Pattern",
+    "ClothesColor",
+    "ClothesMaterial",
+    "ClothesTexture",
+    "DecorateItem_Vehicle",
+    "DecorateItem_Animal",
+    "DecorateItem_Face",
+    "DecorateItem_Flower",
+    "DecorateItem_Belt",
+    "DecorateItem_Lace",
+    "Background",
+    "PhotoSticker",
+    "PoseAnim",
+    "ParticleEffect",
+    "Frame",
+    "GallerySticker",
+    "Needle",
+    "Clew",
+    "Boy_Shirt_Sample",
+    "Boy_Trouser_Sample",
+    "Boy_Suit_Sample",
+    "Girl_Dress_Sample",
+    "Girl_Trouser_Sample",
+    "Girl_Shirt_Sample",
+    "Girl_Skirt_Sample",
+    "Boy_Shirt_Default",
+    "Boy_Trouser_Default",
+    "Boy_Suit_Default",
+    "Girl_Dress_Default",
+    "Girl_Trouser_Default",
+    "Girl_Shirt_Default",
+    "Girl_Skirt_Default",
 };
 
 const std::vector<ItemRecord> kEmpty;
@@ -118,21 +148,23 @@ ItemData SetDataRef(const ItemData& master, CharacterType character) {
 
 nlohmann::json ToJson(const ItemRecord& r) {
     nlohmann::json characters = nlohmann::json::array();
-    for (CharacterType c : r.CharacterList) characters.push_back(CharacterTypeName(c));
-    return {{"itemName", r.itemName},         {"itemIndex", r.itemIndex},
-            {"itemType", ItemTypeName(r.itemType)}, {"IsDefaultItem", r.IsDefaultItem},
-            {"EventName", r.EventName},       {"IsOnCloud", r.IsOnCloud},
-            {"CharacterList", characters},    {"isRemoved", r.isRemoved}};
+    for (CharacterType c : r.CharacterList)
+        characters.push_back(CharacterTypeName(c));
+    return {{"itemName", r.itemName},           {"itemIndex", r.itemIndex}, {"itemType", ItemTypeName(r.itemType)},
+            {"IsDefaultItem", r.IsDefaultItem}, {"EventName", r.EventName}, {"IsOnCloud", r.IsOnCloud},
+            {"CharacterList", characters},      {"isRemoved", r.isRemoved}};
 }
 
 nlohmann::json ToJson(const ItemData& data) {
     nlohmann::json out = nlohmann::json::object();
     nlohmann::json folders = nlohmann::json::object();
-    for (const auto& [type, folder] : data.FilePathDictionary) folders[std::string(ItemTypeName(type))] = folder;
+    for (const auto& [type, folder] : data.FilePathDictionary)
+        folders[std::string(ItemTypeName(type))] = folder;
     out["FilePathDictionary"] = folders;
     for (const ListField& f : ListFields()) {
         nlohmann::json list = nlohmann::json::array();
-        for (const ItemRecord& r : data.List(f.type)) list.push_back(ToJson(r));
+        for (const ItemRecord& r : data.List(f.type))
+            list.push_back(ToJson(r));
         out[f.field] = list;
     }
     return out;

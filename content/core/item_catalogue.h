@@ -18,15 +18,45 @@ namespace content::catalogue {
 /// ResourceItemType, with the game's numbers.
 enum class ItemType : int {
     None = 0,
-    Boy_Shirt, Boy_Trouser, Boy_Suit, Girl_Dress, Girl_Trouser, Girl_Shirt, Girl_Skirt,
-    Pattern, ClothesColor, ClothesMaterial, ClothesTexture,
-    DecorateItem_Vehicle, DecorateItem_Animal, DecorateItem_Face, DecorateItem_Flower, DecorateItem_Belt,
+    Boy_Shirt,
+    Boy_Trouser,
+    Boy_Suit,
+    Girl_Dress,
+    Girl_Trouser,
+    Girl_Shirt,
+    Girl_Skirt,
+    Pattern,
+    ClothesColor,
+    ClothesMaterial,
+    ClothesTexture,
+    DecorateItem_Vehicle,
+    DecorateItem_Animal,
+    DecorateItem_Face,
+    DecorateItem_Flower,
+    DecorateItem_Belt,
     DecorateItem_Lace,
-    Background, PhotoSticker, PoseAnim, ParticleEffect, Frame, GallerySticker, Needle, Clew,
-    Boy_Shirt_Sample, Boy_Trouser_Sample, Boy_Suit_Sample, Girl_Dress_Sample, Girl_Trouser_Sample,
-    Girl_Shirt_Sample, Girl_Skirt_Sample,
-    Boy_Shirt_Default, Boy_Trouser_Default, Boy_Suit_Default, Girl_Dress_Default, Girl_Trouser_Default,
-    Girl_Shirt_Default, Girl_Skirt_Default,
+    Background,
+    PhotoSticker,
+    PoseAnim,
+    ParticleEffect,
+    Frame,
+    GallerySticker,
+    Needle,
+    Clew,
+    Boy_Shirt_Sample,
+    Boy_Trouser_Sample,
+    Boy_Suit_Sample,
+    Girl_Dress_Sample,
+    Girl_Trouser_Sample,
+    Girl_Shirt_Sample,
+    Girl_Skirt_Sample,
+    Boy_Shirt_Default,
+    Boy_Trouser_Default,
+    Boy_Suit_Default,
+    Girl_Dress_Default,
+    Girl_Trouser_Default,
+    Girl_Shirt_Default,
+    Girl_Skirt_Default,
 };
 inline constexpr int kItemTypeCount = 40;
 
@@ -40,9 +70,15 @@ std::string_view CharacterTypeName(CharacterType type);
 
 /// The garment kind k (0..6: boy shirt, boy trouser, boy suit, girl dress, girl trouser, girl shirt, girl
 /// skirt) as a garment model, a sample and a default kind.
-inline ItemType GarmentModelType(int k) { return ItemType(1 + k); }
-inline ItemType GarmentSampleType(int k) { return ItemType(26 + k); }
-inline ItemType GarmentDefaultType(int k) { return ItemType(33 + k); }
+inline ItemType GarmentModelType(int k) {
+    return ItemType(1 + k);
+}
+inline ItemType GarmentSampleType(int k) {
+    return ItemType(26 + k);
+}
+inline ItemType GarmentDefaultType(int k) {
+    return ItemType(33 + k);
+}
 
 /// One catalogue list: its field name in ResourceItemData and its kind, in the catalogue's order.
 struct ListField {

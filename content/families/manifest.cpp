@@ -8,7 +8,9 @@
 namespace content {
 namespace {
 
-void WriteManifest(ContentWriter& out) { out.WriteText("manifest.json", ManifestJson(WrittenBundles()).dump(2) + "\n"); }
+void WriteManifest(ContentWriter& out) {
+    out.WriteText("manifest.json", ManifestJson(WrittenBundles()).dump(2) + "\n");
+}
 
 TAILOR_FAMILY("~manifest", WriteManifest);
 

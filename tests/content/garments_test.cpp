@@ -106,7 +106,7 @@ TEST(CatalogueRules, SetDataRefKeepsNamesAndIndicesButNotPositions) {
 struct KindNames {
     const char* kind;
     const char* body;
-    const char* left;  // "" for one-piece kinds
+    const char* left; // "" for one-piece kinds
     const char* right;
     const char* sampleBody;
     const char* sampleLeft;
@@ -186,7 +186,8 @@ TEST_F(GarmentContent, CataloguesHoldEveryKindAndFieldByTheAuthoringRules) {
             EXPECT_EQ(r["itemType"], kind);
             EXPECT_EQ(r["IsDefaultItem"], i < 3);
             EXPECT_EQ(r["IsOnCloud"], i >= 3);
-            for (const json& c : r["CharacterList"]) (c == "babyGirl" ? forGirl : forBoy).push_back(r);
+            for (const json& c : r["CharacterList"])
+                (c == "babyGirl" ? forGirl : forBoy).push_back(r);
         }
         EXPECT_EQ(girl[f.field], json(forGirl));
         EXPECT_EQ(boy[f.field], json(forBoy));
@@ -263,7 +264,8 @@ protected:
     /// Loads every address and waits; the operations in the same order.
     std::vector<std::shared_ptr<eng::AssetOperation>> LoadAll(const std::vector<std::string>& addresses) {
         std::vector<std::shared_ptr<eng::AssetOperation>> ops;
-        for (const auto& a : addresses) ops.push_back(eng::AssetSystem::LoadAsync(a));
+        for (const auto& a : addresses)
+            ops.push_back(eng::AssetSystem::LoadAsync(a));
         auto done = [&] {
             for (auto& op : ops)
                 if (!op->isDone()) return false;
@@ -283,7 +285,8 @@ TEST_F(GarmentAssets, EveryTemplateResolvesWithItsAtlasesTexturesAndMaterials) {
     for (const KindNames& k : kKinds) {
         SCOPED_TRACE(k.kind);
         std::vector<std::string> addresses;
-        for (const json& r : Records(k.kind)) addresses.push_back(r["itemName"]);
+        for (const json& r : Records(k.kind))
+            addresses.push_back(r["itemName"]);
         const auto holders = LoadAll(addresses);
         for (size_t i = 0; i < holders.size(); ++i) {
             SCOPED_TRACE(addresses[i]);
@@ -318,7 +321,8 @@ TEST_F(GarmentAssets, EveryTemplateResolvesWithItsAtlasesTexturesAndMaterials) {
             }
             files.push_back(h["baseTexture"]);
             const auto loaded = LoadAll(files);
-            for (const auto& op : loaded) ASSERT_TRUE(op->succeeded()) << op->address();
+            for (const auto& op : loaded)
+                ASSERT_TRUE(op->succeeded()) << op->address();
             size_t f = 0;
             for (const Piece& p : pieces) {
                 if (h[p.atlas].is_null()) continue;
@@ -344,9 +348,11 @@ TEST_F(GarmentAssets, EveryTemplateResolvesWithItsAtlasesTexturesAndMaterials) {
             }
             ASSERT_TRUE(loaded.back()->texture());
             EXPECT_EQ(h["regions"]["body"], k.body + n);
-            for (auto& op : loaded) eng::AssetSystem::Release(op->address());
+            for (auto& op : loaded)
+                eng::AssetSystem::Release(op->address());
         }
-        for (auto& op : holders) eng::AssetSystem::Release(op->address());
+        for (auto& op : holders)
+            eng::AssetSystem::Release(op->address());
     }
     // Remote templates came through the file:// remote folder into the cache.
     EXPECT_TRUE(eng::Files::Exists(folder + "cache/garment_Girl_Trouser_23.tbun"));
@@ -362,8 +368,8 @@ Pieces ReadPieces(const eng::AssetManifest& manifest, const std::string& address
     Pieces out;
     const eng::AssetEntry* e = manifest.FindAsset(address);
     const eng::BundleInfo* info = manifest.FindBundle(e->bundle);
-    auto bytes = eng::Files::ReadAllBytes(kContent + (info->location == eng::BundleLocation::Local ? "bundles/" : "remote/") +
-                                          info->file);
+    auto bytes = eng::Files::ReadAllBytes(
+        kContent + (info->location == eng::BundleLocation::Local ? "bundles/" : "remote/") + info->file);
     auto bundle = eng::Bundle::Parse(std::move(*bytes), e->bundle);
     auto entry = bundle->Find(e->entry);
     out.holder = json::parse(entry.begin(), entry.end());
@@ -394,7 +400,8 @@ TEST_F(GarmentContent, FlatLayoutFitsTheCaptureWindowWithoutOverlap) {
             EXPECT_LE(h["borderSizeDelta"][1].get<int>(), H);
             // The body lies centred: dx = nearest((W - w) / 2), dy likewise, as the body extraction reads it.
             std::vector<uint8_t> bodyAt(size_t(W) * H, 0);
-            const int dx = int(std::nearbyint((W - p.body.width()) * 0.5)), dy = int(std::nearbyint((H - p.body.height()) * 0.5));
+            const int dx = int(std::nearbyint((W - p.body.width()) * 0.5)),
+                      dy = int(std::nearbyint((H - p.body.height()) * 0.5));
             ASSERT_GE(dx, 0);
             ASSERT_GE(dy, 0);
             for (int j = 0; j < p.body.height(); ++j)
@@ -420,8 +427,10 @@ TEST_F(GarmentContent, FlatLayoutFitsTheCaptureWindowWithoutOverlap) {
                         const double u = i - (w - 1) * 0.5, v = j - (hh - 1) * 0.5;
                         const int X = int(std::nearbyint((W - 1) * 0.5 + ox + (cs * u - sn * v)));
                         const int Y = int(std::nearbyint((H - 1) * 0.5 + oy + (sn * u + cs * v)));
-                        if (X < 0 || X >= W || Y < 0 || Y >= H) ++outside;
-                        else onBody += bodyAt[size_t(X) + size_t(Y) * W];
+                        if (X < 0 || X >= W || Y < 0 || Y >= H)
+                            ++outside;
+                        else
+                            onBody += bodyAt[size_t(X) + size_t(Y) * W];
                     }
                 EXPECT_EQ(outside, 0) << s.offset;
                 EXPECT_EQ(onBody, 0) << s.offset;
@@ -442,12 +451,13 @@ TEST_F(GarmentContent, SamplesLieAtTheirPathsWithTheSampleNames) {
             const std::string n = std::to_string(i + 1);
             // The attachments the loader puts into the slots, in the slot list's order.
             std::vector<std::pair<std::string, std::string>> expected;
-            for (const char* slot : k.bodySlots) expected.push_back({slot, "clothes/macdinh/" + (k.sampleBody + n)});
+            for (const char* slot : k.bodySlots)
+                expected.push_back({slot, "clothes/macdinh/" + (k.sampleBody + n)});
             if (*k.left) {
                 for (auto [slot, field, prefix] : {std::tuple{"clothes/L_arm", "atlasLeftHandAsset", k.sampleLeft},
-                                                  std::tuple{"clothes/R_arm", "atlasRightHandAsset", k.sampleRight}})
-                    expected.push_back({slot, (*h)[field].is_null() ? "clothes/nothing"
-                                                                    : "clothes/macdinh/" + (prefix + n)});
+                                                   std::tuple{"clothes/R_arm", "atlasRightHandAsset", k.sampleRight}})
+                    expected.push_back(
+                        {slot, (*h)[field].is_null() ? "clothes/nothing" : "clothes/macdinh/" + (prefix + n)});
             }
             ASSERT_EQ((*h)["attachments"].size(), expected.size());
             for (size_t a = 0; a < expected.size(); ++a) {
@@ -480,7 +490,7 @@ TEST_F(GarmentContent, SamplesLieAtTheirPathsWithTheSampleNames) {
 
 TEST_F(GarmentContent, EveryGarmentItemHasItsThumbnailAndShadedBase) {
     const std::map<std::string, std::string> shadowNames = {
-        {"Boy_Shirt", "Shirt"}, {"Boy_Trouser", "Pant"},  {"Boy_Suit", "Suit"},  {"Girl_Dress", "Dress"},
+        {"Boy_Shirt", "Shirt"},   {"Boy_Trouser", "Pant"}, {"Boy_Suit", "Suit"},   {"Girl_Dress", "Dress"},
         {"Girl_Trouser", "Pant"}, {"Girl_Shirt", "Shirt"}, {"Girl_Skirt", "Skirt"}};
     for (const KindNames& k : kKinds) {
         const std::string folder = master["FilePathDictionary"][k.kind];
@@ -514,7 +524,8 @@ TEST_F(GarmentContent, FitTablesCoverEveryOutfitWithWellFormedEntries) {
         ASSERT_NE(us, std::string::npos) << s;
         std::vector<std::string> f;
         std::istringstream in(s.substr(us + 1));
-        for (std::string part; std::getline(in, part, ',');) f.push_back(part);
+        for (std::string part; std::getline(in, part, ',');)
+            f.push_back(part);
         ASSERT_EQ(f.size(), 5u) << s;
         EXPECT_TRUE((f[1] == "True" || f[1] == "False") && (f[3] == "True" || f[3] == "False")) << s;
         EXPECT_TRUE(scale.emplace(s.substr(0, us), s.substr(us + 1)).second) << "twice: " << s;

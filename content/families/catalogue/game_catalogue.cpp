@@ -7,25 +7,39 @@ namespace content::catalogue {
 int ItemCount(ItemType type) {
     if (int(type) >= 1 && int(type) <= 7) return garments::KindOf(type).models;
     switch (type) {
-    case ItemType::Pattern: return 30;
-    case ItemType::ClothesColor: return 24;
-    case ItemType::ClothesMaterial: return 20;
-    case ItemType::ClothesTexture: return 20;
+    case ItemType::Pattern:
+        return 30;
+    case ItemType::ClothesColor:
+        return 24;
+    case ItemType::ClothesMaterial:
+        return 20;
+    case ItemType::ClothesTexture:
+        return 20;
     case ItemType::DecorateItem_Vehicle:
     case ItemType::DecorateItem_Animal:
     case ItemType::DecorateItem_Face:
     case ItemType::DecorateItem_Flower:
     case ItemType::DecorateItem_Belt:
-    case ItemType::DecorateItem_Lace: return 15;
-    case ItemType::Background: return 12;
-    case ItemType::PhotoSticker: return 24;
-    case ItemType::PoseAnim: return 10;
-    case ItemType::ParticleEffect: return 8;
-    case ItemType::Frame: return 12;
-    case ItemType::GallerySticker: return 24;
-    case ItemType::Needle: return 8;
-    case ItemType::Clew: return 12;
-    default: return 0;
+    case ItemType::DecorateItem_Lace:
+        return 15;
+    case ItemType::Background:
+        return 12;
+    case ItemType::PhotoSticker:
+        return 24;
+    case ItemType::PoseAnim:
+        return 10;
+    case ItemType::ParticleEffect:
+        return 8;
+    case ItemType::Frame:
+        return 12;
+    case ItemType::GallerySticker:
+        return 24;
+    case ItemType::Needle:
+        return 8;
+    case ItemType::Clew:
+        return 12;
+    default:
+        return 0;
     }
 }
 
@@ -33,16 +47,21 @@ std::vector<CharacterType> CharactersOf(ItemType type) {
     switch (type) {
     case ItemType::Boy_Shirt:
     case ItemType::Boy_Trouser:
-    case ItemType::Boy_Suit: return {CharacterType::babyBoy};
+    case ItemType::Boy_Suit:
+        return {CharacterType::babyBoy};
     case ItemType::Girl_Dress:
     case ItemType::Girl_Trouser:
     case ItemType::Girl_Shirt:
-    case ItemType::Girl_Skirt: return {CharacterType::babyGirl};
-    default: return {CharacterType::babyGirl, CharacterType::babyBoy};
+    case ItemType::Girl_Skirt:
+        return {CharacterType::babyGirl};
+    default:
+        return {CharacterType::babyGirl, CharacterType::babyBoy};
     }
 }
 
-std::string FolderOf(ItemType type) { return "Items/" + std::string(ItemTypeName(type)) + "/"; }
+std::string FolderOf(ItemType type) {
+    return "Items/" + std::string(ItemTypeName(type)) + "/";
+}
 
 std::string ThumbnailPath(ItemType type, int index) {
     return FolderOf(type) + "Thumbnail/" + ItemAddress(type, index);

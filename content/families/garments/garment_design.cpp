@@ -47,7 +47,8 @@ const C kKhaki = p::Highlight(p::Brown);
 
 std::vector<Design> Build(std::initializer_list<Row> rows) {
     std::vector<Design> out;
-    for (const Row& r : rows) out.push_back(r.d);
+    for (const Row& r : rows)
+        out.push_back(r.d);
     return out;
 }
 
@@ -56,21 +57,36 @@ std::vector<Design> Build(std::initializer_list<Row> rows) {
 const std::vector<Design>& BoyShirts() {
     static const auto t = Build({
         Row(p::Sky, p::White).neck(Neck::Crew).both(S::Short).cut(Cut::Straight).motif(Motif::Star),
-        Row(p::White, p::Sky).neck(Neck::Collar).both(S::Long).cut(Cut::Curved).buttons(5).pockets(1).cuffs()
-            .tucked(),
+        Row(p::White, p::Sky).neck(Neck::Collar).both(S::Long).cut(Cut::Curved).buttons(5).pockets(1).cuffs().tucked(),
         Row(p::Lime, p::Green).fill(Fill::StripesH).neck(Neck::Crew).both(S::Short).cut(Cut::Band),
         Row(p::Orange, p::White).neck(Neck::Polo).both(S::Short).cut(Cut::Straight).buttons(3).tucked(),
-        Row(p::Sky, p::Blue).fill(Fill::Check).neck(Neck::Collar).both(S::Long).cut(Cut::Curved).buttons(5)
-            .pockets(2).tucked(),
+        Row(p::Sky, p::Blue)
+            .fill(Fill::Check)
+            .neck(Neck::Collar)
+            .both(S::Long)
+            .cut(Cut::Curved)
+            .buttons(5)
+            .pockets(2)
+            .tucked(),
         Row(p::Red, p::White).neck(Neck::Crew).sleeves(false, false).cut(Cut::Straight).motif(Motif::Circle),
         Row(p::Teal, p::Sky).fill(Fill::StripesV).neck(Neck::V).both(S::Elbow).cut(Cut::Straight),
         Row(p::Sun, p::Orange).neck(Neck::Henley).both(S::Long).length(3).cut(Cut::Curved).buttons(3).cuffs(),
         Row(p::Violet, p::Pink).neck(Neck::Turtle).both(S::Long).cut(Cut::Band).cuffs(),
         Row(p::Grey, p::Sky).neck(Neck::Crew).both(S::Long).cut(Cut::Band).pockets(1).cuffs().drawstring(),
-        Row(p::Coral, p::Cream).fill(Fill::Yoke).neck(Neck::Crew).both(S::Short).cut(Cut::Straight)
+        Row(p::Coral, p::Cream)
+            .fill(Fill::Yoke)
+            .neck(Neck::Crew)
+            .both(S::Short)
+            .cut(Cut::Straight)
             .motif(Motif::Anchor),
-        Row(p::Cream, p::Blue).fill(Fill::Dots).neck(Neck::Collar).both(S::Short).cut(Cut::Straight).buttons(4)
-            .pockets(1).tucked(),
+        Row(p::Cream, p::Blue)
+            .fill(Fill::Dots)
+            .neck(Neck::Collar)
+            .both(S::Short)
+            .cut(Cut::Straight)
+            .buttons(4)
+            .pockets(1)
+            .tucked(),
     });
     return t;
 }
@@ -87,7 +103,10 @@ const std::vector<Design>& GirlShirts() {
         Row(p::Sky, p::White).neck(Neck::Polo).both(S::Short).cut(Cut::Straight).buttons(2).tucked(),
         Row(p::Coral, p::Sun).fill(Fill::Check).neck(Neck::V).both(S::Long).cut(Cut::Curved).cuffs(),
         Row(p::Cream, p::Pink).neck(Neck::Collar).both(S::Puff).cut(Cut::Straight).buttons(4).bow().tucked(),
-        Row(p::Orange, p::Cream).neck(Neck::OneShoulder).sleeves(true, false, S::Long).cut(Cut::Straight)
+        Row(p::Orange, p::Cream)
+            .neck(Neck::OneShoulder)
+            .sleeves(true, false, S::Long)
+            .cut(Cut::Straight)
             .motif(Motif::Flower),
         Row(p::Green, p::Lime).fill(Fill::StripesV).neck(Neck::Turtle).both(S::Long).length(3).cut(Cut::Curved),
     });
@@ -147,24 +166,66 @@ const std::vector<Design>& GirlTrousers() {
 const std::vector<Design>& BoySuits() {
     static const auto t = Build({
         Row(p::Blue, p::Red).neck(Neck::Lapel).both(S::Long).cut(Cut::Curved).buttons(2).pockets(3).tie(),
-        Row(p::Grey, p::Sky).neck(Neck::Lapel).both(S::Long).cut(Cut::Straight).buttons(6).doubleBreasted()
-            .pockets(2).bowTie(),
+        Row(p::Grey, p::Sky)
+            .neck(Neck::Lapel)
+            .both(S::Long)
+            .cut(Cut::Straight)
+            .buttons(6)
+            .doubleBreasted()
+            .pockets(2)
+            .bowTie(),
         Row(p::Brown, p::Sun).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed).buttons(4).pockets(2).tie(),
-        Row(p::Green, p::Sun).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().pockets(2).cuffs()
+        Row(p::Green, p::Sun)
+            .neck(Neck::Stand)
+            .both(S::Long)
+            .cut(Cut::Band)
+            .zip()
+            .pockets(2)
+            .cuffs()
             .legs(3, Cut::Jogger),
         Row(kNavy, p::White).neck(Neck::Shawl).both(S::Long).cut(Cut::Curved).buttons(1).bowTie(),
         Row(p::Red, p::Cream).neck(Neck::V).both(S::Long).cut(Cut::Band).buttons(5).pockets(2).cuffs(),
-        Row(p::Sky, p::Sun).neck(Neck::Collar).both(S::Long).cut(Cut::Band).buttons(4).pockets(2).cuffs()
+        Row(p::Sky, p::Sun)
+            .neck(Neck::Collar)
+            .both(S::Long)
+            .cut(Cut::Band)
+            .buttons(4)
+            .pockets(2)
+            .cuffs()
             .legs(0, Cut::Regular),
         Row(kKhaki, p::Brown).neck(Neck::Collar).both(S::Long).cut(Cut::Straight).buttons(4).pockets(4).belt(),
-        Row(p::Violet, p::Pink).fill(Fill::Check).neck(Neck::Lapel).both(S::Long).cut(Cut::Curved).buttons(3)
-            .pockets(2).tie(),
-        Row(p::Teal, p::Sun).fill(Fill::Check).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed).buttons(5)
+        Row(p::Violet, p::Pink)
+            .fill(Fill::Check)
+            .neck(Neck::Lapel)
+            .both(S::Long)
+            .cut(Cut::Curved)
+            .buttons(3)
+            .pockets(2)
+            .tie(),
+        Row(p::Teal, p::Sun)
+            .fill(Fill::Check)
+            .neck(Neck::V)
+            .sleeves(false, false)
+            .cut(Cut::Pointed)
+            .buttons(5)
             .bowTie(),
-        Row(p::Orange, p::Brown).neck(Neck::Stand).both(S::Long).length(0).cut(Cut::Band).zip().cuffs()
-            .pockets(2).legs(1, Cut::Wide),
-        Row(p::Shade(p::Grey), p::Red).neck(Neck::Lapel).both(S::Long).length(3).cut(Cut::Tails).buttons(6)
-            .doubleBreasted().patches(),
+        Row(p::Orange, p::Brown)
+            .neck(Neck::Stand)
+            .both(S::Long)
+            .length(0)
+            .cut(Cut::Band)
+            .zip()
+            .cuffs()
+            .pockets(2)
+            .legs(1, Cut::Wide),
+        Row(p::Shade(p::Grey), p::Red)
+            .neck(Neck::Lapel)
+            .both(S::Long)
+            .length(3)
+            .cut(Cut::Tails)
+            .buttons(6)
+            .doubleBreasted()
+            .patches(),
     });
     return t;
 }
@@ -172,30 +233,42 @@ const std::vector<Design>& BoySuits() {
 const std::vector<Design>& GirlDresses() {
     static const auto t = Build({
         Row(p::Pink, p::White).neck(Neck::Crew).both(S::Puff).cut(Cut::ALine).length(2).belt(),
-        Row(p::Sky, p::White).fill(Fill::Dots).neck(Neck::Square).sleeves(false, false).cut(Cut::Circle)
-            .length(1),
+        Row(p::Sky, p::White).fill(Fill::Dots).neck(Neck::Square).sleeves(false, false).cut(Cut::Circle).length(1),
         Row(p::Violet, p::Pink).neck(Neck::V).both(S::Flutter).cut(Cut::Tiered).tiers(3).length(3),
         Row(p::Sun, p::Orange).neck(Neck::Square).both(S::Short).cut(Cut::Pleated).length(2),
         Row(p::Red, p::White).neck(Neck::PeterPan).both(S::Long).cut(Cut::ALine).length(2).buttons(4).cuffs(),
         Row(p::Teal, p::Sun).neck(Neck::OneShoulder).sleeves(false, true, S::Flutter).cut(Cut::ALine).length(3),
-        Row(p::Lime, p::Green).fill(Fill::StripesH).neck(Neck::Crew).sleeves(false, false).cut(Cut::Shift)
-            .length(1).pockets(2),
+        Row(p::Lime, p::Green)
+            .fill(Fill::StripesH)
+            .neck(Neck::Crew)
+            .sleeves(false, false)
+            .cut(Cut::Shift)
+            .length(1)
+            .pockets(2),
         Row(p::Coral, p::Pink).neck(Neck::Sweetheart).sleeves(false, false).cut(Cut::Tutu).length(1).belt(),
         Row(p::Rose, p::Sun).neck(Neck::V).both(S::Elbow).cut(Cut::Wrap).length(2).belt(),
-        Row(p::Green, p::White).fill(Fill::Check).neck(Neck::Collar).both(S::Short).cut(Cut::ALine).length(2)
-            .buttons(5).pockets(2),
+        Row(p::Green, p::White)
+            .fill(Fill::Check)
+            .neck(Neck::Collar)
+            .both(S::Short)
+            .cut(Cut::ALine)
+            .length(2)
+            .buttons(5)
+            .pockets(2),
         Row(p::Cream, p::Rose).neck(Neck::Crew).both(S::Long).cut(Cut::Circle).length(3).lace().belt(),
         Row(p::Blue, p::White).neck(Neck::Sailor).both(S::Short).cut(Cut::Pleated).length(2).bow(),
         Row(p::Orange, p::Sun).neck(Neck::Square).sleeves(false, false).cut(Cut::Tiered).tiers(2).length(1),
-        Row(p::Pink, p::Violet).neck(Neck::OneShoulder).sleeves(true, false, S::Flutter).cut(Cut::Circle)
-            .length(2),
+        Row(p::Pink, p::Violet).neck(Neck::OneShoulder).sleeves(true, false, S::Flutter).cut(Cut::Circle).length(2),
         Row(p::Sky, p::Blue).fill(Fill::StripesV).neck(Neck::Boat).both(S::Puff).cut(Cut::Shift).length(1).bow(),
-        Row(p::Violet, p::White).fill(Fill::Dots).neck(Neck::Crew).both(S::Long).cut(Cut::ALine).length(3)
-            .cuffs(),
-        Row(p::Sun, p::Pink).neck(Neck::Sweetheart).sleeves(false, false).cut(Cut::Bubble).length(1).belt()
+        Row(p::Violet, p::White).fill(Fill::Dots).neck(Neck::Crew).both(S::Long).cut(Cut::ALine).length(3).cuffs(),
+        Row(p::Sun, p::Pink)
+            .neck(Neck::Sweetheart)
+            .sleeves(false, false)
+            .cut(Cut::Bubble)
+            .length(1)
+            .belt()
             .motif(Motif::Flower),
-        Row(p::Teal, p::Lime).fill(Fill::Check).neck(Neck::Square).both(S::Elbow).cut(Cut::Tiered).tiers(3)
-            .length(2),
+        Row(p::Teal, p::Lime).fill(Fill::Check).neck(Neck::Square).both(S::Elbow).cut(Cut::Tiered).tiers(3).length(2),
     });
     return t;
 }
@@ -225,10 +298,21 @@ const std::vector<Design>& Samples(int k) {
         Build({
             Row(p::Blue, p::Sky).fill(Fill::StripesH).neck(Neck::Crew).both(S::Short).motif(Motif::Anchor),
             Row(p::Green, p::Sun).fill(Fill::Dots).neck(Neck::Collar).both(S::Short).buttons(4).tucked(),
-            Row(p::Orange, p::Red).fill(Fill::Yoke).neck(Neck::Crew).both(S::Long).cut(Cut::Band).cuffs()
+            Row(p::Orange, p::Red)
+                .fill(Fill::Yoke)
+                .neck(Neck::Crew)
+                .both(S::Long)
+                .cut(Cut::Band)
+                .cuffs()
                 .motif(Motif::Star),
-            Row(p::Red, p::White).fill(Fill::Check).neck(Neck::Collar).both(S::Long).cut(Cut::Curved).buttons(5)
-                .pockets(2).tucked(),
+            Row(p::Red, p::White)
+                .fill(Fill::Check)
+                .neck(Neck::Collar)
+                .both(S::Long)
+                .cut(Cut::Curved)
+                .buttons(5)
+                .pockets(2)
+                .tucked(),
             Row(p::Teal, p::Lime).fill(Fill::StripesV).neck(Neck::Polo).both(S::Short).buttons(3).tucked(),
             Row(p::Violet, p::Sun).neck(Neck::Crew).both(S::Elbow).cut(Cut::Band).motif(Motif::Circle),
             Row(p::Sun, p::Blue).fill(Fill::Dots).neck(Neck::V).sleeves(false, false).motif(Motif::Star),
@@ -246,31 +330,83 @@ const std::vector<Design>& Samples(int k) {
         }),
         Build({
             Row(p::Red, p::Sun).fill(Fill::Check).neck(Neck::Lapel).both(S::Long).buttons(3).pockets(3).bowTie(),
-            Row(p::Teal, p::White).fill(Fill::StripesV).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed)
-                .buttons(4).tie(),
-            Row(p::Sun, p::Blue).neck(Neck::Stand).both(S::Long).cut(Cut::Band).zip().cuffs().motif(Motif::Star)
+            Row(p::Teal, p::White)
+                .fill(Fill::StripesV)
+                .neck(Neck::V)
+                .sleeves(false, false)
+                .cut(Cut::Pointed)
+                .buttons(4)
+                .tie(),
+            Row(p::Sun, p::Blue)
+                .neck(Neck::Stand)
+                .both(S::Long)
+                .cut(Cut::Band)
+                .zip()
+                .cuffs()
+                .motif(Motif::Star)
                 .legs(0, Cut::Regular),
-            Row(kNavy, p::Sun).fill(Fill::StripesV).neck(Neck::Lapel).both(S::Long).cut(Cut::Tails).length(3)
-                .buttons(6).doubleBreasted(),
+            Row(kNavy, p::Sun)
+                .fill(Fill::StripesV)
+                .neck(Neck::Lapel)
+                .both(S::Long)
+                .cut(Cut::Tails)
+                .length(3)
+                .buttons(6)
+                .doubleBreasted(),
             Row(p::Green, p::White).fill(Fill::Check).neck(Neck::Shawl).both(S::Long).buttons(1).bowTie(),
-            Row(p::Brown, p::Orange).fill(Fill::StripesV).neck(Neck::Collar).both(S::Long).cut(Cut::Straight)
-                .buttons(4).pockets(4).belt(),
+            Row(p::Brown, p::Orange)
+                .fill(Fill::StripesV)
+                .neck(Neck::Collar)
+                .both(S::Long)
+                .cut(Cut::Straight)
+                .buttons(4)
+                .pockets(4)
+                .belt(),
             Row(p::Sky, p::Red).neck(Neck::Stand).both(S::Long).length(0).cut(Cut::Band).zip().motif(Motif::Anchor),
-            Row(p::Rose, p::Sun).fill(Fill::Dots).neck(Neck::V).sleeves(false, false).cut(Cut::Pointed).buttons(4)
+            Row(p::Rose, p::Sun)
+                .fill(Fill::Dots)
+                .neck(Neck::V)
+                .sleeves(false, false)
+                .cut(Cut::Pointed)
+                .buttons(4)
                 .bowTie(),
         }),
         Build({
             Row(p::Pink, p::White).fill(Fill::Dots).neck(Neck::PeterPan).both(S::Puff).cut(Cut::Circle).belt(),
             Row(p::Sky, p::Sun).fill(Fill::StripesH).neck(Neck::Sailor).both(S::Short).cut(Cut::Pleated).bow(),
-            Row(p::Violet, p::Sun).fill(Fill::Check).neck(Neck::Square).sleeves(false, false).cut(Cut::Tiered)
-                .tiers(3).length(3),
-            Row(p::Rose, p::White).neck(Neck::Sweetheart).both(S::Flutter).cut(Cut::Tutu).length(1).lace()
+            Row(p::Violet, p::Sun)
+                .fill(Fill::Check)
+                .neck(Neck::Square)
+                .sleeves(false, false)
+                .cut(Cut::Tiered)
+                .tiers(3)
+                .length(3),
+            Row(p::Rose, p::White)
+                .neck(Neck::Sweetheart)
+                .both(S::Flutter)
+                .cut(Cut::Tutu)
+                .length(1)
+                .lace()
                 .motif(Motif::Flower),
-            Row(p::Lime, p::Pink).fill(Fill::Dots).neck(Neck::Crew).sleeves(false, false).cut(Cut::Bubble).length(1)
+            Row(p::Lime, p::Pink)
+                .fill(Fill::Dots)
+                .neck(Neck::Crew)
+                .sleeves(false, false)
+                .cut(Cut::Bubble)
+                .length(1)
                 .belt(),
-            Row(p::Coral, p::White).fill(Fill::StripesV).neck(Neck::PeterPan).both(S::Long).cut(Cut::ALine)
-                .buttons(4).cuffs(),
-            Row(p::Teal, p::Sun).neck(Neck::OneShoulder).sleeves(true, false, S::Flutter).cut(Cut::Circle).length(3)
+            Row(p::Coral, p::White)
+                .fill(Fill::StripesV)
+                .neck(Neck::PeterPan)
+                .both(S::Long)
+                .cut(Cut::ALine)
+                .buttons(4)
+                .cuffs(),
+            Row(p::Teal, p::Sun)
+                .neck(Neck::OneShoulder)
+                .sleeves(true, false, S::Flutter)
+                .cut(Cut::Circle)
+                .length(3)
                 .motif(Motif::Star),
             Row(p::Sun, p::Rose).fill(Fill::Check).neck(Neck::Square).both(S::Puff).cut(Cut::Wrap).belt(),
         }),
@@ -287,11 +423,18 @@ const std::vector<Design>& Samples(int k) {
         Build({
             Row(p::Sun, p::White).fill(Fill::Dots).neck(Neck::PeterPan).both(S::Puff).bow().tucked(),
             Row(p::Lime, p::Teal).fill(Fill::StripesH).neck(Neck::Boat).both(S::Long).cuffs(),
-            Row(p::Rose, p::Sun).neck(Neck::OneShoulder).sleeves(false, true, S::Flutter).cut(Cut::Peplum)
+            Row(p::Rose, p::Sun)
+                .neck(Neck::OneShoulder)
+                .sleeves(false, true, S::Flutter)
+                .cut(Cut::Peplum)
                 .motif(Motif::Heart),
             Row(p::Sky, p::Pink).fill(Fill::Check).neck(Neck::Collar).both(S::Short).buttons(4).tucked(),
             Row(p::Violet, p::White).fill(Fill::StripesH).neck(Neck::Crew).both(S::Puff).length(0).cut(Cut::Band),
-            Row(p::Pink, p::Sun).fill(Fill::Dots).neck(Neck::Square).sleeves(false, false).cut(Cut::Peplum)
+            Row(p::Pink, p::Sun)
+                .fill(Fill::Dots)
+                .neck(Neck::Square)
+                .sleeves(false, false)
+                .cut(Cut::Peplum)
                 .motif(Motif::Flower),
             Row(p::Teal, p::Pink).neck(Neck::Sailor).both(S::Short).bow(),
             Row(p::Orange, p::Sun).fill(Fill::Check).neck(Neck::V).both(S::Long).length(3).cut(Cut::Curved).cuffs(),
@@ -312,13 +455,20 @@ const std::vector<Design>& Samples(int k) {
 
 const std::vector<Design>& Models(int k) {
     switch (k) {
-    case 0: return BoyShirts();
-    case 1: return BoyTrousers();
-    case 2: return BoySuits();
-    case 3: return GirlDresses();
-    case 4: return GirlTrousers();
-    case 5: return GirlShirts();
-    default: return GirlSkirts();
+    case 0:
+        return BoyShirts();
+    case 1:
+        return BoyTrousers();
+    case 2:
+        return BoySuits();
+    case 3:
+        return GirlDresses();
+    case 4:
+        return GirlTrousers();
+    case 5:
+        return GirlShirts();
+    default:
+        return GirlSkirts();
     }
 }
 
@@ -342,10 +492,13 @@ Legs LegsOf(const GarmentKind& kind, const Design& d) {
     if (kind.type == ItemType::Girl_Skirt) return Legs::Regular;
     switch (d.cut) {
     case Cut::Slim:
-    case Cut::Jogger: return Legs::Slim;
+    case Cut::Jogger:
+        return Legs::Slim;
     case Cut::Wide:
-    case Cut::Flare: return Legs::Wide;
-    default: return Legs::Regular;
+    case Cut::Flare:
+        return Legs::Wide;
+    default:
+        return Legs::Regular;
     }
 }
 
@@ -354,6 +507,8 @@ bool TakesTuck(const GarmentKind& kind, const Design& d) {
     return !d.elastic && !d.drawstring && d.cut != Cut::Jogger;
 }
 
-bool LooseTop(const Design& d) { return d.length >= 3 || d.cut == Cut::Peplum; }
+bool LooseTop(const Design& d) {
+    return d.length >= 3 || d.cut == Cut::Peplum;
+}
 
 } // namespace content::garments

@@ -11,17 +11,49 @@
 namespace content::garments {
 
 enum class Fill { Flat, StripesH, StripesV, Dots, Check, Yoke };
-enum class Neck { Crew, V, Collar, Polo, Boat, Turtle, Henley, Square, Sweetheart, PeterPan, Lapel, Shawl, Stand,
-                  Sailor, OneShoulder };
+enum class Neck {
+    Crew,
+    V,
+    Collar,
+    Polo,
+    Boat,
+    Turtle,
+    Henley,
+    Square,
+    Sweetheart,
+    PeterPan,
+    Lapel,
+    Shawl,
+    Stand,
+    Sailor,
+    OneShoulder
+};
 enum class SleeveLen { Short, Elbow, Long, Puff, Flutter };
 /// Shapes per kind. Tops: how the hem ends. Bottoms and dresses: the cut of the legs or of the skirt.
 enum class Cut {
     // shirts, suits
-    Straight, Curved, Band, Peplum, Pointed, Tails,
+    Straight,
+    Curved,
+    Band,
+    Peplum,
+    Pointed,
+    Tails,
     // trousers
-    Slim, Regular, Wide, Jogger, Flare,
+    Slim,
+    Regular,
+    Wide,
+    Jogger,
+    Flare,
     // skirts and dress skirts
-    ALine, Pleated, Circle, Pencil, Tiered, Tutu, Wrap, Bubble, Shift,
+    ALine,
+    Pleated,
+    Circle,
+    Pencil,
+    Tiered,
+    Tutu,
+    Wrap,
+    Bubble,
+    Shift,
 };
 enum class Motif { None, Star, Heart, Circle, Flower, Anchor };
 /// Where the two leg bones go under this bottom garment.
@@ -45,17 +77,17 @@ struct Design {
     bool doubleBreasted = false;
     Motif motif = Motif::None;
     // Extras, each drawn where its kind has a place for it.
-    bool belt = false;      ///< belt with buckle, or a sash with a bow on dresses
-    bool bow = false;       ///< bow at the neck (tops) or at the waist (bottoms)
-    bool tie = false;       ///< neck tie (suits, shirts with a collar)
+    bool belt = false; ///< belt with buckle, or a sash with a bow on dresses
+    bool bow = false;  ///< bow at the neck (tops) or at the waist (bottoms)
+    bool tie = false;  ///< neck tie (suits, shirts with a collar)
     bool bowTie = false;
     bool zip = false;
-    bool cuffs = false;     ///< cuff bands on sleeves, turn-ups or cuffs on trousers
+    bool cuffs = false; ///< cuff bands on sleeves, turn-ups or cuffs on trousers
     bool sideStripe = false;
-    bool patches = false;   ///< knee patches (trousers), elbow patches (suits)
+    bool patches = false; ///< knee patches (trousers), elbow patches (suits)
     bool drawstring = false;
-    bool elastic = false;   ///< gathered waist
-    bool lace = false;      ///< scalloped hem trim
+    bool elastic = false; ///< gathered waist
+    bool lace = false;    ///< scalloped hem trim
     /// A shirt made to be worn tucked in.
     bool tucked = false;
     /// Suits: the trousers below the jacket (length 0 shorts .. 3 full, and their cut).

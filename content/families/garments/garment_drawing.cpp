@@ -48,7 +48,8 @@ struct Half {
 /// The closed outline: the right half forwards, the left half backwards.
 void Outline(cairo_t* cr, const Half& right, const Half& left) {
     cairo_move_to(cr, right.sx, right.sy);
-    for (const Seg& s : right.segs) cairo_curve_to(cr, s.c1x, s.c1y, s.c2x, s.c2y, s.x, s.y);
+    for (const Seg& s : right.segs)
+        cairo_curve_to(cr, s.c1x, s.c1y, s.c2x, s.c2y, s.x, s.y);
     if (left.x != right.x || left.y != right.y) cairo_line_to(cr, left.x, left.y);
     for (size_t i = left.segs.size(); i-- > 0;) {
         const Seg& s = left.segs[i];
@@ -70,8 +71,8 @@ void HemTo(Half& h, double cx, double yc, int teeth, double amp, bool waves) {
         const double tx = x0 + (cx - x0) * t, ty = y0 + (yc - y0) * t;
         if (waves) {
             const double mx = x0 + (cx - x0) * (t - 0.5 / teeth);
-            h.Curve(mx + (x0 - cx) * 0.25 / teeth, ty + amp * 1.3, mx - (x0 - cx) * 0.25 / teeth, ty + amp * 1.3,
-                    tx, ty);
+            h.Curve(mx + (x0 - cx) * 0.25 / teeth, ty + amp * 1.3, mx - (x0 - cx) * 0.25 / teeth, ty + amp * 1.3, tx,
+                    ty);
         } else {
             const double mx = x0 + (cx - x0) * (t - 0.5 / teeth);
             h.Line(mx, ty + amp);
@@ -95,8 +96,12 @@ struct TopGeom {
     double openingDepth = 0;          ///< how far down the printed opening reaches below `top`
 };
 
-bool IsSuit(const GarmentKind& k) { return k.type == ItemType::Boy_Suit; }
-bool IsDress(const GarmentKind& k) { return k.type == ItemType::Girl_Dress; }
+bool IsSuit(const GarmentKind& k) {
+    return k.type == ItemType::Boy_Suit;
+}
+bool IsDress(const GarmentKind& k) {
+    return k.type == ItemType::Girl_Dress;
+}
 
 TopGeom MakeTopGeom(const GarmentKind& k, const Design& d) {
     TopGeom g;
@@ -128,15 +133,31 @@ TopGeom MakeTopGeom(const GarmentKind& k, const Design& d) {
     }
     const double Hn = g.H; // the top's own height (a suit's jacket)
     switch (d.neck) {
-    case Neck::Boat: g.nw = 0.26 * W, g.depth = 0.035 * Hn; break;
-    case Neck::V: g.nw = 0.15 * W, g.depth = (IsSuit(k) ? 0.36 : 0.2) * Hn; break;
-    case Neck::Square: g.nw = 0.19 * W, g.depth = 0.12 * Hn; break;
-    case Neck::Sweetheart: g.nw = 0.19 * W, g.depth = 0.12 * Hn; break;
-    case Neck::Turtle: g.nw = 0.13 * W, g.depth = 0.03 * Hn; break;
-    case Neck::Sailor: g.nw = 0.15 * W, g.depth = 0.18 * Hn; break;
+    case Neck::Boat:
+        g.nw = 0.26 * W, g.depth = 0.035 * Hn;
+        break;
+    case Neck::V:
+        g.nw = 0.15 * W, g.depth = (IsSuit(k) ? 0.36 : 0.2) * Hn;
+        break;
+    case Neck::Square:
+        g.nw = 0.19 * W, g.depth = 0.12 * Hn;
+        break;
+    case Neck::Sweetheart:
+        g.nw = 0.19 * W, g.depth = 0.12 * Hn;
+        break;
+    case Neck::Turtle:
+        g.nw = 0.13 * W, g.depth = 0.03 * Hn;
+        break;
+    case Neck::Sailor:
+        g.nw = 0.15 * W, g.depth = 0.18 * Hn;
+        break;
     case Neck::Lapel:
-    case Neck::Shawl: g.nw = 0.14 * W, g.depth = 0.04 * Hn, g.printedOpening = true, g.openingDepth = 0.4 * Hn; break;
-    default: g.nw = 0.16 * W, g.depth = 0.07 * Hn; break;
+    case Neck::Shawl:
+        g.nw = 0.14 * W, g.depth = 0.04 * Hn, g.printedOpening = true, g.openingDepth = 0.4 * Hn;
+        break;
+    default:
+        g.nw = 0.16 * W, g.depth = 0.07 * Hn;
+        break;
     }
     if (d.neck == Neck::V && (d.tie || d.bowTie)) // a waistcoat over a shirt: the V is printed, not cut
         g.printedOpening = true, g.openingDepth = g.depth, g.nw = 0.14 * W, g.depth = 0.04 * Hn;
@@ -171,19 +192,26 @@ void TopNeckAndShoulder(Half& h, const GarmentKind& k, const Design& d, const To
     } else {
         switch (d.neck) {
         case Neck::V:
-            if (g.printedOpening) h.Curve(cx + s * nw * 0.55, top + dp, cx + s * nw, top + dp * 0.6, cx + s * nw, top);
-            else h.Line(cx + s * nw, top);
+            if (g.printedOpening)
+                h.Curve(cx + s * nw * 0.55, top + dp, cx + s * nw, top + dp * 0.6, cx + s * nw, top);
+            else
+                h.Line(cx + s * nw, top);
             break;
-        case Neck::Sailor: h.Line(cx + s * nw, top); break;
+        case Neck::Sailor:
+            h.Line(cx + s * nw, top);
+            break;
         case Neck::Square:
             h.Line(cx + s * nw, top + dp);
             h.Line(cx + s * nw, top);
             break;
         case Neck::Sweetheart:
-            h.Curve(cx + s * nw * 0.1, top + dp * 0.3, cx + s * nw * 0.6, top + dp * 0.05, cx + s * nw, top + dp * 0.45);
+            h.Curve(cx + s * nw * 0.1, top + dp * 0.3, cx + s * nw * 0.6, top + dp * 0.05, cx + s * nw,
+                    top + dp * 0.45);
             h.Line(cx + s * nw, top);
             break;
-        default: h.Curve(cx + s * nw * 0.55, top + dp, cx + s * nw, top + dp * 0.6, cx + s * nw, top); break;
+        default:
+            h.Curve(cx + s * nw * 0.55, top + dp, cx + s * nw, top + dp * 0.6, cx + s * nw, top);
+            break;
         }
     }
     if (sk == ShoulderKind::Sleeve) {
@@ -193,8 +221,7 @@ void TopNeckAndShoulder(Half& h, const GarmentKind& k, const Design& d, const To
     } else {
         const double sx = cx + s * (nw + g.strap);
         h.Line(sx, top);
-        h.Curve(sx, top + (g.armpitY - top) * 0.55, cx + s * (g.armpit - 26), g.armpitY, cx + s * g.armpit,
-                g.armpitY);
+        h.Curve(sx, top + (g.armpitY - top) * 0.55, cx + s * (g.armpit - 26), g.armpitY, cx + s * g.armpit, g.armpitY);
     }
 }
 
@@ -208,14 +235,22 @@ struct SkirtGeom {
 
 double SkirtHemHalf(Cut cut, double W) {
     switch (cut) {
-    case Cut::Circle: return 0.47 * W;
-    case Cut::Tiered: return 0.465 * W;
-    case Cut::Tutu: return 0.475 * W;
-    case Cut::Pencil: return 0.32 * W;
-    case Cut::Bubble: return 0.38 * W;
-    case Cut::Shift: return 0.37 * W;
-    case Cut::Pleated: return 0.42 * W;
-    default: return 0.43 * W;
+    case Cut::Circle:
+        return 0.47 * W;
+    case Cut::Tiered:
+        return 0.465 * W;
+    case Cut::Tutu:
+        return 0.475 * W;
+    case Cut::Pencil:
+        return 0.32 * W;
+    case Cut::Bubble:
+        return 0.38 * W;
+    case Cut::Shift:
+        return 0.37 * W;
+    case Cut::Pleated:
+        return 0.42 * W;
+    default:
+        return 0.43 * W;
     }
 }
 
@@ -247,10 +282,14 @@ void SkirtSide(Half& h, const SkirtGeom& g, int s) {
     default: {
         h.Curve(cx + s * (g.waistHalf + 10), g.waistY + len * 0.25, cx + s * (g.hemHalf - 10), g.hemY - len * 0.35,
                 cx + s * g.hemHalf, g.hemY - 10);
-        if (g.cut == Cut::Circle) HemTo(h, cx, g.hemY, 3, 12, true);
-        else if (g.cut == Cut::Pleated) HemTo(h, cx, g.hemY, 4, 9, false);
-        else if (g.cut == Cut::Tutu) HemTo(h, cx, g.hemY, 5, 18, false);
-        else HemTo(h, cx, g.hemY, 0, 0, false);
+        if (g.cut == Cut::Circle)
+            HemTo(h, cx, g.hemY, 3, 12, true);
+        else if (g.cut == Cut::Pleated)
+            HemTo(h, cx, g.hemY, 4, 9, false);
+        else if (g.cut == Cut::Tutu)
+            HemTo(h, cx, g.hemY, 5, 18, false);
+        else
+            HemTo(h, cx, g.hemY, 0, 0, false);
         break;
     }
     }
@@ -265,7 +304,10 @@ void SkirtDetails(GarmentPainter& gp, const SkirtGeom& g) {
         for (int i = -3; i <= 3; ++i) {
             if (!i) continue;
             const double xt = g.cx + i * g.waistHalf / 3.5, xb = g.cx + i * g.hemHalf / 4;
-            gp.Fold([&] { cairo_move_to(cr, xt, g.waistY + 10); cairo_line_to(cr, xb, g.hemY); });
+            gp.Fold([&] {
+                cairo_move_to(cr, xt, g.waistY + 10);
+                cairo_line_to(cr, xb, g.hemY);
+            });
         }
         break;
     case Cut::Circle:
@@ -319,7 +361,8 @@ void SkirtDetails(GarmentPainter& gp, const SkirtGeom& g) {
                 cairo_line_to(cr, x * 0.98 + g.cx * 0.02, g.hemY - 28);
             });
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -351,11 +394,21 @@ TrouserGeom MakeTrouserGeom(const GarmentKind& k, const Design& d) {
     g.crotchY = std::min(0.34 * H, g.legY - 0.09 * H);
     g.kneeY = g.crotchY + (g.legY - g.crotchY) * 0.5;
     switch (d.cut) {
-    case Cut::Slim: g.outerHem = 150 * sx, g.innerHem = 30 * sx; break;
-    case Cut::Jogger: g.outerHem = 148 * sx, g.innerHem = 34 * sx, g.cuff = 0.055 * H; break;
-    case Cut::Wide: g.outerHem = g.hipHalf + 2, g.innerHem = 8 * sx; break;
-    case Cut::Flare: g.outerHem = g.hipHalf + 2, g.innerHem = 6 * sx; break;
-    default: g.outerHem = 178 * sx, g.innerHem = 18 * sx; break;
+    case Cut::Slim:
+        g.outerHem = 150 * sx, g.innerHem = 30 * sx;
+        break;
+    case Cut::Jogger:
+        g.outerHem = 148 * sx, g.innerHem = 34 * sx, g.cuff = 0.055 * H;
+        break;
+    case Cut::Wide:
+        g.outerHem = g.hipHalf + 2, g.innerHem = 8 * sx;
+        break;
+    case Cut::Flare:
+        g.outerHem = g.hipHalf + 2, g.innerHem = 6 * sx;
+        break;
+    default:
+        g.outerHem = 178 * sx, g.innerHem = 18 * sx;
+        break;
     }
     if (d.length == 0) g.outerHem = std::max(g.outerHem, g.hipHalf), g.innerHem = std::min(g.innerHem, 12 * sx);
     g.outerKnee = d.cut == Cut::Flare ? 158 * sx : (g.hipHalf + g.outerHem) / 2;
@@ -371,8 +424,8 @@ void TrouserSide(Half& h, const TrouserGeom& g, int s) {
             cx + s * g.outerKnee, g.kneeY);
     h.Curve(cx + s * g.outerKnee, g.kneeY + 20, cx + s * g.outerHem, g.legY - (g.legY - g.kneeY) * 0.4,
             cx + s * g.outerHem, g.legY);
-    h.Curve(cx + s * (g.outerHem * 0.66 + g.innerHem * 0.34), g.legY + 6, cx + s * (g.outerHem * 0.34 + g.innerHem * 0.66),
-            g.legY + 6, cx + s * g.innerHem, g.legY);
+    h.Curve(cx + s * (g.outerHem * 0.66 + g.innerHem * 0.34), g.legY + 6,
+            cx + s * (g.outerHem * 0.34 + g.innerHem * 0.66), g.legY + 6, cx + s * g.innerHem, g.legY);
     h.Curve(cx + s * g.innerKnee, g.kneeY + 30, cx + s * g.innerKnee, g.kneeY, cx + s * 12, g.crotchY + 14);
     h.Curve(cx + s * 6, g.crotchY + 4, cx + s * 2, g.crotchY, cx, g.crotchY);
 }
@@ -410,7 +463,10 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
         }
     });
     // belt line, loops and buckle
-    gp.Line([&] { cairo_move_to(cr, g.cx - g.waistHalf - 4, bandBottom); cairo_line_to(cr, g.cx + g.waistHalf + 4, bandBottom); });
+    gp.Line([&] {
+        cairo_move_to(cr, g.cx - g.waistHalf - 4, bandBottom);
+        cairo_line_to(cr, g.cx + g.waistHalf + 4, bandBottom);
+    });
     if (d.belt) {
         for (int s : {-1, 1})
             for (double f : {0.45, 0.9})
@@ -420,17 +476,22 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
         gp.Part([&] { cairo_rectangle(cr, g.cx - 10, g.waistY + 10, 20, g.band - 20); }, p::Brown, false);
     } else if (d.elastic) {
         for (double x = g.cx - g.waistHalf + 14; x < g.cx + g.waistHalf - 8; x += 18)
-            gp.Fold([&] { cairo_move_to(cr, x, g.waistY + 8); cairo_line_to(cr, x, bandBottom - 8); });
+            gp.Fold([&] {
+                cairo_move_to(cr, x, g.waistY + 8);
+                cairo_line_to(cr, x, bandBottom - 8);
+            });
     } else if (!d.drawstring) {
         gp.Button(g.cx, g.waistY + g.band / 2, 9);
     }
     if (d.drawstring)
         for (int s : {-1, 1})
-            gp.Line([&] {
-                cairo_move_to(cr, g.cx + s * 10, g.waistY + g.band * 0.6);
-                cairo_curve_to(cr, g.cx + s * 20, bandBottom + 20, g.cx + s * 6, bandBottom + 40, g.cx + s * 16,
-                               bandBottom + 60);
-            }, gp.detail() * 1.2);
+            gp.Line(
+                [&] {
+                    cairo_move_to(cr, g.cx + s * 10, g.waistY + g.band * 0.6);
+                    cairo_curve_to(cr, g.cx + s * 20, bandBottom + 20, g.cx + s * 6, bandBottom + 40, g.cx + s * 16,
+                                   bandBottom + 60);
+                },
+                gp.detail() * 1.2);
     // fly seam
     if (!d.elastic && !d.drawstring && g.legY - g.crotchY > 40)
         gp.Fold([&] {
@@ -448,17 +509,22 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
     if (d.pockets >= 3)
         for (int s : {-1, 1}) {
             const double x = g.cx + s * (g.outerKnee - 48), y = g.kneeY - 40;
-            gp.Part([&] {
-                RoundRect(cr, x - 34, y - 30, 68, 78, 12);
-            }, p::Shade(d.main), false);
+            gp.Part([&] { RoundRect(cr, x - 34, y - 30, 68, 78, 12); }, p::Shade(d.main), false);
             gp.Part([&] { RoundRect(cr, x - 38, y - 36, 76, 26, 8); }, d.main, false);
             gp.Button(x, y - 23, 6);
         }
     if (d.patches)
         for (int s : {-1, 1}) {
             const double x = g.cx + s * (g.outerKnee + g.innerKnee) / 2, y = g.kneeY;
-            gp.Part([&] { cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, 40, 32);
-                          cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI); cairo_restore(cr); }, d.accent);
+            gp.Part(
+                [&] {
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_scale(cr, 40, 32);
+                    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                },
+                d.accent);
         }
     if (d.bow) gp.Bow(g.cx + g.waistHalf * 0.55, g.waistY + g.band / 2, 34, d.accent);
     if (d.motif != Motif::None) gp.Motif(d.motif, g.cx - (g.outerKnee + g.innerKnee) / 2, g.hipY + 40, 30);
@@ -470,7 +536,9 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
                 cairo_move_to(cr, x - 20, g.kneeY + 40);
                 cairo_curve_to(cr, x - 6, g.kneeY + 30, x + 6, g.kneeY + 30, x + 20, g.kneeY + 40);
             });
-    if (d.lace) LaceTrim(gp, g.cx - g.outerHem, g.cx - g.innerHem, g.legY), LaceTrim(gp, g.cx + g.innerHem, g.cx + g.outerHem, g.legY);
+    if (d.lace)
+        LaceTrim(gp, g.cx - g.outerHem, g.cx - g.innerHem, g.legY),
+            LaceTrim(gp, g.cx + g.innerHem, g.cx + g.outerHem, g.legY);
 }
 
 // ---- tops: the body pieces of shirts, suits and dresses ----
@@ -478,18 +546,20 @@ void DrawTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
 void Collar(GarmentPainter& gp, const TopGeom& g, const Design& d, eng::Color c, bool round) {
     cairo_t* cr = gp.cr();
     for (int s : {-1, 1})
-        gp.Part([&] {
-            const double x = g.cx, y = g.top + g.depth;
-            cairo_move_to(cr, x + s * 4, y);
-            cairo_line_to(cr, x + s * g.nw * 1.05, g.top - 16);
-            if (round) {
-                cairo_curve_to(cr, x + s * (g.nw + 40), g.top, x + s * (g.nw + 20), y + 44, x + s * 10, y + 26);
-            } else {
-                cairo_line_to(cr, x + s * (g.nw + 22), g.top + 8);
-                cairo_line_to(cr, x + s * 18, y + 40);
-            }
-            cairo_close_path(cr);
-        }, c);
+        gp.Part(
+            [&] {
+                const double x = g.cx, y = g.top + g.depth;
+                cairo_move_to(cr, x + s * 4, y);
+                cairo_line_to(cr, x + s * g.nw * 1.05, g.top - 16);
+                if (round) {
+                    cairo_curve_to(cr, x + s * (g.nw + 40), g.top, x + s * (g.nw + 20), y + 44, x + s * 10, y + 26);
+                } else {
+                    cairo_line_to(cr, x + s * (g.nw + 22), g.top + 8);
+                    cairo_line_to(cr, x + s * 18, y + 40);
+                }
+                cairo_close_path(cr);
+            },
+            c);
 }
 
 /// A suit's trousers, in the part of the suit frame that the rigs' trouser frame covers.
@@ -515,7 +585,8 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
     const TopGeom g = MakeTopGeom(k, d);
     const bool dress = IsDress(k), suit = IsSuit(k);
     SkirtGeom sg;
-    sg.cx = g.cx, sg.waistY = g.waistY, sg.waistHalf = g.waistHalf, sg.hemY = g.hemY, sg.cut = d.cut, sg.tiers = d.tiers;
+    sg.cx = g.cx, sg.waistY = g.waistY, sg.waistHalf = g.waistHalf, sg.hemY = g.hemY, sg.cut = d.cut,
+    sg.tiers = d.tiers;
     sg.hemHalf = SkirtHemHalf(d.cut, g.W);
     const double neckY = NeckCentreY(g, d);
 
@@ -603,28 +674,37 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
 
     // collars and necklines
     switch (d.neck) {
-    case Neck::Collar: Collar(gp, g, d, d.main, false); break;
-    case Neck::Polo: Collar(gp, g, d, d.accent, false); break;
-    case Neck::PeterPan: Collar(gp, g, d, d.accent, true); break;
+    case Neck::Collar:
+        Collar(gp, g, d, d.main, false);
+        break;
+    case Neck::Polo:
+        Collar(gp, g, d, d.accent, false);
+        break;
+    case Neck::PeterPan:
+        Collar(gp, g, d, d.accent, true);
+        break;
     case Neck::Turtle:
-        gp.Part([&] { RoundRect(cr, g.cx - g.nw - 6, kMargin + 2, 2 * g.nw + 12, g.top - kMargin + 14, 12); },
-                d.main);
+        gp.Part([&] { RoundRect(cr, g.cx - g.nw - 6, kMargin + 2, 2 * g.nw + 12, g.top - kMargin + 14, 12); }, d.main);
         for (double x = g.cx - g.nw + 8; x < g.cx + g.nw; x += 16)
-            gp.Fold([&] { cairo_move_to(cr, x, kMargin + 12); cairo_line_to(cr, x, g.top + 6); });
+            gp.Fold([&] {
+                cairo_move_to(cr, x, kMargin + 12);
+                cairo_line_to(cr, x, g.top + 6);
+            });
         break;
     case Neck::Stand:
-        gp.Part([&] { RoundRect(cr, g.cx - g.nw - 4, g.top - 22, 2 * g.nw + 8, g.depth + 36, 10); },
-                d.main);
+        gp.Part([&] { RoundRect(cr, g.cx - g.nw - 4, g.top - 22, 2 * g.nw + 8, g.depth + 36, 10); }, d.main);
         break;
     case Neck::Sailor:
         for (int s : {-1, 1})
-            gp.Part([&] {
-                cairo_move_to(cr, g.cx, g.top + g.depth);
-                cairo_line_to(cr, g.cx + s * g.nw, g.top - 4);
-                cairo_line_to(cr, g.cx + s * (g.nw + 40), g.top + 4);
-                cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
-                cairo_close_path(cr);
-            }, d.accent);
+            gp.Part(
+                [&] {
+                    cairo_move_to(cr, g.cx, g.top + g.depth);
+                    cairo_line_to(cr, g.cx + s * g.nw, g.top - 4);
+                    cairo_line_to(cr, g.cx + s * (g.nw + 40), g.top + 4);
+                    cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
+                    cairo_close_path(cr);
+                },
+                d.accent);
         break;
     case Neck::Lapel:
     case Neck::Shawl:
@@ -632,30 +712,35 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
         if (g.printedOpening) {
             const double vy = placketTop;
             if (d.tie)
-                gp.Part([&] {
-                    cairo_move_to(cr, g.cx - 10, g.top + 8);
-                    cairo_line_to(cr, g.cx + 10, g.top + 8);
-                    cairo_line_to(cr, g.cx + 18, vy - 30);
-                    cairo_line_to(cr, g.cx, vy - 6);
-                    cairo_line_to(cr, g.cx - 18, vy - 30);
-                    cairo_close_path(cr);
-                }, d.accent);
+                gp.Part(
+                    [&] {
+                        cairo_move_to(cr, g.cx - 10, g.top + 8);
+                        cairo_line_to(cr, g.cx + 10, g.top + 8);
+                        cairo_line_to(cr, g.cx + 18, vy - 30);
+                        cairo_line_to(cr, g.cx, vy - 6);
+                        cairo_line_to(cr, g.cx - 18, vy - 30);
+                        cairo_close_path(cr);
+                    },
+                    d.accent);
             if (d.bowTie) gp.Bow(g.cx, g.top + 18, 22, d.accent);
             if (d.neck != Neck::V)
                 for (int s : {-1, 1})
-                    gp.Part([&] {
-                        cairo_move_to(cr, g.cx + s * (g.nw + 6), g.top - 8);
-                        if (d.neck == Neck::Shawl) {
-                            cairo_curve_to(cr, g.cx + s * (g.nw + 40), g.top + 60, g.cx + s * 30, vy - 60, g.cx, vy);
-                        } else {
-                            cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
-                            cairo_line_to(cr, g.cx + s * (g.nw + 10), g.top + 86);
-                            cairo_line_to(cr, g.cx, vy);
-                        }
-                        cairo_line_to(cr, g.cx + s * 4, vy - 10);
-                        cairo_line_to(cr, g.cx + s * (g.nw - 4), g.top - 6);
-                        cairo_close_path(cr);
-                    }, p::Shade(d.main));
+                    gp.Part(
+                        [&] {
+                            cairo_move_to(cr, g.cx + s * (g.nw + 6), g.top - 8);
+                            if (d.neck == Neck::Shawl) {
+                                cairo_curve_to(cr, g.cx + s * (g.nw + 40), g.top + 60, g.cx + s * 30, vy - 60, g.cx,
+                                               vy);
+                            } else {
+                                cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
+                                cairo_line_to(cr, g.cx + s * (g.nw + 10), g.top + 86);
+                                cairo_line_to(cr, g.cx, vy);
+                            }
+                            cairo_line_to(cr, g.cx + s * 4, vy - 10);
+                            cairo_line_to(cr, g.cx + s * (g.nw - 4), g.top - 6);
+                            cairo_close_path(cr);
+                        },
+                        p::Shade(d.main));
             else
                 gp.Line([&] {
                     cairo_move_to(cr, g.cx - g.nw - 6, g.top - 8);
@@ -664,17 +749,27 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
                 });
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     // front opening, zip and buttons
     const double frontBottom = d.cut == Cut::Pointed ? g.hemY - 34 : d.cut == Cut::Tails ? g.hemY - 120 : g.hemY;
     if (suit && !d.zip)
-        gp.Line([&] { cairo_move_to(cr, g.cx, placketTop); cairo_line_to(cr, g.cx, frontBottom); });
+        gp.Line([&] {
+            cairo_move_to(cr, g.cx, placketTop);
+            cairo_line_to(cr, g.cx, frontBottom);
+        });
     if (d.zip) {
-        gp.Line([&] { cairo_move_to(cr, g.cx, g.top + g.depth - 4); cairo_line_to(cr, g.cx, g.hemY); });
+        gp.Line([&] {
+            cairo_move_to(cr, g.cx, g.top + g.depth - 4);
+            cairo_line_to(cr, g.cx, g.hemY);
+        });
         for (double y = g.top + g.depth + 8; y < g.hemY - 8; y += 14)
-            gp.Fold([&] { cairo_move_to(cr, g.cx - 6, y); cairo_line_to(cr, g.cx + 6, y); });
+            gp.Fold([&] {
+                cairo_move_to(cr, g.cx - 6, y);
+                cairo_line_to(cr, g.cx + 6, y);
+            });
         gp.Part([&] { RoundRect(cr, g.cx - 7, g.top + g.depth + 10, 14, 30, 5); }, p::Sun, false);
     }
     if (d.buttons > 0) {
@@ -683,7 +778,10 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
         if (suit && !d.doubleBreasted && d.neck == Neck::Lapel) y0 = placketTop + 10;
         const int rows = d.doubleBreasted ? (d.buttons + 1) / 2 : d.buttons;
         if (!suit && d.neck != Neck::Henley)
-            gp.Fold([&] { cairo_move_to(cr, g.cx - 12, placketTop); cairo_line_to(cr, g.cx - 12, y1 + 20); });
+            gp.Fold([&] {
+                cairo_move_to(cr, g.cx - 12, placketTop);
+                cairo_line_to(cr, g.cx - 12, y1 + 20);
+            });
         for (int i = 0; i < rows; ++i) {
             const double y = rows == 1 ? y0 : y0 + (y1 - y0) * i / (rows - 1);
             if (d.doubleBreasted) {
@@ -698,8 +796,13 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
     const double chestY = g.armpitY - 6;
     auto patch = [&](double x, double y, double w, double h, bool flap) {
         gp.Part([&] { RoundRect(cr, x - w / 2, y, w, h, 10); }, d.main);
-        if (flap) gp.Part([&] { RoundRect(cr, x - w / 2 - 4, y - 6, w + 8, 24, 8); }, p::Shade(d.main), false);
-        else gp.Fold([&] { cairo_move_to(cr, x - w / 2 + 6, y + 12); cairo_line_to(cr, x + w / 2 - 6, y + 12); });
+        if (flap)
+            gp.Part([&] { RoundRect(cr, x - w / 2 - 4, y - 6, w + 8, 24, 8); }, p::Shade(d.main), false);
+        else
+            gp.Fold([&] {
+                cairo_move_to(cr, x - w / 2 + 6, y + 12);
+                cairo_line_to(cr, x + w / 2 - 6, y + 12);
+            });
     };
     if (!suit && !dress) {
         if (d.pockets >= 1) patch(g.cx - 0.22 * g.W, chestY, 62, 66, false);
@@ -713,25 +816,30 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
             patch(g.cx + 0.25 * g.W, hipY - 20, 84, 84, true);
         } else if (d.pockets >= 2 && d.length > 0) {
             for (int s : {-1, 1})
-                gp.Part([&] { RoundRect(cr, g.cx + s * 0.25 * g.W - 42, hipY, 84, 22, 6); },
-                        p::Shade(d.main), false);
+                gp.Part([&] { RoundRect(cr, g.cx + s * 0.25 * g.W - 42, hipY, 84, 22, 6); }, p::Shade(d.main), false);
         } else if (d.pockets >= 2) {
             for (int s : {-1, 1})
-                gp.Line([&] { cairo_move_to(cr, g.cx + s * 0.2 * g.W, g.hemY - 120); cairo_line_to(cr, g.cx + s * 0.3 * g.W, g.hemY - 60); });
+                gp.Line([&] {
+                    cairo_move_to(cr, g.cx + s * 0.2 * g.W, g.hemY - 120);
+                    cairo_line_to(cr, g.cx + s * 0.3 * g.W, g.hemY - 60);
+                });
         }
         if (d.pockets == 3) {
-            gp.Part([&] {
-                cairo_move_to(cr, g.cx + 0.2 * g.W, chestY);
-                cairo_line_to(cr, g.cx + 0.24 * g.W, chestY - 22);
-                cairo_line_to(cr, g.cx + 0.28 * g.W, chestY - 8);
-                cairo_line_to(cr, g.cx + 0.31 * g.W, chestY);
-                cairo_close_path(cr);
-            }, d.accent, false);
+            gp.Part(
+                [&] {
+                    cairo_move_to(cr, g.cx + 0.2 * g.W, chestY);
+                    cairo_line_to(cr, g.cx + 0.24 * g.W, chestY - 22);
+                    cairo_line_to(cr, g.cx + 0.28 * g.W, chestY - 8);
+                    cairo_line_to(cr, g.cx + 0.31 * g.W, chestY);
+                    cairo_close_path(cr);
+                },
+                d.accent, false);
             gp.Part([&] { cairo_rectangle(cr, g.cx + 0.18 * g.W, chestY, 0.15 * g.W, 14); }, p::Shade(d.main), false);
         }
         if (d.belt) {
             const double y = g.armpitY + 0.3 * g.H;
-            gp.Part([&] { cairo_rectangle(cr, g.cx - g.hemHalf + 2, y, 2 * g.hemHalf - 4, 26); }, p::Shade(d.main), false);
+            gp.Part([&] { cairo_rectangle(cr, g.cx - g.hemHalf + 2, y, 2 * g.hemHalf - 4, 26); }, p::Shade(d.main),
+                    false);
             gp.Part([&] { cairo_rectangle(cr, g.cx - 18, y - 4, 36, 34); }, p::Sun, false);
         }
     } else if (d.pockets >= 2) {
@@ -741,7 +849,10 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
     }
     if (dress) {
         if (d.cut != Cut::Shift) {
-            gp.Line([&] { cairo_move_to(cr, g.cx - g.waistHalf, g.waistY); cairo_line_to(cr, g.cx + g.waistHalf, g.waistY); });
+            gp.Line([&] {
+                cairo_move_to(cr, g.cx - g.waistHalf, g.waistY);
+                cairo_line_to(cr, g.cx + g.waistHalf, g.waistY);
+            });
             cairo_save(cr);
             path();
             cairo_clip(cr);
@@ -754,8 +865,12 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
     if (d.bow) gp.Bow(g.cx, neckY + 6, 30, d.neck == Neck::Sailor ? p::Red : d.accent);
     if (d.drawstring)
         for (int s : {-1, 1})
-            gp.Line([&] { cairo_move_to(cr, g.cx + s * 14, neckY); cairo_line_to(cr, g.cx + s * 18, neckY + 70); },
-                    gp.detail() * 1.2);
+            gp.Line(
+                [&] {
+                    cairo_move_to(cr, g.cx + s * 14, neckY);
+                    cairo_line_to(cr, g.cx + s * 18, neckY + 70);
+                },
+                gp.detail() * 1.2);
     if (d.motif != Motif::None) {
         const bool centre = d.buttons == 0 && !g.printedOpening && !d.zip;
         gp.Motif(d.motif, centre ? g.cx : g.cx - 0.2 * g.W, (dress ? g.armpitY + 20 : chestY + 60), centre ? 44 : 28);
@@ -792,15 +907,24 @@ void DrawSkirt(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& l
         inner.waistY += band;
         SkirtDetails(gp, inner);
     });
-    gp.Line([&] { cairo_move_to(cr, g.cx - g.waistHalf - 3, g.waistY + band); cairo_line_to(cr, g.cx + g.waistHalf + 3, g.waistY + band); });
+    gp.Line([&] {
+        cairo_move_to(cr, g.cx - g.waistHalf - 3, g.waistY + band);
+        cairo_line_to(cr, g.cx + g.waistHalf + 3, g.waistY + band);
+    });
     if (d.elastic)
         for (double x = g.cx - g.waistHalf + 14; x < g.cx + g.waistHalf - 8; x += 18)
-            gp.Fold([&] { cairo_move_to(cr, x, g.waistY + 8); cairo_line_to(cr, x, g.waistY + band - 8); });
+            gp.Fold([&] {
+                cairo_move_to(cr, x, g.waistY + 8);
+                cairo_line_to(cr, x, g.waistY + band - 8);
+            });
     if (d.buttons > 0)
         for (int i = 0; i < d.buttons; ++i)
             gp.Button(g.cx, g.waistY + band + 26 + (g.hemY - g.waistY - band - 96) * i / std::max(1, d.buttons - 1), 9);
     if (d.cut == Cut::Pencil)
-        gp.Line([&] { cairo_move_to(cr, g.cx, g.hemY); cairo_line_to(cr, g.cx, g.hemY - 50); });
+        gp.Line([&] {
+            cairo_move_to(cr, g.cx, g.hemY);
+            cairo_line_to(cr, g.cx, g.hemY - 50);
+        });
     if (d.pockets >= 2)
         for (int s : {-1, 1})
             gp.Line([&] {
@@ -825,16 +949,27 @@ void DrawSleeve(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& 
     const double W = k.sleeveWidth, H = k.sleeveHeight, m = kMargin;
     double len = H - m;
     switch (d.sleeve) {
-    case SleeveLen::Short: len = 0.32 * H; break;
-    case SleeveLen::Elbow: len = 0.56 * H; break;
-    case SleeveLen::Puff: len = 0.28 * H; break;
-    case SleeveLen::Flutter: len = 0.32 * H; break;
-    case SleeveLen::Long: break;
+    case SleeveLen::Short:
+        len = 0.32 * H;
+        break;
+    case SleeveLen::Elbow:
+        len = 0.56 * H;
+        break;
+    case SleeveLen::Puff:
+        len = 0.28 * H;
+        break;
+    case SleeveLen::Flutter:
+        len = 0.32 * H;
+        break;
+    case SleeveLen::Long:
+        break;
     }
     const bool longish = d.sleeve == SleeveLen::Long || d.sleeve == SleeveLen::Elbow;
     const double innerTopY = m + 12, outerTopY = m + 0.1 * W + 28;
     const double outerHem = d.sleeve == SleeveLen::Flutter ? m : longish ? m + 0.14 * W : m + 0.04 * W;
-    const double innerHem = d.sleeve == SleeveLen::Flutter ? W - m - 0.04 * W : longish ? W - m - 0.16 * W : W - m - 0.05 * W;
+    const double innerHem = d.sleeve == SleeveLen::Flutter ? W - m - 0.04 * W
+                            : longish                      ? W - m - 0.16 * W
+                                                           : W - m - 0.05 * W;
     auto path = [&] {
         cairo_move_to(cr, W - m, innerTopY);
         cairo_curve_to(cr, W - m - 10, m - 2, m + 24, m, m + 2, outerTopY);
@@ -846,12 +981,13 @@ void DrawSleeve(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& 
             cairo_line_to(cr, outerHem, len);
             if (d.sleeve == SleeveLen::Flutter) {
                 for (int i = 1; i <= 3; ++i) {
-                    const double x0 = outerHem + (innerHem - outerHem) * (i - 1) / 3, x1 = outerHem + (innerHem - outerHem) * i / 3;
+                    const double x0 = outerHem + (innerHem - outerHem) * (i - 1) / 3,
+                                 x1 = outerHem + (innerHem - outerHem) * i / 3;
                     cairo_curve_to(cr, x0 + (x1 - x0) * 0.25, len + 16, x0 + (x1 - x0) * 0.75, len + 16, x1, len);
                 }
             } else {
-                cairo_curve_to(cr, outerHem + (innerHem - outerHem) * 0.3, len + 6, outerHem + (innerHem - outerHem) * 0.7,
-                               len + 6, innerHem, len);
+                cairo_curve_to(cr, outerHem + (innerHem - outerHem) * 0.3, len + 6,
+                               outerHem + (innerHem - outerHem) * 0.7, len + 6, innerHem, len);
             }
             cairo_line_to(cr, W - m, innerTopY);
         }
@@ -864,7 +1000,10 @@ void DrawSleeve(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& 
             gp.SetColor(gp.Tone(d.sleeve == SleeveLen::Puff ? d.accent : p::Shade(sd.main)).WithAlpha(0.8f));
             cairo_rectangle(cr, 0, len - bandHeight, W, bandHeight + 12);
             cairo_fill(cr);
-            gp.Line([&] { cairo_move_to(cr, 0, len - bandHeight); cairo_line_to(cr, W, len - bandHeight); });
+            gp.Line([&] {
+                cairo_move_to(cr, 0, len - bandHeight);
+                cairo_line_to(cr, W, len - bandHeight);
+            });
         }
         if (d.fill == Fill::Yoke) {
             gp.SetColor(gp.Tone(d.main));
@@ -873,13 +1012,24 @@ void DrawSleeve(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& 
         }
     });
     if (d.patches && longish)
-        gp.Part([&] { cairo_save(cr); cairo_translate(cr, W * 0.48, len * 0.62); cairo_scale(cr, 24, 34);
-                      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI); cairo_restore(cr); }, d.accent);
+        gp.Part(
+            [&] {
+                cairo_save(cr);
+                cairo_translate(cr, W * 0.48, len * 0.62);
+                cairo_scale(cr, 24, 34);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+            },
+            d.accent);
     if (IsSuit(k) && longish)
-        for (int i = 0; i < 2; ++i) gp.Button(W * 0.34 + i * 20, len - bandHeight - 16, 6);
+        for (int i = 0; i < 2; ++i)
+            gp.Button(W * 0.34 + i * 20, len - bandHeight - 16, 6);
     if (d.sleeve == SleeveLen::Puff)
         for (double x = m + 20; x < W - m - 10; x += 22)
-            gp.Fold([&] { cairo_move_to(cr, x, len - 26); cairo_line_to(cr, x + 2, len - 40); });
+            gp.Fold([&] {
+                cairo_move_to(cr, x, len - 26);
+                cairo_line_to(cr, x + 2, len - 40);
+            });
     if (d.sleeve == SleeveLen::Long)
         gp.Fold([&] {
             cairo_move_to(cr, W * 0.35, H * 0.55);
@@ -899,7 +1049,8 @@ bool TurnedRowRange(double w, double h, double degrees, double yy, double& x0, d
     const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
     const double cx[4] = {-w / 2, w / 2, w / 2, -w / 2}, cy[4] = {-h / 2, -h / 2, h / 2, h / 2};
     double px[4], py[4];
-    for (int i = 0; i < 4; ++i) px[i] = c * cx[i] - s * cy[i], py[i] = s * cx[i] + c * cy[i];
+    for (int i = 0; i < 4; ++i)
+        px[i] = c * cx[i] - s * cy[i], py[i] = s * cx[i] + c * cy[i];
     bool any = false;
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
@@ -973,7 +1124,8 @@ Layout ComputeLayout(const GarmentKind& kind, const Design& d, const eng::Image&
         extentY = std::max(extentY, std::abs(fy) + hh);
     }
     const int ex = int(std::ceil(extentX)), ey = int(std::ceil(extentY));
-    const int marginX = std::min(24, (kCaptureWidth - 2 * ex) / 2), marginY = std::min(24, (kCaptureHeight - 2 * ey) / 2);
+    const int marginX = std::min(24, (kCaptureWidth - 2 * ex) / 2),
+              marginY = std::min(24, (kCaptureHeight - 2 * ey) / 2);
     if (marginX < 0 || marginY < 0)
         throw std::runtime_error(std::string(kind.name) + ": the flat layout does not fit the capture window");
     L.border = {2 * (ex + marginX), 2 * (ey + marginY)};
@@ -991,9 +1143,12 @@ void DrawPiece(cairo_t* cr, const GarmentKind& kind, const Design& design, Piece
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (piece == Piece::Body) {
-        if (kind.sleeved) DrawTop(cr, kind, design, look);
-        else if (kind.type == ItemType::Girl_Skirt) DrawSkirt(cr, kind, design, look);
-        else DrawTrousers(cr, kind, design, look);
+        if (kind.sleeved)
+            DrawTop(cr, kind, design, look);
+        else if (kind.type == ItemType::Girl_Skirt)
+            DrawSkirt(cr, kind, design, look);
+        else
+            DrawTrousers(cr, kind, design, look);
     } else {
         if (piece == Piece::RightHand) {
             cairo_translate(cr, kind.sleeveWidth, 0);
@@ -1034,8 +1189,7 @@ eng::Image PieceImage(const GarmentKind& kind, const Design& design, Piece piece
     return Render(w, h, [&](cairo_t* cr) { DrawPiece(cr, kind, design, piece, look); });
 }
 
-eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& L, const Look& look,
-                     double scale) {
+eng::Image WornImage(const GarmentKind& kind, const Design& design, const Layout& L, const Look& look, double scale) {
     const int w = int(std::lround(L.baseWidth * scale)), h = int(std::lround(L.baseHeight * scale));
     return Render(w, h, [&](cairo_t* cr) {
         cairo_scale(cr, scale, scale);

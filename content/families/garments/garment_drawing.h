@@ -35,11 +35,11 @@ struct Layout {
     int sleeveWidth = 0, sleeveHeight = 0;
     bool left = false, right = false;
     IntVec bodyOffset;
-    IntVec leftOffset, rightOffset;             ///< as worn
-    IntVec leftSpread, rightSpread;             ///< laid flat (whole pixels, stored as floats)
-    double leftAngle = 0, rightAngle = 0;       ///< laid flat, degrees; 0 without that sleeve
-    IntVec border;                              ///< borderSizeDelta
-    int baseWidth = 0, baseHeight = 0;          ///< the worn picture
+    IntVec leftOffset, rightOffset;       ///< as worn
+    IntVec leftSpread, rightSpread;       ///< laid flat (whole pixels, stored as floats)
+    double leftAngle = 0, rightAngle = 0; ///< laid flat, degrees; 0 without that sleeve
+    IntVec border;                        ///< borderSizeDelta
+    int baseWidth = 0, baseHeight = 0;    ///< the worn picture
 };
 
 /// The layout for a garment whose body piece is `body` (the sleeves are placed clear of its pixels).

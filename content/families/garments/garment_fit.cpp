@@ -22,9 +22,12 @@ struct Worn {
 std::vector<Worn> Garments(int k, const std::vector<int>& defaultIndexes) {
     const GarmentKind& kind = Kinds()[size_t(k)];
     std::vector<Worn> out;
-    for (int i = 0; i < kind.models; ++i) out.push_back({GarmentModelType(k), i, &ModelDesign(kind, i), &kind});
-    for (int i = 0; i < kind.samples; ++i) out.push_back({GarmentSampleType(k), i, &SampleDesign(kind, i), &kind});
-    for (int i : defaultIndexes) out.push_back({GarmentDefaultType(k), i, nullptr, &kind});
+    for (int i = 0; i < kind.models; ++i)
+        out.push_back({GarmentModelType(k), i, &ModelDesign(kind, i), &kind});
+    for (int i = 0; i < kind.samples; ++i)
+        out.push_back({GarmentSampleType(k), i, &SampleDesign(kind, i), &kind});
+    for (int i : defaultIndexes)
+        out.push_back({GarmentDefaultType(k), i, nullptr, &kind});
     return out;
 }
 
@@ -41,8 +44,10 @@ bool WideBottom(const Worn& b) {
     case Cut::Circle:
     case Cut::Tutu:
     case Cut::Tiered:
-    case Cut::Bubble: return true;
-    default: return false;
+    case Cut::Bubble:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -51,8 +56,8 @@ void AddOutfits(FitTables& t, const std::vector<Worn>& tops, const std::vector<W
         for (const Worn& bottom : bottoms) {
             const std::string key = Key(top, bottom);
             // The child's default bottoms have a waistband; their default tops are drawn to be worn outside.
-            const bool tucked = top.design && top.design->tucked &&
-                                (!bottom.design || TakesTuck(*bottom.kind, *bottom.design));
+            const bool tucked =
+                top.design && top.design->tucked && (!bottom.design || TakesTuck(*bottom.kind, *bottom.design));
             t.dataCivil.push_back(key + "_" + (tucked ? "True" : "False"));
             const float shirt = top.design && !tucked && LooseTop(*top.design) && WideBottom(bottom) ? 1.05f : 1.0f;
             const int legs = bottom.design ? int(LegsOf(*bottom.kind, *bottom.design)) : int(Legs::Regular);
@@ -72,17 +77,23 @@ std::string ShortestDecimal(float v) {
 
 LegValues BoyLegs(int legs) {
     switch (Legs(legs)) {
-    case Legs::Slim: return {-0.4f, 0.43f};
-    case Legs::Wide: return {-0.56f, 0.56f};
-    default: return {-0.4843885f, 0.4861729f};
+    case Legs::Slim:
+        return {-0.4f, 0.43f};
+    case Legs::Wide:
+        return {-0.56f, 0.56f};
+    default:
+        return {-0.4843885f, 0.4861729f};
     }
 }
 
 LegValues GirlLegs(int legs) {
     switch (Legs(legs)) {
-    case Legs::Slim: return {-0.32f, 0.35f};
-    case Legs::Wide: return {-0.44f, 0.46f};
-    default: return {-0.3615495f, 0.3935509f};
+    case Legs::Slim:
+        return {-0.32f, 0.35f};
+    case Legs::Wide:
+        return {-0.44f, 0.46f};
+    default:
+        return {-0.3615495f, 0.3935509f};
     }
 }
 
@@ -92,7 +103,8 @@ FitTables MakeFitTables() {
     AddOutfits(t, Garments(0, {-1, -2, -3}), Garments(1, {-1, -2, -3}), true);
     // Girl: shirts (k 5) over trousers (k 4; her default trousers are -1) and skirts (k 6; -2 and -3).
     std::vector<Worn> bottoms = Garments(4, {-1});
-    for (const Worn& w : Garments(6, {-2, -3})) bottoms.push_back(w);
+    for (const Worn& w : Garments(6, {-2, -3}))
+        bottoms.push_back(w);
     AddOutfits(t, Garments(5, {-1, -2, -3}), bottoms, false);
     return t;
 }

@@ -6,9 +6,15 @@
 namespace content::garments {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
-std::vector<uint8_t> Bytes(const nlohmann::json& j) { return Bytes(j.dump(2) + "\n"); }
-nlohmann::json Vec(IntVec v) { return nlohmann::json::array({v.x, v.y}); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+std::vector<uint8_t> Bytes(const nlohmann::json& j) {
+    return Bytes(j.dump(2) + "\n");
+}
+nlohmann::json Vec(IntVec v) {
+    return nlohmann::json::array({v.x, v.y});
+}
 
 } // namespace
 
@@ -43,8 +49,8 @@ HolderFiles MakeHolder(const GarmentKind& kind, int index, bool sample) {
 
     struct PieceInfo {
         Piece piece;
-        const char* prefix;     // authoring piece prefix
-        const char* field;      // holder field stem: "atlasMainAsset" ...
+        const char* prefix; // authoring piece prefix
+        const char* field;  // holder field stem: "atlasMainAsset" ...
         const char* material;
         const char* texture;
         const char* regionKey;
@@ -66,12 +72,12 @@ HolderFiles MakeHolder(const GarmentKind& kind, int index, bool sample) {
         const std::string region = PieceRegion(kind, pi.piece, index, sample);
         const eng::Image image = pi.piece == Piece::Body ? out.body : PieceImage(kind, design, pi.piece);
         pieces.push_back({folder + texture, eng::EncodePng(image)});
-        pieces.push_back({folder + stem + "_Atlas.atlas",
-                          Bytes(SinglePageAtlas(texture, image.width(), image.height(), region))});
-        pieces.push_back({folder + stem + "_Material.json",
-                          Bytes(nlohmann::json{{"formatVersion", kHolderFormatVersion},
-                                               {"shader", "Sprites/Default"},
-                                               {"mainTexture", texture}})});
+        pieces.push_back(
+            {folder + stem + "_Atlas.atlas", Bytes(SinglePageAtlas(texture, image.width(), image.height(), region))});
+        pieces.push_back(
+            {folder + stem + "_Material.json",
+             Bytes(nlohmann::json{
+                 {"formatVersion", kHolderFormatVersion}, {"shader", "Sprites/Default"}, {"mainTexture", texture}})});
         h[pi.field] = folder + stem + "_Atlas.atlas";
         h[pi.material] = folder + stem + "_Material.json";
         h[pi.texture] = folder + texture;
@@ -94,8 +100,8 @@ HolderFiles MakeHolder(const GarmentKind& kind, int index, bool sample) {
     nlohmann::json attachments = nlohmann::json::array();
     for (const char* slot : kind.bodySlots)
         if (slot)
-            attachments.push_back({{"slot", slot}, {"attachment", PieceAttachment(kind, Piece::Body, index, sample)},
-                                   {"piece", "body"}});
+            attachments.push_back(
+                {{"slot", slot}, {"attachment", PieceAttachment(kind, Piece::Body, index, sample)}, {"piece", "body"}});
     if (kind.sleeved) {
         attachments.push_back({{"slot", kind.leftSlot},
                                {"attachment", L.left ? PieceAttachment(kind, Piece::LeftHand, index, sample)
@@ -110,7 +116,8 @@ HolderFiles MakeHolder(const GarmentKind& kind, int index, bool sample) {
 
     out.holder = h;
     out.files.push_back({out.holderFile, Bytes(h)});
-    for (auto& p : pieces) out.files.push_back(std::move(p));
+    for (auto& p : pieces)
+        out.files.push_back(std::move(p));
     return out;
 }
 

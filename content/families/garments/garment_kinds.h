@@ -17,18 +17,18 @@ using catalogue::ItemType;
 enum class Piece { Body, LeftHand, RightHand };
 
 struct GarmentKind {
-    int k = 0;                     ///< 0..6 in ClothesType order
+    int k = 0; ///< 0..6 in ClothesType order
     ItemType type = ItemType::None;
-    const char* name = "";         ///< "Boy_Shirt"
-    const char* shadowName = "";   ///< "Shirt": Clothes/<name>/Base_Shadow/<shadowName>_<i>
-    bool sleeved = false;          ///< shirts, suits and dresses have sleeve pieces
-    double scale = 1;              ///< texture pixels per rig unit (the garment canvas shows pieces at scale 1)
+    const char* name = "";                 ///< "Boy_Shirt"
+    const char* shadowName = "";           ///< "Shirt": Clothes/<name>/Base_Shadow/<shadowName>_<i>
+    bool sleeved = false;                  ///< shirts, suits and dresses have sleeve pieces
+    double scale = 1;                      ///< texture pixels per rig unit (the garment canvas shows pieces at scale 1)
     int bodyWidth = 0, bodyHeight = 0;     ///< body piece, pixels (even)
     int sleeveWidth = 0, sleeveHeight = 0; ///< each sleeve piece, pixels (even); 0 for one-piece kinds
     /// Where the left sleeve sits as worn, relative to the body's centre (pixels, y up); the right one mirrors.
     int sleeveOffsetX = 0, sleeveOffsetY = 0;
-    int models = 0;                ///< catalogue garment models (garment_counts.h, shared with the rigs)
-    int samples = 0;               ///< built-in sample garments
+    int models = 0;  ///< catalogue garment models (garment_counts.h, shared with the rigs)
+    int samples = 0; ///< built-in sample garments
     /// Attachment name prefixes (followed by the garment number n = index + 1): catalogue/custom and sample.
     const char* bodyAttachment = "";
     const char* leftAttachment = "";

@@ -25,7 +25,9 @@ eng::Color GarmentPainter::Tone(eng::Color c) const {
     return {v, v, v * 0.98f, c.a};
 }
 
-void GarmentPainter::SetColor(eng::Color c) const { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+void GarmentPainter::SetColor(eng::Color c) const {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+}
 
 void GarmentPainter::ShadeAndHighlight(double x0, double y0, double x1, double y1, eng::Color base) {
     const double h = y1 - y0, w = x1 - x0;
@@ -51,16 +53,19 @@ void GarmentPainter::Pattern(double x0, double y0, double x1, double y1) {
     const eng::Color a = Accent();
     switch (d_.fill) {
     case Fill::Flat:
-    case Fill::Yoke: break;
+    case Fill::Yoke:
+        break;
     case Fill::StripesH: {
         SetColor(a);
-        for (double y = y0 + 18; y < y1; y += 56) cairo_rectangle(cr_, x0, y, x1 - x0, 26);
+        for (double y = y0 + 18; y < y1; y += 56)
+            cairo_rectangle(cr_, x0, y, x1 - x0, 26);
         cairo_fill(cr_);
         break;
     }
     case Fill::StripesV: {
         SetColor(a.WithAlpha(0.9f));
-        for (double x = x0 + 14; x < x1; x += 40) cairo_rectangle(cr_, x, y0, 16, y1 - y0);
+        for (double x = x0 + 14; x < x1; x += 40)
+            cairo_rectangle(cr_, x, y0, 16, y1 - y0);
         cairo_fill(cr_);
         break;
     }
@@ -77,9 +82,11 @@ void GarmentPainter::Pattern(double x0, double y0, double x1, double y1) {
     }
     case Fill::Check: {
         SetColor(a.WithAlpha(0.45f));
-        for (double x = x0 + 10; x < x1; x += 48) cairo_rectangle(cr_, x, y0, 24, y1 - y0);
+        for (double x = x0 + 10; x < x1; x += 48)
+            cairo_rectangle(cr_, x, y0, 24, y1 - y0);
         cairo_fill(cr_);
-        for (double y = y0 + 10; y < y1; y += 48) cairo_rectangle(cr_, x0, y, x1 - x0, 24);
+        for (double y = y0 + 10; y < y1; y += 48)
+            cairo_rectangle(cr_, x0, y, x1 - x0, 24);
         cairo_fill(cr_);
         break;
     }
@@ -160,44 +167,53 @@ void GarmentPainter::Button(double x, double y, double r) {
 
 void GarmentPainter::Bow(double cx, double cy, double s, eng::Color c) {
     for (int side : {-1, 1})
-        Part([&] {
-            cairo_move_to(cr_, cx, cy);
-            cairo_curve_to(cr_, cx + side * s * 0.6, cy - s * 0.7, cx + side * s * 1.1, cy - s * 0.4,
-                           cx + side * s, cy);
-            cairo_curve_to(cr_, cx + side * s * 1.1, cy + s * 0.4, cx + side * s * 0.6, cy + s * 0.7, cx, cy);
-            cairo_close_path(cr_);
-        }, c);
+        Part(
+            [&] {
+                cairo_move_to(cr_, cx, cy);
+                cairo_curve_to(cr_, cx + side * s * 0.6, cy - s * 0.7, cx + side * s * 1.1, cy - s * 0.4, cx + side * s,
+                               cy);
+                cairo_curve_to(cr_, cx + side * s * 1.1, cy + s * 0.4, cx + side * s * 0.6, cy + s * 0.7, cx, cy);
+                cairo_close_path(cr_);
+            },
+            c);
     for (int side : {-1, 1})
-        Part([&] {
-            cairo_move_to(cr_, cx - side * s * 0.1, cy);
-            cairo_line_to(cr_, cx + side * s * 0.55, cy + s * 1.0);
-            cairo_line_to(cr_, cx + side * s * 0.25, cy + s * 1.05);
-            cairo_close_path(cr_);
-        }, c);
+        Part(
+            [&] {
+                cairo_move_to(cr_, cx - side * s * 0.1, cy);
+                cairo_line_to(cr_, cx + side * s * 0.55, cy + s * 1.0);
+                cairo_line_to(cr_, cx + side * s * 0.25, cy + s * 1.05);
+                cairo_close_path(cr_);
+            },
+            c);
     Part([&] { cairo_arc(cr_, cx, cy, s * 0.26, 0, 2 * M_PI); }, c);
 }
 
 void GarmentPainter::Motif(enum Motif motif, double cx, double cy, double r) {
     const eng::Color a = d_.accent;
     switch (motif) {
-    case Motif::None: break;
+    case Motif::None:
+        break;
     case Motif::Star:
-        Part([&] {
-            for (int i = 0; i < 10; ++i) {
-                const double ang = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-                i ? cairo_line_to(cr_, cx + rr * std::cos(ang), cy + rr * std::sin(ang))
-                  : cairo_move_to(cr_, cx + rr * std::cos(ang), cy + rr * std::sin(ang));
-            }
-            cairo_close_path(cr_);
-        }, a.r + a.g + a.b > 2.7f ? p::Sun : a);
+        Part(
+            [&] {
+                for (int i = 0; i < 10; ++i) {
+                    const double ang = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
+                    i ? cairo_line_to(cr_, cx + rr * std::cos(ang), cy + rr * std::sin(ang))
+                      : cairo_move_to(cr_, cx + rr * std::cos(ang), cy + rr * std::sin(ang));
+                }
+                cairo_close_path(cr_);
+            },
+            a.r + a.g + a.b > 2.7f ? p::Sun : a);
         break;
     case Motif::Heart:
-        Part([&] {
-            cairo_move_to(cr_, cx, cy + r * 0.9);
-            cairo_curve_to(cr_, cx - r * 1.4, cy - r * 0.1, cx - r * 0.6, cy - r * 1.2, cx, cy - r * 0.35);
-            cairo_curve_to(cr_, cx + r * 0.6, cy - r * 1.2, cx + r * 1.4, cy - r * 0.1, cx, cy + r * 0.9);
-            cairo_close_path(cr_);
-        }, a.r + a.g + a.b > 2.7f ? p::Red : a);
+        Part(
+            [&] {
+                cairo_move_to(cr_, cx, cy + r * 0.9);
+                cairo_curve_to(cr_, cx - r * 1.4, cy - r * 0.1, cx - r * 0.6, cy - r * 1.2, cx, cy - r * 0.35);
+                cairo_curve_to(cr_, cx + r * 0.6, cy - r * 1.2, cx + r * 1.4, cy - r * 0.1, cx, cy + r * 0.9);
+                cairo_close_path(cr_);
+            },
+            a.r + a.g + a.b > 2.7f ? p::Red : a);
         break;
     case Motif::Circle:
         Part([&] { cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI); }, a);
@@ -206,8 +222,11 @@ void GarmentPainter::Motif(enum Motif motif, double cx, double cy, double r) {
     case Motif::Flower:
         for (int i = 0; i < 5; ++i) {
             const double ang = -M_PI / 2 + i * 2 * M_PI / 5;
-            Part([&] { cairo_arc(cr_, cx + r * 0.55 * std::cos(ang), cy + r * 0.55 * std::sin(ang), r * 0.45, 0,
-                                 2 * M_PI); }, a, false);
+            Part(
+                [&] {
+                    cairo_arc(cr_, cx + r * 0.55 * std::cos(ang), cy + r * 0.55 * std::sin(ang), r * 0.45, 0, 2 * M_PI);
+                },
+                a, false);
         }
         Part([&] { cairo_arc(cr_, cx, cy, r * 0.35, 0, 2 * M_PI); }, p::Sun, false);
         break;

@@ -73,9 +73,11 @@ void RunJobs(std::vector<Job>& jobs) {
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
     work();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -101,7 +103,8 @@ void WriteGarments(ContentWriter& out) {
             if (j.kind != &kind) continue;
             if (j.sample) {
                 const std::string folder = std::string("SampleClothes/") + kind.name + "/";
-                for (const auto& f : j.holder.files) out.WriteBuiltin(folder + f.name, f.bytes);
+                for (const auto& f : j.holder.files)
+                    out.WriteBuiltin(folder + f.name, f.bytes);
                 samplePreview.push_back(std::move(j.wornPreview));
                 continue;
             }
@@ -111,7 +114,8 @@ void WriteGarments(ContentWriter& out) {
             spec.assets.push_back({record.itemName, j.holder.holderFile});
             for (size_t f = 1; f < j.holder.files.size(); ++f)
                 spec.assets.push_back({j.holder.files[f].name, j.holder.files[f].name});
-            for (auto& f : j.holder.files) spec.entries.push_back(std::move(f));
+            for (auto& f : j.holder.files)
+                spec.entries.push_back(std::move(f));
             if (record.IsOnCloud) AddBundle(out, std::move(remote));
 
             out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
