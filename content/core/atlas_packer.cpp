@@ -21,7 +21,8 @@ public:
             const int x = segments_[i].x;
             if (x + w > width_) break;
             int y = 0;
-            for (size_t j = i; j < segments_.size() && segments_[j].x < x + w; ++j) y = std::max(y, segments_[j].y);
+            for (size_t j = i; j < segments_.size() && segments_[j].x < x + w; ++j)
+                y = std::max(y, segments_[j].y);
             if (y + h > maxHeight_) continue;
             if (!found || y < outY || (y == outY && x < outX)) outX = x, outY = y, found = true;
         }
@@ -73,7 +74,8 @@ eng::Image ToRgba(const eng::Image& image) {
     if (image.format() == eng::PixelFormat::RGBA32) return image;
     eng::Image out(image.width(), image.height(), eng::PixelFormat::RGBA32);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) out.SetPixel32(x, y, image.GetPixel32(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            out.SetPixel32(x, y, image.GetPixel32(x, y));
     return out;
 }
 
@@ -82,7 +84,8 @@ void Bleed(eng::Image& page, int passes) {
     const int w = page.width(), h = page.height();
     std::vector<uint8_t> known(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) known[size_t(y) * size_t(w) + size_t(x)] = page.Row(y)[4 * x + 3] > 0;
+        for (int x = 0; x < w; ++x)
+            known[size_t(y) * size_t(w) + size_t(x)] = page.Row(y)[4 * x + 3] > 0;
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<uint8_t> next = known;
         for (int y = 0; y < h; ++y)
@@ -197,7 +200,8 @@ void AtlasPacker::Pack(const std::string& pageBaseName) {
                 p.page = int(skies.size() - 1), p.x = x + pad, p.y = y + pad;
             }
         }
-        for (const Skyline& s : skies) pageSizes.push_back({maxSize, s.used() + pad});
+        for (const Skyline& s : skies)
+            pageSizes.push_back({maxSize, s.used() + pad});
     }
 
     for (size_t i = 0; i < pageSizes.size(); ++i) {
@@ -222,7 +226,8 @@ void AtlasPacker::Pack(const std::string& pageBaseName) {
         regions_.push_back(region);
     }
     if (options_.bleed)
-        for (eng::Image& page : pages_) Bleed(page, std::max(1, pad));
+        for (eng::Image& page : pages_)
+            Bleed(page, std::max(1, pad));
     std::sort(regions_.begin(), regions_.end(), [](const PackedRegion& a, const PackedRegion& b) {
         return a.page != b.page ? a.page < b.page : a.name < b.name;
     });
@@ -259,7 +264,8 @@ void AtlasPacker::Write(ContentWriter& out, const std::string& path) const {
     out.WriteBuiltinText(path + ".atlas", AtlasText());
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    for (size_t i = 0; i < pages_.size(); ++i) out.WriteBuiltinPng(folder + pageNames_[i], pages_[i]);
+    for (size_t i = 0; i < pages_.size(); ++i)
+        out.WriteBuiltinPng(folder + pageNames_[i], pages_[i]);
 }
 
 } // namespace content

@@ -32,7 +32,8 @@ double CurveFraction(const Curve& c, double t) {
 bool Evaluate(const std::vector<Key>& keys, double time, double out[2]) {
     if (keys.empty() || time < keys.front().time) return false;
     size_t i = 0;
-    while (i + 1 < keys.size() && keys[i + 1].time <= time) ++i;
+    while (i + 1 < keys.size() && keys[i + 1].time <= time)
+        ++i;
     const Key& k = keys[i];
     if (i + 1 == keys.size() || keys[i + 1].time <= k.time) {
         out[0] = k.value[0], out[1] = k.value[1];
@@ -40,7 +41,8 @@ bool Evaluate(const std::vector<Key>& keys, double time, double out[2]) {
     }
     const Key& n = keys[i + 1];
     const double f = CurveFraction(k.curve, (time - k.time) / (n.time - k.time));
-    for (int ch = 0; ch < 2; ++ch) out[ch] = k.value[ch] + (n.value[ch] - k.value[ch]) * f;
+    for (int ch = 0; ch < 2; ++ch)
+        out[ch] = k.value[ch] + (n.value[ch] - k.value[ch]) * f;
     return true;
 }
 
@@ -64,7 +66,8 @@ void SetCairoMatrix(cairo_t* cr, const Transform& t) {
 // ---- PictureSet ----
 
 PictureSet::~PictureSet() {
-    for (auto& [name, s] : surfaces_) cairo_surface_destroy(s);
+    for (auto& [name, s] : surfaces_)
+        cairo_surface_destroy(s);
 }
 
 void PictureSet::Add(const std::string& name, const eng::Image& image) {
@@ -106,7 +109,8 @@ void SkeletonPreview::SetSkin(const std::string& skin) {
 void SkeletonPreview::SetToSetupPose() {
     bones_ = rig_.bones();
     attachments_.clear();
-    for (const Slot& s : rig_.slots()) attachments_.push_back(s.attachment);
+    for (const Slot& s : rig_.slots())
+        attachments_.push_back(s.attachment);
 }
 
 void SkeletonPreview::SetAttachment(const std::string& slot, const std::string& name) {
@@ -140,7 +144,8 @@ void SkeletonPreview::Apply(const std::string& animation, double time) {
     for (const auto& [name, t] : anim->slots) {
         if (t.attachment.empty() || time < t.attachment.front().time) continue;
         size_t i = 0;
-        while (i + 1 < t.attachment.size() && t.attachment[i + 1].time <= time) ++i;
+        while (i + 1 < t.attachment.size() && t.attachment[i + 1].time <= time)
+            ++i;
         attachments_[size_t(rig_.SlotIndex(name))] = t.attachment[i].name.value_or("");
     }
 }

@@ -2,8 +2,8 @@
 // SkeletonPreview: poses a rig held by a SkeletonWriter on the CPU and draws it with cairo, so the generator
 // can show its rigs in contact sheets without a GL context. It follows the file format's rules for what the
 // writer produces: bones with normal inheritance, rotate / translate / scale / shear keys (linear, stepped,
-// bezier), attachment keys, region, mesh and linked mesh pictures, and clipping. Slot colours only change
-// alpha. It is a preview, not the game's renderer: the game draws rigs with engine/skeleton.
+// bezier), attachment keys, region, mesh and linked mesh pictures, and clipping. Slot and attachment colours
+// are not applied. It is a preview, not the game's renderer: the game draws rigs with engine/skeleton.
 //
 //     content::SkeletonPreview pose(rig);
 //     pose.SetSkin("girl1");

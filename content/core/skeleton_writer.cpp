@@ -15,7 +15,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180;
 
-[[noreturn]] void Fault(const std::string& what) { throw std::runtime_error("skeleton: " + what); }
+[[noreturn]] void Fault(const std::string& what) {
+    throw std::runtime_error("skeleton: " + what);
+}
 
 /// A number as the file holds it: 4 decimals, integers without a fraction, no negative zero.
 json Num(double v) {
@@ -28,11 +30,16 @@ json Num(double v) {
 
 const char* InheritName(Inherit i) {
     switch (i) {
-    case Inherit::OnlyTranslation: return "onlyTranslation";
-    case Inherit::NoRotationOrReflection: return "noRotationOrReflection";
-    case Inherit::NoScale: return "noScale";
-    case Inherit::NoScaleOrReflection: return "noScaleOrReflection";
-    case Inherit::Normal: break;
+    case Inherit::OnlyTranslation:
+        return "onlyTranslation";
+    case Inherit::NoRotationOrReflection:
+        return "noRotationOrReflection";
+    case Inherit::NoScale:
+        return "noScale";
+    case Inherit::NoScaleOrReflection:
+        return "noScaleOrReflection";
+    case Inherit::Normal:
+        break;
     }
     return "normal";
 }
@@ -93,12 +100,14 @@ json AttachmentJson(const Attachment& attachment) {
         if (!m->path.empty()) j["path"] = m->path;
         PutColor(j, m->color);
         json uvs = json::array();
-        for (double v : m->uvs) uvs.push_back(Num(v));
+        for (double v : m->uvs)
+            uvs.push_back(Num(v));
         j["uvs"] = std::move(uvs);
         j["triangles"] = m->triangles;
         json vertices = json::array();
         if (m->weights.empty()) {
-            for (double v : m->vertices) vertices.push_back(Num(v));
+            for (double v : m->vertices)
+                vertices.push_back(Num(v));
         }
         j["vertices"] = std::move(vertices);
         j["hull"] = m->hull;
@@ -118,14 +127,16 @@ json AttachmentJson(const Attachment& attachment) {
         j["end"] = c->end;
         j["vertexCount"] = c->vertices.size() / 2;
         json vertices = json::array();
-        for (double v : c->vertices) vertices.push_back(Num(v));
+        for (double v : c->vertices)
+            vertices.push_back(Num(v));
         j["vertices"] = std::move(vertices);
         PutColor(j, c->color);
     } else if (const auto* b = std::get_if<BoundingBox>(&attachment)) {
         j["type"] = "boundingbox";
         j["vertexCount"] = b->vertices.size() / 2;
         json vertices = json::array();
-        for (double v : b->vertices) vertices.push_back(Num(v));
+        for (double v : b->vertices)
+            vertices.push_back(Num(v));
         j["vertices"] = std::move(vertices);
         PutColor(j, b->color);
     } else if (const auto* p = std::get_if<Point>(&attachment)) {
@@ -156,10 +167,12 @@ json WeightedVertices(const Mesh& m, const SkeletonWriter& rig) {
 /// FNV-1a over the text, written in the editor's hash alphabet.
 std::string HashOf(const std::string& text) {
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
     static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
-    for (int i = 0; i < 11; ++i, h >>= 6) out += kAlphabet[h & 63];
+    for (int i = 0; i < 11; ++i, h >>= 6)
+        out += kAlphabet[h & 63];
     return out;
 }
 
@@ -185,8 +198,12 @@ Transform Transform::operator*(const Transform& o) const {
     return t;
 }
 
-double Transform::RotationX() const { return std::atan2(c, a) / kDeg; }
-double Transform::ScaleX() const { return std::sqrt(a * a + c * c); }
+double Transform::RotationX() const {
+    return std::atan2(c, a) / kDeg;
+}
+double Transform::ScaleX() const {
+    return std::sqrt(a * a + c * c);
+}
 
 // ---- Skin, Animation ----
 
@@ -202,8 +219,10 @@ double Animation::Duration() const {
     auto last = [&](const auto& keys) {
         if (!keys.empty()) d = std::max(d, double(keys.back().time));
     };
-    for (const auto& [name, t] : bones) last(t.rotate), last(t.translate), last(t.scale), last(t.shear);
-    for (const auto& [name, t] : slots) last(t.attachment), last(t.rgba);
+    for (const auto& [name, t] : bones)
+        last(t.rotate), last(t.translate), last(t.scale), last(t.shear);
+    for (const auto& [name, t] : slots)
+        last(t.attachment), last(t.rgba);
     last(events);
     last(drawOrder);
     return d;
@@ -211,7 +230,9 @@ double Animation::Duration() const {
 
 // ---- SkeletonWriter ----
 
-SkeletonWriter::SkeletonWriter(std::string name) : name_(std::move(name)) { GetSkin("default"); }
+SkeletonWriter::SkeletonWriter(std::string name) : name_(std::move(name)) {
+    GetSkin("default");
+}
 
 Bone& SkeletonWriter::AddBone(Bone bone) {
     if (bone.name.empty() || BoneIndex(bone.name) >= 0) Fault("bone '" + bone.name + "' is unnamed or added twice");
@@ -241,11 +262,14 @@ Animation& SkeletonWriter::AddAnimation(const std::string& name) {
     return animations_[name];
 }
 
-void SkeletonWriter::AddEvent(const std::string& name, EventDef event) { events_[name] = std::move(event); }
+void SkeletonWriter::AddEvent(const std::string& name, EventDef event) {
+    events_[name] = std::move(event);
+}
 
 std::vector<const Skin*> SkeletonWriter::skins() const {
     std::vector<const Skin*> out;
-    for (const Skin& s : skins_) out.push_back(&s);
+    for (const Skin& s : skins_)
+        out.push_back(&s);
     return out;
 }
 
@@ -312,7 +336,8 @@ std::vector<double> SkeletonWriter::LocalVertices(const std::string& bone, const
 std::vector<Influence> SkeletonWriter::Influences(double x, double y,
                                                   const std::vector<std::pair<std::string, double>>& weights) const {
     double total = 0;
-    for (const auto& [bone, w] : weights) total += std::max(0.0, w);
+    for (const auto& [bone, w] : weights)
+        total += std::max(0.0, w);
     if (total <= 0) Fault("a weighted vertex has no weight");
     std::vector<Influence> out;
     for (const auto& [bone, w] : weights) {
@@ -376,7 +401,8 @@ void SkeletonWriter::Validate() const {
         if (!s.color.empty() && !IsColor(s.color)) Fault("slot '" + s.name + "': bad colour");
         if (s.attachment.empty()) continue;
         bool found = false;
-        for (const Skin& skin : skins_) found = found || skin.Find(s.name, s.attachment);
+        for (const Skin& skin : skins_)
+            found = found || skin.Find(s.name, s.attachment);
         if (!found) Fault("slot '" + s.name + "': setup attachment '" + s.attachment + "' is in no skin");
     }
     for (const auto& [name, anim] : animations_) {
@@ -398,7 +424,8 @@ void SkeletonWriter::Validate() const {
             for (const AttachmentKey& k : t.attachment) {
                 if (!k.name) continue;
                 bool found = false;
-                for (const Skin& skin : skins_) found = found || skin.Find(slot, *k.name);
+                for (const Skin& skin : skins_)
+                    found = found || skin.Find(slot, *k.name);
                 if (!found) Fault(where + ": slot '" + slot + "' has no attachment '" + *k.name + "'");
             }
             for (const ColorKey& k : t.rgba)
@@ -547,7 +574,8 @@ json SkeletonWriter::ToJson() const {
                 if (k.time != 0) key["time"] = Num(k.time);
                 if (!k.offsets.empty()) {
                     json offsets = json::array();
-                    for (const auto& [slot, offset] : k.offsets) offsets.push_back({{"slot", slot}, {"offset", offset}});
+                    for (const auto& [slot, offset] : k.offsets)
+                        offsets.push_back({{"slot", slot}, {"offset", offset}});
                     key["offsets"] = std::move(offsets);
                 }
                 keys.push_back(std::move(key));
@@ -609,7 +637,9 @@ json SkeletonWriter::ToJson() const {
     return root;
 }
 
-std::string SkeletonWriter::ToText() const { return ToJson().dump() + "\n"; }
+std::string SkeletonWriter::ToText() const {
+    return ToJson().dump() + "\n";
+}
 
 // ---- GridMesh ----
 
@@ -631,13 +661,18 @@ Mesh GridMesh(const SkeletonWriter& rig, const std::vector<double>& xs, const st
     auto visit = [&](int i, int j) {
         if (at(i, j) < 0) at(i, j) = int(order.size()), order.push_back({i, j});
     };
-    for (int i = 0; i < cols; ++i) visit(i, 0);
-    for (int j = 1; j < rows; ++j) visit(cols - 1, j);
-    for (int i = cols - 2; i >= 0; --i) visit(i, rows - 1);
-    for (int j = rows - 2; j > 0; --j) visit(0, j);
+    for (int i = 0; i < cols; ++i)
+        visit(i, 0);
+    for (int j = 1; j < rows; ++j)
+        visit(cols - 1, j);
+    for (int i = cols - 2; i >= 0; --i)
+        visit(i, rows - 1);
+    for (int j = rows - 2; j > 0; --j)
+        visit(0, j);
     const int hull = int(order.size());
     for (int j = 1; j < rows - 1; ++j)
-        for (int i = 1; i < cols - 1; ++i) visit(i, j);
+        for (int i = 1; i < cols - 1; ++i)
+            visit(i, j);
 
     Mesh m;
     m.path = path;

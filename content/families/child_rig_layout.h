@@ -27,17 +27,17 @@ struct Frame {
 };
 
 // Picture frames of the clothes slots.
-inline constexpr Frame kShirtFrame{-140, 300, 140, 660};       // "shirt", "shirt2" on bone "ao"
-inline constexpr Frame kLeftSleeveFrame{-185, 350, -95, 650};  // "clothes/L_arm" on bone "arm_L"
-inline constexpr Frame kRightSleeveFrame{95, 350, 185, 650};   // "clothes/R_arm" on bone "arm_R"
-inline constexpr Frame kPantFrame{-130, 30, 130, 440};         // "pant": mesh on hip and both legs
-inline constexpr Frame kSkirtFrame{-180, 170, 180, 445};       // "skirt" on bone "hip"
-inline constexpr Frame kDressFrame{-185, 150, 185, 660};       // "dress": mesh on body and hip
-inline constexpr Frame kSuitFrame{-150, 30, 150, 660};         // "clothes/suit": mesh on body, hip and legs
-inline constexpr Frame kBowFrame{-60, 555, 60, 645};           // "bow0" on bone "ao"
-inline constexpr Frame kStickerFrame{-55, 445, 55, 555};       // girl "sticker" on bone "body"
-inline constexpr Frame kBeltFrame{-130, 395, 130, 445};        // girl "belt" on bone "hip"
-inline constexpr Frame kLaceFrame{-190, 150, 190, 440};        // girl "voan" on bone "voan"
+inline constexpr Frame kShirtFrame{-140, 300, 140, 660};      // "shirt", "shirt2" on bone "ao"
+inline constexpr Frame kLeftSleeveFrame{-185, 350, -95, 650}; // "clothes/L_arm" on bone "arm_L"
+inline constexpr Frame kRightSleeveFrame{95, 350, 185, 650};  // "clothes/R_arm" on bone "arm_R"
+inline constexpr Frame kPantFrame{-130, 30, 130, 440};        // "pant": mesh on hip and both legs
+inline constexpr Frame kSkirtFrame{-180, 170, 180, 445};      // "skirt" on bone "hip"
+inline constexpr Frame kDressFrame{-185, 150, 185, 660};      // "dress": mesh on body and hip
+inline constexpr Frame kSuitFrame{-150, 30, 150, 660};        // "clothes/suit": mesh on body, hip and legs
+inline constexpr Frame kBowFrame{-60, 555, 60, 645};          // "bow0" on bone "ao"
+inline constexpr Frame kStickerFrame{-55, 445, 55, 555};      // girl "sticker" on bone "body"
+inline constexpr Frame kBeltFrame{-130, 395, 130, 445};       // girl "belt" on bone "hip"
+inline constexpr Frame kLaceFrame{-190, 150, 190, 440};       // girl "voan" on bone "voan"
 
 /// Where a garment kind goes: its body slots, whether it has sleeves (in "clothes/L_arm" and
 /// "clothes/R_arm"), and the attachment-name prefixes (body, left sleeve, right sleeve) followed by the
@@ -52,16 +52,31 @@ struct KindSlots {
 };
 
 inline constexpr KindSlots kKindSlots[] = {
-    {GarmentKind::BoyShirt, {"shirt", "shirt2"}, true, {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
-     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"}, kShirtFrame},
-    {GarmentKind::GirlShirt, {"shirt", "shirt2"}, true, {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
-     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"}, kShirtFrame},
-    {GarmentKind::BoySuit, {"clothes/suit", nullptr}, true,
+    {GarmentKind::BoyShirt,
+     {"shirt", "shirt2"},
+     true,
+     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
+     kShirtFrame},
+    {GarmentKind::GirlShirt,
+     {"shirt", "shirt2"},
+     true,
+     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
+     kShirtFrame},
+    {GarmentKind::BoySuit,
+     {"clothes/suit", nullptr},
+     true,
      {"clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit"},
-     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"}, kSuitFrame},
+     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
+     kSuitFrame},
     // A dress sample uses the suit's names (in the dress slot).
-    {GarmentKind::GirlDress, {"dress", nullptr}, true, {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
-     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"}, kDressFrame},
+    {GarmentKind::GirlDress,
+     {"dress", nullptr},
+     true,
+     {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
+     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
+     kDressFrame},
     {GarmentKind::BoyTrouser, {"pant", nullptr}, false, {"clothes/pant"}, {"clothes/macdinh/pant"}, kPantFrame},
     {GarmentKind::GirlTrouser, {"pant", nullptr}, false, {"clothes/pant"}, {"clothes/macdinh/pant"}, kPantFrame},
     {GarmentKind::GirlSkirt, {"skirt", nullptr}, false, {"clothes/skirt"}, {"clothes/macdinh/skirt"}, kSkirtFrame},

@@ -84,16 +84,16 @@ struct Builder {
             const std::string day = std::string(side) + "_day";
             rig.AddBone({.name = day, .parent = "legs_fit", .y = 100, .scaleY = 20});
             rig.AddBone({.name = std::string("leg_") + side, .parent = day, .length = 268, .y = left ? -60.0 : 50.0});
-            rig.AddBone({.name = std::string("foot_") + side, .parent = std::string("leg_") + side, .length = 40,
-                         .x = 268});
+            rig.AddBone(
+                {.name = std::string("foot_") + side, .parent = std::string("leg_") + side, .length = 40, .x = 268});
         }
         rig.AddBone({.name = "body", .parent = "hip", .length = 240, .y = 40});
         rig.AddBone({.name = "ao", .parent = "body", .length = 60, .y = 250});
         for (const char* side : {"L", "R"}) {
             const double x = side[0] == 'L' ? -140 : 140;
             rig.AddBone({.name = std::string("arm_") + side, .parent = "body", .length = 200, .x = x, .y = 230});
-            rig.AddBone({.name = std::string("hand_") + side, .parent = std::string("arm_") + side, .length = 40,
-                         .y = -238});
+            rig.AddBone(
+                {.name = std::string("hand_") + side, .parent = std::string("arm_") + side, .length = 40, .y = -238});
         }
         rig.AddBone({.name = "head", .parent = "body", .length = 200, .y = 260});
         rig.AddBone({.name = "hair", .parent = "head", .length = 100, .y = 270});
@@ -139,9 +139,11 @@ struct Builder {
     void DefaultSkin() {
         Skin& skin = rig.GetSkin("default");
         const Region nothing{.path = "nothing", .width = 8, .height = 8};
-        for (const char* slot : child_rig::kClothesSlots) skin.Set(slot, child_rig::kNothing, nothing);
+        for (const char* slot : child_rig::kClothesSlots)
+            skin.Set(slot, child_rig::kNothing, nothing);
         if (girl)
-            for (const char* slot : {"voan", "belt", "sticker"}) skin.Set(slot, child_rig::kNothing, nothing);
+            for (const char* slot : {"voan", "belt", "sticker"})
+                skin.Set(slot, child_rig::kNothing, nothing);
         // The tuck mask keeps a tucked shirt above the waistband of the bottom garment.
         skin.Set("mask_shirt", "nothing", nothing);
         skin.Set("mask_shirt", "mask_pant",
@@ -156,9 +158,9 @@ struct Builder {
         // The mesh shapes every trouser, suit and dress attachment shares (as linked meshes).
         const Mesh pant = GridMesh(rig, {-130, -100, -65, -30, -14, -5, 5, 14, 30, 65, 100, 130},
                                    {30, 80, 140, 200, 255, 290, 320, 350, 400, 440}, PantWeights, "placeholder/pant");
-        const Mesh suit = GridMesh(rig, {-150, -120, -80, -40, -14, -5, 5, 14, 40, 80, 120, 150},
-                                   {30, 90, 160, 230, 290, 320, 350, 410, 450, 500, 560, 610, 660}, SuitWeights,
-                                   "placeholder/suit");
+        const Mesh suit =
+            GridMesh(rig, {-150, -120, -80, -40, -14, -5, 5, 14, 40, 80, 120, 150},
+                     {30, 90, 160, 230, 290, 320, 350, 410, 450, 500, 560, 610, 660}, SuitWeights, "placeholder/suit");
         const Mesh dress = GridMesh(rig, {-185, -130, -70, 0, 70, 130, 185},
                                     {150, 230, 310, 390, 430, 470, 540, 600, 660}, DressWeights, "placeholder/dress");
 
@@ -185,7 +187,9 @@ struct Builder {
                                 skin.Set(s, name, shape);
                             else
                                 skin.Set(s, name,
-                                         LinkedMesh{.path = shape.path, .parent = parent, .width = shape.width,
+                                         LinkedMesh{.path = shape.path,
+                                                    .parent = parent,
+                                                    .width = shape.width,
                                                     .height = shape.height});
                         }
                     }
@@ -237,14 +241,17 @@ struct Builder {
             part(("shoe_" + lr).c_str(), ("foot_" + lr).c_str(), "shoe_" + lr);
         }
         const Region nothing{.path = "nothing", .width = 8, .height = 8};
-        for (const char* slot : {"shirt", "shirt2"}) skin.Set(slot, "shirt0", At("ao", child_rig::kShirtFrame, s + "shirt0"));
+        for (const char* slot : {"shirt", "shirt2"})
+            skin.Set(slot, "shirt0", At("ao", child_rig::kShirtFrame, s + "shirt0"));
         skin.Set("clothes/L_arm", "L_arm0",
                  has(s + "L_arm0") ? At("arm_L", child_rig::kLeftSleeveFrame, s + "L_arm0") : nothing);
         skin.Set("clothes/R_arm", "R_arm0",
                  has(s + "R_arm0") ? At("arm_R", child_rig::kRightSleeveFrame, s + "R_arm0") : nothing);
         if (has(s + "pant0"))
             skin.Set("pant", "pant0",
-                     LinkedMesh{.path = s + "pant0", .parent = "clothes/pant1", .width = child_rig::kPantFrame.width(),
+                     LinkedMesh{.path = s + "pant0",
+                                .parent = "clothes/pant1",
+                                .width = child_rig::kPantFrame.width(),
                                 .height = child_rig::kPantFrame.height()});
         else
             skin.Set("pant", "pant0", nothing);
@@ -268,12 +275,14 @@ RigContent MakeRig(bool girl) {
     b.Bones();
     b.Slots();
     b.DefaultSkin();
-    for (const Look& look : Looks(girl)) b.LookSkin(look, out.pictures);
+    for (const Look& look : Looks(girl))
+        b.LookSkin(look, out.pictures);
     AddAnimations(out.rig);
 
     // Every picture an attachment names is drawn.
     std::set<std::string> drawn;
-    for (const Picture& p : out.pictures) drawn.insert(p.name);
+    for (const Picture& p : out.pictures)
+        drawn.insert(p.name);
     for (const Skin* skin : out.rig.skins())
         for (const auto& [slot, atts] : skin->attachments)
             for (const auto& [name, att] : atts) {
@@ -294,7 +303,8 @@ void Generate(ContentWriter& out) {
         const RigContent content = MakeRig(girl);
         const std::string path = "CharacterPrefab/" + content.rig.name();
         AtlasPacker packer;
-        for (const Picture& p : content.pictures) packer.Add(p.name, p.image, !p.mesh);
+        for (const Picture& p : content.pictures)
+            packer.Add(p.name, p.image, !p.mesh);
         packer.Pack(content.rig.name());
         out.WriteBuiltinText(path + ".json", content.rig.ToText());
         packer.Write(out, path);

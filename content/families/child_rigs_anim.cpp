@@ -54,13 +54,17 @@ struct Pose {
     /// A breath in: a little taller and narrower.
     Pose& Breath(double amount) { return bodySY *= 1 + 0.018 * amount, bodySX *= 1 - 0.006 * amount, *this; }
     /// Squashed down (anticipation, landing).
-    Pose& Squash(double amount) { return bodySY *= 1 - 0.06 * amount, bodySX *= 1 + 0.035 * amount, hipY -= 14 * amount, *this; }
+    Pose& Squash(double amount) {
+        return bodySY *= 1 - 0.06 * amount, bodySX *= 1 + 0.035 * amount, hipY -= 14 * amount, *this;
+    }
     Pose& Head(double rot, double y = 0) { return head = rot, headY = y, *this; }
     Pose& Hair(double rot) { return hair = rot, *this; }
     Pose& Face(const std::string& e, const std::string& m) { return eyes = e, mouth = m, *this; }
 };
 
-Pose Rest() { return {}; }
+Pose Rest() {
+    return {};
+}
 
 /// a + (b - a) t for every number (t may leave 0..1 to overshoot); faces switch at the middle.
 Pose Lerp(const Pose& a, const Pose& b, double t) {
@@ -91,7 +95,8 @@ public:
     }
     /// Keys from f(phase) at `samples` even steps over the whole duration, joined linearly.
     Anim& Cycle(int samples, const std::function<Pose(double)>& f) {
-        for (int i = 0; i <= samples; ++i) Key(duration_ * i / samples, f(double(i) / samples), Curve::Linear());
+        for (int i = 0; i <= samples; ++i)
+            Key(duration_ * i / samples, f(double(i) / samples), Curve::Linear());
         return *this;
     }
     /// Closes the eyes for a moment at t when they are open then.
@@ -106,7 +111,8 @@ public:
         Animation& a = rig_.AddAnimation(name_);
         auto channel = [&](const std::function<double(const Pose&)>& f) {
             std::vector<double> v;
-            for (const PoseKey& k : keys_) v.push_back(f(k.pose));
+            for (const PoseKey& k : keys_)
+                v.push_back(f(k.pose));
             return v;
         };
         auto keys1 = [&](const std::vector<double>& v) {
@@ -139,11 +145,11 @@ public:
                                          channel([](const Pose& p) { return p.floor + p.hipY; }));
         a.bones["hip"].rotate = keys1(channel([](const Pose& p) { return p.hipRot; }));
         a.bones["body"].rotate = keys1(channel([](const Pose& p) { return p.body; }));
-        a.bones["body"].scale = keys2(channel([](const Pose& p) { return p.bodySX; }),
-                                      channel([](const Pose& p) { return p.bodySY; }));
+        a.bones["body"].scale =
+            keys2(channel([](const Pose& p) { return p.bodySX; }), channel([](const Pose& p) { return p.bodySY; }));
         a.bones["head"].rotate = keys1(channel([](const Pose& p) { return p.head; }));
-        a.bones["head"].translate = keys2(channel([](const Pose&) { return 0.0; }),
-                                          channel([](const Pose& p) { return p.headY; }));
+        a.bones["head"].translate =
+            keys2(channel([](const Pose&) { return 0.0; }), channel([](const Pose& p) { return p.headY; }));
         a.bones["hair"].rotate = keys1(channel([](const Pose& p) { return p.hair - 0.4 * p.head - 0.3 * p.body; }));
         a.bones["arm_L"].rotate = keys1(channel([](const Pose& p) { return -p.armL; }));
         a.bones["arm_R"].rotate = keys1(channel([](const Pose& p) { return p.armR; }));
@@ -152,10 +158,12 @@ public:
         // Leg bones point down: their local x is down the leg, so a lift is a negative x.
         a.bones["leg_L"].rotate = keys1(channel([](const Pose& p) { return -p.legL; }));
         a.bones["leg_R"].rotate = keys1(channel([](const Pose& p) { return p.legR; }));
-        a.bones["leg_L"].translate = keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftL) + crouch(p) - tilt(p, -1); }),
-                                           channel([](const Pose&) { return 0.0; }));
-        a.bones["leg_R"].translate = keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftR) + crouch(p) - tilt(p, 1); }),
-                                           channel([](const Pose&) { return 0.0; }));
+        a.bones["leg_L"].translate =
+            keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftL) + crouch(p) - tilt(p, -1); }),
+                  channel([](const Pose&) { return 0.0; }));
+        a.bones["leg_R"].translate =
+            keys2(channel([&](const Pose& p) { return -std::max(0.0, p.liftR) + crouch(p) - tilt(p, 1); }),
+                  channel([](const Pose&) { return 0.0; }));
         // Feet stay level with the floor unless a pose points them.
         a.bones["foot_L"].rotate = keys1(channel([](const Pose& p) { return p.legL - p.footL; }));
         a.bones["foot_R"].rotate = keys1(channel([](const Pose& p) { return -p.legR + p.footR; }));
@@ -171,7 +179,8 @@ public:
         std::vector<AttachmentKey> eyes = faces(&Pose::eyes, "eyes/");
         for (double t : blinks_) {
             size_t i = 0;
-            while (i + 1 < eyes.size() && eyes[i + 1].time <= t) ++i;
+            while (i + 1 < eyes.size() && eyes[i + 1].time <= t)
+                ++i;
             if (*eyes[i].name != "eyes/open" || t + 0.12 >= duration_) continue;
             if (i + 1 < eyes.size() && eyes[i + 1].time <= t + 0.12) continue;
             eyes.insert(eyes.begin() + long(i) + 1, {{t, "eyes/blink"}, {t + 0.12, "eyes/open"}});
@@ -209,14 +218,20 @@ Pose PhotoPose(int n) {
         return p.Arms(55, 55).Hands(-25, -25).Legs(7, 7).Face("happy", "grin").Breath(1);
     case 4: // hooray, both arms up
         return p.Arms(150, 150).Hands(10, 10).Legs(5, 5).Face("happy", "grin");
-    case 5: // a heart over the head
+    case 5: // hands to the cheeks
         return p.Arms(166, 166).Hands(72, 72).Head(5).Face("happy", "smile");
     case 6: // airplane
         return p.Arms(88, 88).Body(12).Head(-6).Legs(4, 10).Hip(0, 0, 2).Face("open", "grin");
     case 7: // flamingo on one leg
         return p.Arms(75, 75).Hands(20, 20).Legs(0, 28).Lift(0, 45).Body(-6).Head(6).Face("open", "o");
     case 8: // curtsy
-        return p.Arms(26, 26).Hands(-35, -35).Legs(-3, 10).Lift(0, 10).Hip(0, -10).Body(0, 1, 0.98).Head(10)
+        return p.Arms(26, 26)
+            .Hands(-35, -35)
+            .Legs(-3, 10)
+            .Lift(0, 10)
+            .Hip(0, -10)
+            .Body(0, 1, 0.98)
+            .Head(10)
             .Face("happy", "smile");
     case 9: // disco point
         return p.Arms(20, 172).Hands(-10, 0).Hip(-8, 0, -5).Body(6).Legs(14, 0).Head(-7).Face("open", "grin");
@@ -254,7 +269,9 @@ void AddRestAndPhotos(SkeletonWriter& rig) {
             if (n == 1) // the hand waves
                 a.Key(0.9, Pose(pose).Hands(0, 25)).Key(1.05, pose).Key(1.2, Pose(pose).Hands(0, 25)).Key(1.5, pose);
             else if (n == 5) // the heart beats
-                a.Key(1.0, Pose(pose).Body(0, 1.03, 1.03)).Key(1.2, pose).Key(1.35, Pose(pose).Body(0, 1.03, 1.03))
+                a.Key(1.0, Pose(pose).Body(0, 1.03, 1.03))
+                    .Key(1.2, pose)
+                    .Key(1.35, Pose(pose).Body(0, 1.03, 1.03))
                     .Key(1.5, pose);
             else
                 a.Key(1.05, pose).Key(1.5, pose);
@@ -426,7 +443,8 @@ void AddMoods(SkeletonWriter& rig) {
         const Pose cheer = Rest().Arms(60, 60).Face("happy", "grin");
         Anim a(rig, "chu_quan/girl0/2", 2.0);
         a.Key(0, Rest());
-        for (int i = 0; i < 6; ++i) a.Key(0.25 + i * 0.25, Pose(cheer).Hands(i % 2 ? 15 : -15, i % 2 ? -15 : 15));
+        for (int i = 0; i < 6; ++i)
+            a.Key(0.25 + i * 0.25, Pose(cheer).Hands(i % 2 ? 15 : -15, i % 2 ? -15 : 15));
         a.Key(2.0, Rest()).Write();
         const Pose point = Rest().Arms(4, 95).Hands(0, -5).Face("open", "grin");
         Anim(rig, "chu_quan/girl0/3", 2.0)
@@ -474,8 +492,7 @@ void AddMoods(SkeletonWriter& rig) {
         Anim a(rig, name, 2.0);
         a.Key(0, Rest())
             .Key(0.2, Rest().Squash(1))
-            .Key(0.45, Rest().Hip(0, 90).Arms(150, 150).Legs(8, 8).Feet(10, 10).Face("happy", "grin"),
-                 Curve::EaseOut())
+            .Key(0.45, Rest().Hip(0, 90).Arms(150, 150).Legs(8, 8).Feet(10, 10).Face("happy", "grin"), Curve::EaseOut())
             .Key(0.7, Rest().Squash(0.7).Face("happy", "grin"), Curve::EaseIn())
             .Key(1.0, finale)
             .Key(1.7, finale)
@@ -518,7 +535,9 @@ void AddMoods(SkeletonWriter& rig) {
     }
     {
         Anim a(rig, "mixdo_chonNV/girl3/3", 2.4);
-        a.Key(0, Rest()).Key(0.5, Rest().Head(9).Face("happy", "smile")).Key(1.4, Rest().Head(9).Face("happy", "smile"));
+        a.Key(0, Rest())
+            .Key(0.5, Rest().Head(9).Face("happy", "smile"))
+            .Key(1.4, Rest().Head(9).Face("happy", "smile"));
         a.Key(1.9, Rest()).Key(2.4, Rest()).Blink(2.1).Write();
     }
 }
@@ -551,9 +570,10 @@ void AddWalks(SkeletonWriter& rig) {
         .Cycle(16, [](double ph) { return WalkPose(ph, 30, 16, 14, Rest().Arms(12, 12).Face("open", "grin")); })
         .Write();
     Anim(rig, "walk_buon", 1.2)
-        .Cycle(16, [](double ph) {
-            return WalkPose(ph, 14, 5, 6, Rest().Arms(2, 2).Head(4, -10).Body(0, 1, 0.98).Face("sad", "sad"));
-        })
+        .Cycle(16,
+               [](double ph) {
+                   return WalkPose(ph, 14, 5, 6, Rest().Arms(2, 2).Head(4, -10).Body(0, 1, 0.98).Face("sad", "sad"));
+               })
         .Write();
     const Pose slump = Rest().Head(6, -16).Body(0, 1.02, 0.95).Hip(0, -8).Arms(0, 0).Face("sad", "sad");
     Anim(rig, "thatvong", 2.0)

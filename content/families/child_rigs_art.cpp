@@ -28,8 +28,8 @@ namespace {
 // [SECTION] Painter: cairo in rig units
 // ---------------------------------------------------------------------------------------------------------
 
-constexpr double kOutline = 5;      // outline width in pixels of the big parts
-constexpr double kThinOutline = 4;  // small parts
+constexpr double kOutline = 5;     // outline width in pixels of the big parts
+constexpr double kThinOutline = 4; // small parts
 constexpr double kPi = 3.14159265358979323846;
 
 /// A canvas over a frame of skeleton space: paths take rig units with y up.
@@ -95,7 +95,8 @@ public:
     /// A smooth closed curve through x, y pairs.
     void Smooth(const std::vector<double>& xy) {
         std::vector<double> flipped(xy);
-        for (size_t i = 1; i < flipped.size(); i += 2) flipped[i] = -flipped[i];
+        for (size_t i = 1; i < flipped.size(); i += 2)
+            flipped[i] = -flipped[i];
         canvas_.SmoothClosed(flipped.data(), int(flipped.size() / 2));
     }
 
@@ -112,7 +113,8 @@ public:
     /// An open stroke through points (x, y pairs), smoothed by quadratic corners.
     void Polyline(const std::vector<double>& xy, Color c, double px) {
         NewPath();
-        for (size_t i = 0; i + 1 < xy.size(); i += 2) (i ? Line(xy[i], xy[i + 1]) : Move(xy[i], xy[i + 1]));
+        for (size_t i = 0; i + 1 < xy.size(); i += 2)
+            (i ? Line(xy[i], xy[i + 1]) : Move(xy[i], xy[i + 1]));
         Stroke(c, px);
     }
     /// A single cubic stroke.
@@ -135,8 +137,12 @@ private:
     cairo_t* cr_ = nullptr;
 };
 
-Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
-Color Dark(Color c, float t = 0.35f) { return Mix(c, palette::Outline, t); }
+Color Mix(Color a, Color b, float t) {
+    return Color::LerpUnclamped(a, b, t);
+}
+Color Dark(Color c, float t = 0.35f) {
+    return Mix(c, palette::Outline, t);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // [SECTION] Looks
@@ -323,8 +329,8 @@ void DrawHairBack(Painter& p, const Look& look) {
         }
         break;
     case HairStyle::Bob:
-        p.Smooth({-238, 660, -252, 820, -226, 965, -130, 1055, 0, 1075, 130, 1055, 226, 965, 252, 820, 238, 660, 150,
-                  640, 0, 650, -150, 640});
+        p.Smooth({-238, 660, -252, 820, -226, 965, -130, 1055, 0, 1075, 130,  1055,
+                  226,  965, 252,  820, 238,  660, 150,  640,  0, 650,  -150, 640});
         p.Style(hair);
         break;
     case HairStyle::Puffs:
@@ -363,20 +369,21 @@ void DrawHairFront(Painter& p, const Look& look) {
     switch (look.hairStyle) {
     case HairStyle::Pigtails:
         // A side-parted fringe over the forehead.
-        p.Smooth({-210, 850, -204, 950, -150, 1022, -50, 1052, 60, 1050, 150, 1018, 204, 952, 212, 850, 188, 900, 140,
-                  938, 60, 930, -10, 960, -70, 920, -130, 930, -180, 900});
+        p.Smooth({-210, 850, -204, 950, -150, 1022, -50, 1052, 60,  1050, 150, 1018, 204, 952,  212,
+                  850,  188, 900,  140, 938,  60,   930, -10,  960, -70,  920, -130, 930, -180, 900});
         p.Style(hair);
         p.Arc3(-10, 1040, -14, 1010, -12, 985, -10, 962, Dark(hair, 0.4f), 3.5);
         break;
     case HairStyle::Bob:
-        p.Smooth({-228, 720, -218, 920, -170, 1010, -60, 1052, 60, 1052, 170, 1010, 218, 920, 228, 720, 196, 740, 192,
-                  900, 120, 918, 40, 912, -40, 912, -120, 918, -192, 900, -196, 740});
+        p.Smooth({-228, 720, -218, 920, -170, 1010, -60, 1052, 60,  1052, 170,  1010, 218,  920, 228,  720,
+                  196,  740, 192,  900, 120,  918,  40,  912,  -40, 912,  -120, 918,  -192, 900, -196, 740});
         p.Style(hair);
         for (int x : {-90, -20, 50, 120})
             p.Arc3(x, 1030, x - 4, 990, x - 2, 950, x, 922, Dark(hair, 0.35f), 3);
         break;
     case HairStyle::Puffs: {
-        std::vector<double> pts = {-212, 840, -206, 948, -150, 1020, -50, 1050, 50, 1050, 150, 1020, 206, 948, 212, 840};
+        std::vector<double> pts = {-212, 840,  -206, 948,  -150, 1020, -50, 1050,
+                                   50,   1050, 150,  1020, 206,  948,  212, 840};
         for (int i = 0; i <= 8; ++i) {
             const double x = 200 - 400.0 * i / 8;
             pts.push_back(x), pts.push_back((i % 2 ? 952 : 930) - std::fabs(x) * 0.28);
@@ -387,26 +394,29 @@ void DrawHairFront(Painter& p, const Look& look) {
         break;
     }
     case HairStyle::Swoop:
-        p.Smooth({-212, 840, -206, 952, -150, 1030, -40, 1062, 80, 1054, 170, 1010, 212, 940, 214, 850, 190, 905, 120,
-                  940, 40, 920, -40, 905, -110, 945, -170, 920});
+        p.Smooth({-212, 840, -206, 952, -150, 1030, -40, 1062, 80,  1054, 170,  1010, 212,  940,
+                  214,  850, 190,  905, 120,  940,  40,  920,  -40, 905,  -110, 945,  -170, 920});
         p.Style(hair);
         p.Arc3(-60, 1045, 10, 1010, 60, 980, 90, 950, Dark(hair, 0.35f), 3.5);
         break;
     case HairStyle::Spiky: {
         std::vector<double> pts = {-212, 850};
-        const double spikes[][2] = {{-206, 960}, {-238, 1020}, {-150, 1030}, {-150, 1100}, {-60, 1050},
-                                    {-20, 1115}, {40, 1055},   {110, 1100},  {140, 1030},  {230, 1030},
-                                    {206, 960}};
-        for (auto& s : spikes) pts.push_back(s[0]), pts.push_back(s[1]);
-        pts.insert(pts.end(), {212, 850, 180, 920, 120, 930, 90, 900, 40, 935, -20, 905, -70, 935, -130, 915, -185, 925});
+        const double spikes[][2] = {{-206, 960}, {-238, 1020}, {-150, 1030}, {-150, 1100}, {-60, 1050}, {-20, 1115},
+                                    {40, 1055},  {110, 1100},  {140, 1030},  {230, 1030},  {206, 960}};
+        for (auto& s : spikes)
+            pts.push_back(s[0]), pts.push_back(s[1]);
+        pts.insert(pts.end(),
+                   {212, 850, 180, 920, 120, 930, 90, 900, 40, 935, -20, 905, -70, 935, -130, 915, -185, 925});
         std::vector<double> rounded;
-        for (size_t i = 0; i < pts.size(); i += 2) rounded.insert(rounded.end(), {pts[i], pts[i + 1], 14});
+        for (size_t i = 0; i < pts.size(); i += 2)
+            rounded.insert(rounded.end(), {pts[i], pts[i + 1], 14});
         p.RoundPoly(rounded);
         p.Style(hair);
         break;
     }
     case HairStyle::Curly: {
-        std::vector<double> pts = {-214, 850, -208, 950, -150, 1025, -50, 1058, 50, 1058, 150, 1025, 208, 950, 214, 850};
+        std::vector<double> pts = {-214, 850,  -208, 950,  -150, 1025, -50, 1058,
+                                   50,   1058, 150,  1025, 208,  950,  214, 850};
         for (int i = 0; i <= 10; ++i) {
             const double x = 200 - 400.0 * i / 10;
             pts.push_back(x), pts.push_back((i % 2 ? 968 : 940) - std::fabs(x) * 0.3);
@@ -431,11 +441,11 @@ void DrawBody(Painter& p, const Look& look) {
     p.RoundPoly({-38, 590, 4, -38, 695, 10, 38, 695, 10, 38, 590, 4});
     p.Style(look.skinTone, kOutline, true, false);
     // Vest.
-    p.RoundPoly({-112, 300, 20, -122, 430, 40, -116, 575, 60, -70, 622, 40, 0, 612, 20, 70, 622, 40, 116, 575, 60, 122,
-                 430, 40, 112, 300, 20});
+    p.RoundPoly({-112, 300, 20,  -122, 430, 40,  -116, 575, 60,  -70, 622, 40,  0, 612,
+                 20,   70,  622, 40,   116, 575, 60,   122, 430, 40,  112, 300, 20});
     p.Style(kUnderwear);
-    // Shorts.
-    p.RoundPoly({-116, 372, 16, 116, 372, 16, 120, 290, 16, 8, 282, 8, -8, 282, 8, -120, 290, 16});
+    // Shorts, ending above the trousers' crotch so they never show between the legs.
+    p.RoundPoly({-116, 372, 16, 116, 372, 16, 120, 304, 16, 8, 300, 8, -8, 300, 8, -120, 304, 16});
     p.Style(palette::Sky);
 }
 
@@ -491,13 +501,14 @@ void DrawShoe(Painter& p, const Look& look, int side) {
 // ---------------------------------------------------------------------------------------------------------
 
 void TeeShape(Painter& p) {
-    p.RoundPoly({-126, 306, 18, -130, 440, 40, -124, 565, 50, -104, 624, 40, -56, 648, 14, -28, 632, 20, 0, 616, 30,
-                 28, 632, 20, 56, 648, 14, 104, 624, 40, 124, 565, 50, 130, 440, 40, 126, 306, 18});
+    p.RoundPoly({-126, 306, 18,  -130, 440, 40,  -124, 565, 50,  -104, 624, 40,  -56, 648, 14,  -28, 632, 20,  0, 616,
+                 30,   28,  632, 20,   56,  648, 14,   104, 624, 40,   124, 565, 50,  130, 440, 40,  126, 306, 18});
 }
 
 void TankShape(Painter& p) {
-    p.RoundPoly({-118, 306, 18, -122, 440, 40, -112, 560, 30, -84, 600, 16, -76, 646, 6, -50, 646, 6, -44, 600, 20, 0,
-                 574, 30, 44, 600, 20, 50, 646, 6, 76, 646, 6, 84, 600, 16, 112, 560, 30, 122, 440, 40, 118, 306, 18});
+    p.RoundPoly({-118, 306, 18, -122, 440, 40, -112, 560, 30, -84, 600, 16, -76, 646, 6,
+                 -50,  646, 6,  -44,  600, 20, 0,    574, 30, 44,  600, 20, 50,  646, 6,
+                 76,   646, 6,  84,   600, 16, 112,  560, 30, 122, 440, 40, 118, 306, 18});
 }
 
 void DrawTop(Painter& p, const Look& look) {
@@ -547,7 +558,8 @@ void DrawTop(Painter& p, const Look& look) {
         const double cx = 0, cy = 490, r0 = 52, r1 = 24;
         for (int i = 0; i < 10; ++i) {
             const double a = (90 + 36 * i) * kPi / 180, r = i % 2 ? r1 : r0;
-            (i ? p.Line(cx + std::cos(a) * r, cy + std::sin(a) * r) : p.Move(cx + std::cos(a) * r, cy + std::sin(a) * r));
+            (i ? p.Line(cx + std::cos(a) * r, cy + std::sin(a) * r)
+               : p.Move(cx + std::cos(a) * r, cy + std::sin(a) * r));
         }
         p.Close();
         p.Style(palette::Sun, kThinOutline, false, true);
@@ -567,8 +579,7 @@ void DrawTop(Painter& p, const Look& look) {
 
 void SleeveShape(Painter& p, int side) {
     const double x = side * kArmX;
-    p.RoundPoly({x - 42, 515, 10, x - 44, 590, 30, x - 20, 640, 30, x + 20, 640, 30, x + 44, 590, 30, x + 42, 515,
-                 10});
+    p.RoundPoly({x - 42, 515, 10, x - 44, 590, 30, x - 20, 640, 30, x + 20, 640, 30, x + 44, 590, 30, x + 42, 515, 10});
 }
 
 void DrawSleeve(Painter& p, const Look& look, int side) {
@@ -580,8 +591,8 @@ void DrawSleeve(Painter& p, const Look& look, int side) {
 /// Trousers. The legs part between x -14 and 14 below the crotch: the mesh stretches that gap when they
 /// move, so it stays empty.
 void PantShape(Painter& p, double hem) {
-    p.RoundPoly({-122, 440, 10, 122, 440, 10, 126, 300, 40, 122, hem, 10, 14, hem, 8, 14, 270, 14, 0, 296, 10, -14,
-                 270, 14, -14, hem, 8, -122, hem, 10, -126, 300, 40});
+    p.RoundPoly({-122, 440, 10,  122, 440, 10,  126, 300, 40,  122, hem,  10,  14, hem,  8,   14, 270,
+                 14,   0,   296, 10,  -14, 270, 14,  -14, hem, 8,   -122, hem, 10, -126, 300, 40});
 }
 
 void DrawPant(Painter& p, const Look& look) {
@@ -597,11 +608,14 @@ void DrawPant(Painter& p, const Look& look) {
             p.Polyline({side * 120.0, 96, side * 16.0, 96}, Dark(look.bottomColor, 0.25f), 6);
         }
     } else {
-        for (int side : {-1, 1}) p.Polyline({side * 64.0, 300, side * 62.0, hem + 20}, Dark(look.bottomColor, 0.2f), 3);
+        for (int side : {-1, 1})
+            p.Polyline({side * 64.0, 300, side * 62.0, hem + 20}, Dark(look.bottomColor, 0.2f), 3);
     }
 }
 
-void SkirtShape(Painter& p) { p.RoundPoly({-120, 442, 10, 120, 442, 10, 174, 206, 24, -174, 206, 24}); }
+void SkirtShape(Painter& p) {
+    p.RoundPoly({-120, 442, 10, 120, 442, 10, 174, 206, 24, -174, 206, 24});
+}
 
 void DrawSkirt(Painter& p, const Look& look) {
     SkirtShape(p);
@@ -626,15 +640,15 @@ void BowShape(Painter& p, Color c) {
 }
 
 void DressShape(Painter& p) {
-    p.RoundPoly({-112, 440, 30, -118, 565, 40, -84, 610, 16, -76, 654, 6, -48, 654, 6, -40, 606, 20, 0, 584, 30, 40,
-                 606, 20, 48, 654, 6, 76, 654, 6, 84, 610, 16, 118, 565, 40, 112, 440, 30, 178, 170, 30, -178, 170,
-                 30});
+    p.RoundPoly({-112, 440, 30, -118, 565, 40, -84, 610, 16, -76, 654, 6,  -48,  654, 6,
+                 -40,  606, 20, 0,    584, 30, 40,  606, 20, 48,  654, 6,  76,   654, 6,
+                 84,   610, 16, 118,  565, 40, 112, 440, 30, 178, 170, 30, -178, 170, 30});
 }
 
 void SuitShape(Painter& p) {
-    p.RoundPoly({-128, 300, 30, -132, 440, 40, -124, 565, 50, -104, 624, 40, -56, 650, 14, 0, 600, 20, 56, 650, 14,
-                 104, 624, 40, 124, 565, 50, 132, 440, 40, 128, 300, 30, 124, 60, 10, 14, 60, 8, 14, 270, 14, 0, 296,
-                 10, -14, 270, 14, -14, 60, 8, -124, 60, 10});
+    p.RoundPoly({-128, 300, 30, -132, 440, 40, -124, 565, 50, -104, 624, 40, -56, 650, 14, 0,    600, 20,
+                 56,   650, 14, 104,  624, 40, 124,  565, 50, 132,  440, 40, 128, 300, 30, 124,  60,  10,
+                 14,   60,  8,  14,   270, 14, 0,    296, 10, -14,  270, 14, -14, 60,  8,  -124, 60,  10});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -643,11 +657,13 @@ void SuitShape(Painter& p) {
 
 const std::map<std::string, Frame>& PartFrames() {
     static const std::map<std::string, Frame> frames = {
-        {"head", {-245, 620, 245, 1030}},    {"eyes", {-130, 770, 130, 935}},       {"mouth", {-70, 690, 70, 790}},
-        {"hair_back", {-300, 560, 300, 1110}}, {"hair_front", {-245, 820, 245, 1125}}, {"body", {-140, 270, 140, 700}},
-        {"arm_L", {-180, 350, -100, 640}},   {"arm_R", {100, 350, 180, 640}},       {"hand_L", {-185, 310, -95, 405}},
-        {"hand_R", {95, 310, 185, 405}},     {"leg_L", {-100, 20, -10, 375}},       {"leg_R", {10, 20, 100, 375}},
-        {"shoe_L", {-130, -8, 10, 80}},      {"shoe_R", {-10, -8, 130, 80}},
+        {"head", {-245, 620, 245, 1030}},       {"eyes", {-130, 770, 130, 935}},
+        {"mouth", {-70, 690, 70, 790}},         {"hair_back", {-300, 560, 300, 1110}},
+        {"hair_front", {-245, 820, 245, 1125}}, {"body", {-140, 270, 140, 700}},
+        {"arm_L", {-180, 350, -100, 640}},      {"arm_R", {100, 350, 180, 640}},
+        {"hand_L", {-185, 310, -95, 405}},      {"hand_R", {95, 310, 185, 405}},
+        {"leg_L", {-100, 20, -10, 375}},        {"leg_R", {10, 20, 100, 375}},
+        {"shoe_L", {-130, -8, 10, 80}},         {"shoe_R", {-10, -8, 130, 80}},
     };
     return frames;
 }
@@ -676,8 +692,8 @@ const std::vector<Look>& Looks(bool girl) {
     static const std::vector<Look> girls = {
         {"girl1", true, palette::SkinLight, palette::HairBrown, kEyeBrown, HairStyle::Pigtails, TopStyle::Tee,
          palette::Pink, palette::Rose, true, BottomStyle::Jeans, kDenim, palette::Red, false},
-        {"girl2", true, palette::SkinMedium, palette::HairBlond, kEyeBlue, HairStyle::Bob, TopStyle::Tank,
-         palette::Sun, palette::Orange, false, BottomStyle::Skirt, palette::Teal, palette::Violet, false},
+        {"girl2", true, palette::SkinMedium, palette::HairBlond, kEyeBlue, HairStyle::Bob, TopStyle::Tank, palette::Sun,
+         palette::Orange, false, BottomStyle::Skirt, palette::Teal, palette::Violet, false},
         {"girl3", true, palette::SkinDark, palette::HairBlack, kEyeGreen, HairStyle::Puffs, TopStyle::Blouse,
          Color{0.76f, 0.64f, 0.94f, 1}, palette::White, true, BottomStyle::Skirt, palette::Rose, palette::Pink, true},
     };

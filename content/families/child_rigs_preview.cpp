@@ -36,13 +36,16 @@ eng::Image Cell(const RigContent& rig, const PictureSet& pictures, const std::st
 
 void WritePreviews(ContentWriter& out, const RigContent& rig) {
     PictureSet pictures;
-    for (const Picture& p : rig.pictures) pictures.Add(p.name, p.image);
+    for (const Picture& p : rig.pictures)
+        pictures.Add(p.name, p.image);
     const bool girl = rig.rig.name() == "CharGirl";
     std::vector<std::string> skins;
-    for (const Look& look : Looks(girl)) skins.push_back(look.skin);
+    for (const Look& look : Looks(girl))
+        skins.push_back(look.skin);
 
     std::vector<eng::Image> cells;
-    for (const std::string& skin : skins) cells.push_back(Cell(rig, pictures, skin, [](SkeletonPreview&) {}));
+    for (const std::string& skin : skins)
+        cells.push_back(Cell(rig, pictures, skin, [](SkeletonPreview&) {}));
     for (const std::string& skin : skins)
         cells.push_back(Cell(rig, pictures, skin, [](SkeletonPreview& p) { p.Apply("idle", 1.2); }));
     out.WritePreview(rig.rig.name() + "_skins", ContactSheet(cells, kCellHeight, 3));
@@ -51,12 +54,27 @@ void WritePreviews(ContentWriter& out, const RigContent& rig) {
         const char* animation;
         double time;
     };
-    const Shot shots[] = {{"chup_anh/1", 1.5},  {"chup_anh/2", 1.5},  {"chup_anh/3", 1.5},     {"chup_anh/4", 0.45},
-                          {"chup_anh/5", 1.5},  {"chup_anh/6", 1.5},  {"chup_anh/7", 1.5},     {"chup_anh/8", 1.5},
-                          {"chup_anh/9", 1.5},  {"walk_vui", 0},      {"walk_vui", 0.2},       {"walk_vui", 0.4},
-                          {"walk_buon", 0.3},   {"thatvong", 2.0},    {"lencan/buoc_len_can", 0},
-                          {"lencan/buoc_len_can", 0.3}, {"lencan/buoc_len_can", 0.6}, {"lencan/dung", 0.5},
-                          {"lencan/sai", 0.2},  {"suy_nghi", 0.8},    {"yolo", 0.55}};
+    const Shot shots[] = {{"chup_anh/1", 1.5},
+                          {"chup_anh/2", 1.5},
+                          {"chup_anh/3", 1.5},
+                          {"chup_anh/4", 0.45},
+                          {"chup_anh/5", 1.5},
+                          {"chup_anh/6", 1.5},
+                          {"chup_anh/7", 1.5},
+                          {"chup_anh/8", 1.5},
+                          {"chup_anh/9", 1.5},
+                          {"walk_vui", 0},
+                          {"walk_vui", 0.2},
+                          {"walk_vui", 0.4},
+                          {"walk_buon", 0.3},
+                          {"thatvong", 2.0},
+                          {"lencan/buoc_len_can", 0},
+                          {"lencan/buoc_len_can", 0.3},
+                          {"lencan/buoc_len_can", 0.6},
+                          {"lencan/dung", 0.5},
+                          {"lencan/sai", 0.2},
+                          {"suy_nghi", 0.8},
+                          {"yolo", 0.55}};
     cells.clear();
     int i = 0;
     for (const Shot& s : shots)
@@ -70,14 +88,19 @@ void WritePreviews(ContentWriter& out, const RigContent& rig) {
             for (const char* s : {"shirt", "shirt2", "pant", "skirt", "dress", "clothes/suit", "clothes/L_arm",
                                   "clothes/R_arm", "bow0"})
                 p.SetAttachment(s, child_rig::kNothing);
-            for (auto [slot, name] : slots) p.SetAttachment(slot, name);
+            for (auto [slot, name] : slots)
+                p.SetAttachment(slot, name);
         };
     };
     cells.clear();
-    const auto shirtOut = wear({{"shirt2", "clothes/shirt1"}, {"clothes/L_arm", "clothes/L_arm1"},
-                                {"clothes/R_arm", "clothes/R_arm1"}, {"pant", "clothes/pant1"}});
-    const auto shirtIn = wear({{"shirt", "clothes/macdinh/shirt1"}, {"mask_shirt", "mask_pant"},
-                               {"clothes/L_arm", "clothes/macdinh/L_arm1"}, {"clothes/R_arm", "clothes/macdinh/R_arm1"},
+    const auto shirtOut = wear({{"shirt2", "clothes/shirt1"},
+                                {"clothes/L_arm", "clothes/L_arm1"},
+                                {"clothes/R_arm", "clothes/R_arm1"},
+                                {"pant", "clothes/pant1"}});
+    const auto shirtIn = wear({{"shirt", "clothes/macdinh/shirt1"},
+                               {"mask_shirt", "mask_pant"},
+                               {"clothes/L_arm", "clothes/macdinh/L_arm1"},
+                               {"clothes/R_arm", "clothes/macdinh/R_arm1"},
                                {girl ? "skirt" : "pant", girl ? "clothes/skirt1" : "clothes/macdinh/pant1"}});
     cells.push_back(Cell(rig, pictures, skins[0], shirtOut));
     cells.push_back(Cell(rig, pictures, skins[1], shirtIn));
@@ -87,10 +110,12 @@ void WritePreviews(ContentWriter& out, const RigContent& rig) {
     }));
     if (girl) {
         cells.push_back(Cell(rig, pictures, skins[0],
-                             wear({{"dress", "clothes/dress1"}, {"clothes/L_arm", "clothes/dress_L_arm1"},
+                             wear({{"dress", "clothes/dress1"},
+                                   {"clothes/L_arm", "clothes/dress_L_arm1"},
                                    {"clothes/R_arm", "clothes/dress_R_arm1"}})));
         cells.push_back(Cell(rig, pictures, skins[1], [&](SkeletonPreview& p) {
-            wear({{"dress", "clothes/macdinh/suit1"}, {"clothes/L_arm", "clothes/macdinh/L_arm_suit1"},
+            wear({{"dress", "clothes/macdinh/suit1"},
+                  {"clothes/L_arm", "clothes/macdinh/L_arm_suit1"},
                   {"clothes/R_arm", "clothes/macdinh/R_arm_suit1"}})(p);
             p.SetAttachment("sticker", "clothes/sticker/stick1");
             p.SetAttachment("belt", "clothes/belt/belt1");
@@ -101,7 +126,8 @@ void WritePreviews(ContentWriter& out, const RigContent& rig) {
             p.Apply("chup_anh/6", 1.5);
         }));
     } else {
-        const auto suit = wear({{"clothes/suit", "clothes/suit1"}, {"clothes/L_arm", "clothes/L_arm_suit1"},
+        const auto suit = wear({{"clothes/suit", "clothes/suit1"},
+                                {"clothes/L_arm", "clothes/L_arm_suit1"},
                                 {"clothes/R_arm", "clothes/R_arm_suit1"}});
         cells.push_back(Cell(rig, pictures, skins[0], suit));
         cells.push_back(Cell(rig, pictures, skins[1], [&](SkeletonPreview& p) {

@@ -20,9 +20,9 @@ struct GarmentCount {
 };
 
 inline constexpr GarmentCount kGarmentCounts[] = {
-    {GarmentKind::BoyShirt, "Boy_Shirt", false, 12, 8},     {GarmentKind::BoySuit, "Boy_Suit", false, 12, 8},
-    {GarmentKind::BoyTrouser, "Boy_Trouser", false, 12, 8}, {GarmentKind::GirlDress, "Girl_Dress", true, 18, 8},
-    {GarmentKind::GirlShirt, "Girl_Shirt", true, 12, 8},    {GarmentKind::GirlSkirt, "Girl_Skirt", true, 12, 8},
+    {GarmentKind::BoyShirt, "Boy_Shirt", false, 12, 8},      {GarmentKind::BoySuit, "Boy_Suit", false, 12, 8},
+    {GarmentKind::BoyTrouser, "Boy_Trouser", false, 12, 8},  {GarmentKind::GirlDress, "Girl_Dress", true, 18, 8},
+    {GarmentKind::GirlShirt, "Girl_Shirt", true, 12, 8},     {GarmentKind::GirlSkirt, "Girl_Skirt", true, 12, 8},
     {GarmentKind::GirlTrouser, "Girl_Trouser", true, 24, 8},
 };
 

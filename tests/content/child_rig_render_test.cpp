@@ -106,8 +106,8 @@ TEST_F(ChildRigRenderTest, PosesForAPerson) {
         const char* animation;
         float time;
     };
-    const Shot shots[] = {{"idle", 1.2f},         {"walk_vui", 0.2f}, {"chup_anh/1", 1.5f}, {"chup_anh/4", 0.45f},
-                          {"chup_anh/6", 1.5f},   {"lencan/sai", 0.3f}, {"chup_anh/7", 1.5f}, {"thatvong", 2.0f}};
+    const Shot shots[] = {{"idle", 1.2f},       {"walk_vui", 0.2f},   {"chup_anh/1", 1.5f}, {"chup_anh/4", 0.45f},
+                          {"chup_anh/6", 1.5f}, {"lencan/sai", 0.3f}, {"chup_anh/7", 1.5f}, {"thatvong", 2.0f}};
     for (const char* name : {"CharGirl", "CharBoy"}) {
         const Rig rig = LoadRig(name, true);
         ASSERT_TRUE(rig.data) << rig.error;

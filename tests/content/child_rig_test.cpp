@@ -26,13 +26,29 @@ struct KindNames {
     std::vector<std::string> sample;
 };
 const KindNames kKinds[] = {
-    {"Boy_Shirt", false, 12, {"shirt", "shirt2"}, {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+    {"Boy_Shirt",
+     false,
+     12,
+     {"shirt", "shirt2"},
+     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
      {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"}},
-    {"Girl_Shirt", true, 12, {"shirt", "shirt2"}, {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+    {"Girl_Shirt",
+     true,
+     12,
+     {"shirt", "shirt2"},
+     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
      {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"}},
-    {"Boy_Suit", false, 12, {"clothes/suit"}, {"clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit"},
+    {"Boy_Suit",
+     false,
+     12,
+     {"clothes/suit"},
+     {"clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit"},
      {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"}},
-    {"Girl_Dress", true, 18, {"dress"}, {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
+    {"Girl_Dress",
+     true,
+     18,
+     {"dress"},
+     {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
      {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"}},
     {"Boy_Trouser", false, 12, {"pant"}, {"clothes/pant"}, {"clothes/macdinh/pant"}},
     {"Girl_Trouser", true, 24, {"pant"}, {"clothes/pant"}, {"clothes/macdinh/pant"}},
@@ -44,14 +60,43 @@ const std::vector<std::string> kClothesSlots = {"shirt", "shirt2", "clothes/L_ar
 
 /// Every animation a scene plays on the model or on a character of the same rig.
 std::vector<std::string> AnimationNames() {
-    std::vector<std::string> names = {
-        "lencan/buoc_len_can", "lencan/cancham", "lencan/docannang", "lencan/dochieucao", "lencan/idle",
-        "lencan/idle2", "lencan/idle_chieucao", "lencan/idle_vuive", "lencan/dung", "lencan/sai", "idle",
-        "suy_nghi", "thich_thu", "yolo", "chu_quan/girl0/1", "chu_quan/girl0/2", "chu_quan/girl0/3",
-        "chu_quan/girl00/1", "chu_quan/girl00/2", "chu_quan/idle", "chu_quan/idle2", "mixdo_chonNV/girl1/1",
-        "mixdo_chonNV/girl1/2", "mixdo_chonNV/girl1/3", "mixdo_chonNV/girl2/1", "mixdo_chonNV/girl2/2_3",
-        "mixdo_chonNV/girl3/1", "mixdo_chonNV/girl3/2", "mixdo_chonNV/girl3/3", "mixdo_chonNV/1", "mixdo_chonNV/2",
-        "mixdo_chonNV/3", "mixdo_chonNV/idle1", "mixdo_chonNV/idle2", "walk_vui", "walk_buon", "thatvong"};
+    std::vector<std::string> names = {"lencan/buoc_len_can",
+                                      "lencan/cancham",
+                                      "lencan/docannang",
+                                      "lencan/dochieucao",
+                                      "lencan/idle",
+                                      "lencan/idle2",
+                                      "lencan/idle_chieucao",
+                                      "lencan/idle_vuive",
+                                      "lencan/dung",
+                                      "lencan/sai",
+                                      "idle",
+                                      "suy_nghi",
+                                      "thich_thu",
+                                      "yolo",
+                                      "chu_quan/girl0/1",
+                                      "chu_quan/girl0/2",
+                                      "chu_quan/girl0/3",
+                                      "chu_quan/girl00/1",
+                                      "chu_quan/girl00/2",
+                                      "chu_quan/idle",
+                                      "chu_quan/idle2",
+                                      "mixdo_chonNV/girl1/1",
+                                      "mixdo_chonNV/girl1/2",
+                                      "mixdo_chonNV/girl1/3",
+                                      "mixdo_chonNV/girl2/1",
+                                      "mixdo_chonNV/girl2/2_3",
+                                      "mixdo_chonNV/girl3/1",
+                                      "mixdo_chonNV/girl3/2",
+                                      "mixdo_chonNV/girl3/3",
+                                      "mixdo_chonNV/1",
+                                      "mixdo_chonNV/2",
+                                      "mixdo_chonNV/3",
+                                      "mixdo_chonNV/idle1",
+                                      "mixdo_chonNV/idle2",
+                                      "walk_vui",
+                                      "walk_buon",
+                                      "thatvong"};
     for (int n = 1; n <= 9; ++n) {
         names.push_back("chup_anh/" + std::to_string(n));
         names.push_back("chup_anh/idle" + std::to_string(n));
@@ -128,10 +173,12 @@ TEST_P(ChildRigTest, FilesLoadAsTheEditorWouldExportThem) {
 }
 
 TEST_P(ChildRigTest, HasTheSkinsBonesAndSlotsTheGameNames) {
-    for (const std::string& skin : Skins(rig.girl)) EXPECT_TRUE(rig.data->FindSkin(skin)) << skin;
+    for (const std::string& skin : Skins(rig.girl))
+        EXPECT_TRUE(rig.data->FindSkin(skin)) << skin;
     std::vector<std::string> bones = {"ao", "L_day", "R_day"};
     if (rig.girl) bones.push_back("voan");
-    for (const std::string& bone : bones) EXPECT_GE(rig.data->FindBone(bone), 0) << bone;
+    for (const std::string& bone : bones)
+        EXPECT_GE(rig.data->FindBone(bone), 0) << bone;
 
     std::vector<std::string> slots = kClothesSlots;
     if (rig.girl) slots.insert(slots.end(), {"sticker", "belt", "voan"});
@@ -156,12 +203,15 @@ TEST_P(ChildRigTest, HasTheSkinsBonesAndSlotsTheGameNames) {
 }
 
 TEST_P(ChildRigTest, EveryLookHasItsDefaultClothes) {
-    std::vector<std::pair<std::string, std::string>> defaults = {
-        {"shirt", "shirt0"}, {"shirt2", "shirt0"}, {"clothes/L_arm", "L_arm0"}, {"clothes/R_arm", "R_arm0"},
-        {"pant", "pant0"}};
+    std::vector<std::pair<std::string, std::string>> defaults = {{"shirt", "shirt0"},
+                                                                 {"shirt2", "shirt0"},
+                                                                 {"clothes/L_arm", "L_arm0"},
+                                                                 {"clothes/R_arm", "R_arm0"},
+                                                                 {"pant", "pant0"}};
     if (rig.girl) defaults.insert(defaults.end(), {{"skirt", "skirt0"}, {"bow0", "bow0"}});
     for (const std::string& skin : Skins(rig.girl))
-        for (const auto& [slot, name] : defaults) EXPECT_TRUE(Find(skin, slot, name)) << skin << " " << slot << " " << name;
+        for (const auto& [slot, name] : defaults)
+            EXPECT_TRUE(Find(skin, slot, name)) << skin << " " << slot << " " << name;
     if (rig.girl) {
         EXPECT_TRUE(AnyOpaque(Pixels(*Find("girl3", "bow0", "bow0")))) << "the third girl wears the bow";
         // The looks differ: each girl's default shirt is a picture of its own.
@@ -187,7 +237,8 @@ TEST_P(ChildRigTest, EveryGarmentNumberHasItsAttachmentsAndCanBeRepointed) {
             const auto& prefixes = sample ? k.sample : k.custom;
             for (int n = 1; n <= (sample ? count->samples : count->models); ++n) {
                 std::vector<std::pair<std::string, std::string>> wanted;
-                for (const std::string& slot : k.bodySlots) wanted.push_back({slot, prefixes[0] + std::to_string(n)});
+                for (const std::string& slot : k.bodySlots)
+                    wanted.push_back({slot, prefixes[0] + std::to_string(n)});
                 if (prefixes.size() == 3) {
                     wanted.push_back({"clothes/L_arm", prefixes[1] + std::to_string(n)});
                     wanted.push_back({"clothes/R_arm", prefixes[2] + std::to_string(n)});
@@ -222,13 +273,15 @@ std::vector<float> PoseAt(const std::shared_ptr<eng::SkeletonData>& shared, cons
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
     std::vector<float> out;
-    for (const eng::Bone& b : skeleton.bones()) out.insert(out.end(), {b.a, b.b, b.c, b.d, b.worldX, b.worldY});
+    for (const eng::Bone& b : skeleton.bones())
+        out.insert(out.end(), {b.a, b.b, b.c, b.d, b.worldX, b.worldY});
     return out;
 }
 
 float Difference(const std::vector<float>& a, const std::vector<float>& b) {
     float d = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) d = std::max(d, std::fabs(a[i] - b[i]));
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d = std::max(d, std::fabs(a[i] - b[i]));
     return d;
 }
 
@@ -301,9 +354,9 @@ TEST_P(ChildRigTest, AnimationsLeaveWhatTheClothesLoaderSets) {
 }
 
 TEST_P(ChildRigTest, LoopsAndHeldPosesJoinWithoutAJump) {
-    std::vector<std::string> loops = {"idle", "walk_vui", "walk_buon", "lencan/idle", "lencan/idle2",
-                                      "lencan/idle_chieucao", "chup_anh/4", "lencan/sai", "chu_quan/idle",
-                                      "chu_quan/idle2", "mixdo_chonNV/idle1", "mixdo_chonNV/idle2"};
+    std::vector<std::string> loops = {
+        "idle",       "walk_vui",   "walk_buon",     "lencan/idle",    "lencan/idle2",       "lencan/idle_chieucao",
+        "chup_anh/4", "lencan/sai", "chu_quan/idle", "chu_quan/idle2", "mixdo_chonNV/idle1", "mixdo_chonNV/idle2"};
     struct Join {
         std::string from, to; // the end of `from` is the start of `to`
     };
@@ -324,9 +377,7 @@ TEST_P(ChildRigTest, LoopsAndHeldPosesJoinWithoutAJump) {
             << j.from << " does not end where " << j.to << " starts";
     }
     // The step onto the scale starts from the pose beside it.
-    EXPECT_LT(Difference(PoseAt(rig.data, "lencan/idle2", 0),
-                         PoseAt(rig.data, "lencan/buoc_len_can", 0)),
-              tolerance);
+    EXPECT_LT(Difference(PoseAt(rig.data, "lencan/idle2", 0), PoseAt(rig.data, "lencan/buoc_len_can", 0)), tolerance);
 }
 
 TEST_P(ChildRigTest, DurationsFitTheScenesTiming) {
@@ -347,8 +398,8 @@ TEST_P(ChildRigTest, DurationsFitTheScenesTiming) {
         EXPECT_LE(total, 5.0f) << height;
     }
     // Picking a look changes the scene halfway through the portrait's animation.
-    for (const char* picked : {"mixdo_chonNV/girl1/1", "mixdo_chonNV/girl2/1", "mixdo_chonNV/girl3/1",
-                               "mixdo_chonNV/1", "mixdo_chonNV/2", "mixdo_chonNV/3"})
+    for (const char* picked : {"mixdo_chonNV/girl1/1", "mixdo_chonNV/girl2/1", "mixdo_chonNV/girl3/1", "mixdo_chonNV/1",
+                               "mixdo_chonNV/2", "mixdo_chonNV/3"})
         EXPECT_GE(rig.data->AnimationDuration(picked), 1.2f) << picked;
 }
 

@@ -23,7 +23,9 @@ inline std::string ContentDir() {
 }
 
 /// The built-in resource folder of the generated content.
-inline std::string Builtin(const std::string& path) { return ContentDir() + "/builtin/" + path; }
+inline std::string Builtin(const std::string& path) {
+    return ContentDir() + "/builtin/" + path;
+}
 
 struct Rig {
     std::string name;
@@ -49,7 +51,8 @@ inline Rig LoadRig(const std::string& name, bool textures = false) {
 }
 
 inline std::vector<std::string> Skins(bool girl) {
-    return girl ? std::vector<std::string>{"girl1", "girl2", "girl3"} : std::vector<std::string>{"boy1", "boy2", "boy3"};
+    return girl ? std::vector<std::string>{"girl1", "girl2", "girl3"}
+                : std::vector<std::string>{"boy1", "boy2", "boy3"};
 }
 
 /// Captures log lines while it lives.

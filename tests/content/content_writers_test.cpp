@@ -21,8 +21,9 @@ eng::Image Picture(int w, int h, int left, int bottom, int right, int top, uint8
     eng::Image img(left + w + right, bottom + h + top);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.SetPixel32(left + x, bottom + y,
-                           {uint8_t(seed + x * 7), uint8_t(seed * 3 + y * 5), uint8_t(x ^ y), uint8_t(128 + (x + y) % 128)});
+            img.SetPixel32(
+                left + x, bottom + y,
+                {uint8_t(seed + x * 7), uint8_t(seed * 3 + y * 5), uint8_t(x ^ y), uint8_t(128 + (x + y) % 128)});
     return img;
 }
 
@@ -32,9 +33,9 @@ TEST(AtlasPacker, EveryPictureComesBackFromItsPage) {
         int w, h, left, bottom, right, top;
         bool strip = true;
     };
-    const Case cases[] = {{"head", 90, 70, 3, 5, 0, 9}, {"clothes/shirt1", 40, 120, 0, 0, 0, 0},
-                          {"tiny", 1, 1, 4, 4, 4, 4},   {"wide", 200, 20, 10, 0, 10, 2},
-                          {"empty", 0, 0, 6, 6, 0, 0},  {"tall", 30, 180, 0, 12, 0, 0},
+    const Case cases[] = {{"head", 90, 70, 3, 5, 0, 9},     {"clothes/shirt1", 40, 120, 0, 0, 0, 0},
+                          {"tiny", 1, 1, 4, 4, 4, 4},       {"wide", 200, 20, 10, 0, 10, 2},
+                          {"empty", 0, 0, 6, 6, 0, 0},      {"tall", 30, 180, 0, 12, 0, 0},
                           {"square", 200, 200, 1, 1, 1, 1}, {"mesh", 50, 40, 5, 6, 7, 8, false}};
     // A small page size forces more than one page.
     content::AtlasPacker packer({.maxPageSize = 256, .padding = 2});
@@ -69,7 +70,8 @@ TEST(AtlasPacker, EveryPictureComesBackFromItsPage) {
         EXPECT_EQ(r->offsetX, c.strip ? c.left : 0) << c.name;
         EXPECT_EQ(r->offsetY, c.strip ? c.bottom : 0) << c.name;
         size_t pageIndex = 0;
-        while (atlas->pages()[pageIndex] != r->page) ++pageIndex;
+        while (atlas->pages()[pageIndex] != r->page)
+            ++pageIndex;
         const eng::Image& page = packer.pages()[pageIndex];
         for (int y = 0; y < r->height; ++y)
             for (int x = 0; x < r->width; ++x) {
@@ -111,9 +113,14 @@ SkeletonWriter SmallRig() {
     rig.AddSlot({.name = "sleeve", .bone = "hand", .attachment = "sleeve"});
     rig.AddSlot({.name = "cloth", .bone = "root", .attachment = "cloth"});
     rig.GetSkin("default").Set("sleeve", "sleeve", rig.RegionAt("hand", 100, 120, 40, 30, "pic"));
-    rig.GetSkin("default").Set("cloth", "cloth", GridMesh(rig, {0, 50, 100}, {0, 30, 60, 90}, [](double x, double) {
-        return std::vector<std::pair<std::string, double>>{{"arm", x / 100}, {"hand", 1 - x / 100}};
-    }, "pic"));
+    rig.GetSkin("default").Set(
+        "cloth", "cloth",
+        GridMesh(
+            rig, {0, 50, 100}, {0, 30, 60, 90},
+            [](double x, double) {
+                return std::vector<std::pair<std::string, double>>{{"arm", x / 100}, {"hand", 1 - x / 100}};
+            },
+            "pic"));
     auto& anim = rig.AddAnimation("move");
     anim.bones["arm"].translate = {{0, {0, 0}, Curve::Ease()}, {2, {100, -40}}};
     anim.slots["sleeve"].attachment = {{0, "sleeve"}, {1, std::nullopt}};
@@ -172,15 +179,26 @@ TEST(SkeletonWriter, RejectsBrokenReferences) {
         std::function<void(SkeletonWriter&)> breakIt;
     };
     const Case cases[] = {
-        {"keyed attachment", [](SkeletonWriter& r) { r.AddAnimation("x").slots["sleeve"].attachment = {{0, "none"}}; }},
-        {"keyed bone", [](SkeletonWriter& r) { r.AddAnimation("x").bones["leg"].rotate = {{0, {1, 0}}}; }},
+        {"keyed attachment",
+         [](SkeletonWriter& r) {
+             r.AddAnimation("x").slots["sleeve"].attachment = {{0, "none"}};
+         }},
+        {"keyed bone",
+         [](SkeletonWriter& r) {
+             r.AddAnimation("x").bones["leg"].rotate = {{0, {1, 0}}};
+         }},
         {"keys out of order",
-         [](SkeletonWriter& r) { r.AddAnimation("x").bones["arm"].rotate = {{1, {1, 0}}, {0.5, {2, 0}}}; }},
+         [](SkeletonWriter& r) {
+             r.AddAnimation("x").bones["arm"].rotate = {{1, {1, 0}}, {0.5, {2, 0}}};
+         }},
         {"linked mesh parent",
          [](SkeletonWriter& r) { r.GetSkin("default").Set("cloth", "copy", LinkedMesh{.parent = "missing"}); }},
         {"clipping end",
-         [](SkeletonWriter& r) { r.GetSkin("default").Set("cloth", "mask", Clipping{.end = "none", .vertices = {0, 0, 1, 0, 1, 1}}); }},
-        {"setup attachment", [](SkeletonWriter& r) { r.AddSlot({.name = "extra", .bone = "root", .attachment = "x"}); }},
+         [](SkeletonWriter& r) {
+             r.GetSkin("default").Set("cloth", "mask", Clipping{.end = "none", .vertices = {0, 0, 1, 0, 1, 1}});
+         }},
+        {"setup attachment",
+         [](SkeletonWriter& r) { r.AddSlot({.name = "extra", .bone = "root", .attachment = "x"}); }},
         {"skin slot", [](SkeletonWriter& r) { r.GetSkin("girl1").Set("nope", "a", Region{.width = 1, .height = 1}); }},
     };
     for (const Case& c : cases) {
