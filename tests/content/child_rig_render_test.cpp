@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "content/core/canvas.h"
+#include "content/families/child_rig_layout.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_codec.h"
@@ -124,6 +126,87 @@ TEST_F(ChildRigRenderTest, PosesForAPerson) {
         }
         Save(std::string(name) + "_poses", cells);
     }
+}
+
+TEST_F(ChildRigRenderTest, SampleGarmentsSitOnTheBody) {
+    // Each kind's first sample put on as the clothes loader does: its slots get the Sample attachments of
+    // garment number 1, re-pointed at the sample atlas's region of that name without "clothes/" and
+    // "macdinh/". The garment's own colour then shows at a point inside its frame.
+    struct Case {
+        const char* rig;
+        const char* kind;
+        std::vector<const char*> bodySlots;
+        const char* body;
+        bool sleeves;
+        const char* sleeve; // "L_arm" or "L_arm_suit" (and the R_ name)
+        Vec2 inside;        // a point of the frame (rig units) the garment covers
+    };
+    const Case cases[] = {
+        {"CharBoy", "Boy_Shirt", {"shirt2"}, "shirt", true, "_arm", {-60, 560}},
+        {"CharBoy", "Boy_Suit", {"clothes/suit"}, "suit", true, "_arm_suit", {-60, 560}},
+        {"CharBoy", "Boy_Trouser", {"pant"}, "pant", false, "", {-60, 200}},
+        {"CharGirl", "Girl_Shirt", {"shirt2"}, "shirt", true, "_arm", {-60, 560}},
+        {"CharGirl", "Girl_Dress", {"dress"}, "suit", true, "_arm_suit", {-60, 300}},
+        {"CharGirl", "Girl_Skirt", {"skirt"}, "skirt", false, "", {-60, 300}},
+        {"CharGirl", "Girl_Trouser", {"pant"}, "pant", false, "", {-60, 200}},
+    };
+    std::map<std::string, std::vector<Image>> sheets;
+    for (const Case& c : cases) {
+        const Rig rig = LoadRig(c.rig, true);
+        ASSERT_TRUE(rig.data) << rig.error;
+        const std::string folder = Builtin(std::string("SampleClothes/") + c.kind + "/" + c.kind + "0/");
+        AtlasOptions options;
+        std::string error;
+        auto body = Atlas::Load(folder + "Body_0_Atlas.atlas", options, &error);
+        ASSERT_TRUE(body) << c.kind << ": " << error;
+        SkeletonAnimation* model = Model(rig, Skins(rig.girl)[0]);
+        Skeleton& s = *model->skeleton();
+        for (const char* slot :
+             {"shirt", "shirt2", "pant", "skirt", "dress", "clothes/suit", "clothes/L_arm", "clothes/R_arm", "bow0"})
+            ASSERT_TRUE(s.SetAttachment(slot, "clothes/nothing"));
+        auto wear = [&](const std::string& slot, const std::string& name, const Atlas& atlas) {
+            ASSERT_TRUE(s.SetAttachment(slot, name)) << name;
+            const std::string region = name.substr(std::string("clothes/macdinh/").size());
+            auto copy = RepointAttachment(*s.FindSlot(slot)->attachment(), atlas.FindRegionShared(region));
+            ASSERT_TRUE(copy) << c.kind << ": no region " << region;
+            s.FindSlot(slot)->SetAttachment(copy);
+        };
+        for (const char* slot : c.bodySlots)
+            wear(slot, std::string("clothes/macdinh/") + c.body + "1", *body);
+        std::shared_ptr<Atlas> sleeves[2];
+        if (c.sleeves)
+            for (int i = 0; i < 2; ++i) {
+                const char* side = i ? "R" : "L";
+                sleeves[i] = Atlas::Load(folder + (i ? "RightHand" : "LeftHand") + "_0_Atlas.atlas", options, &error);
+                ASSERT_TRUE(sleeves[i]) << c.kind << ": " << error;
+                wear(std::string("clothes/") + side + "_arm", std::string("clothes/macdinh/") + side + c.sleeve + "1",
+                     *sleeves[i]);
+            }
+        const Image shot = Capture();
+        sheets[c.rig].push_back(shot);
+        // The sample's picture at that point of its frame (regions fill the frame) against the screen.
+        const auto* frame = [&]() -> const content::child_rig::Frame* {
+            for (const auto& k : content::child_rig::kKindSlots)
+                if (std::string(c.kind) == content::CountOf(k.kind).name) return &k.bodyFrame;
+            return nullptr;
+        }();
+        ASSERT_TRUE(frame);
+        const AtlasRegion& region = *body->FindRegion(std::string(c.body) + "1");
+        Image picture;
+        ASSERT_TRUE(LoadPng(folder + region.page->name, picture));
+        const float fx = float((c.inside.x - frame->x0) / frame->width());
+        const float fy = float((c.inside.y - frame->y0) / frame->height());
+        const Color32 want = picture.GetPixel32(int(fx * float(picture.width())), int(fy * float(picture.height())));
+        ASSERT_GT(want.a, 200) << c.kind << ": the sample does not cover the point";
+        Vec3 px = camera->WorldToScreenPoint({c.inside.x * 0.01f * 0.56f, -4.03f + c.inside.y * 0.01f * 0.56f, 0});
+        const Color32 got = shot.GetPixel32(int(px.x), int(px.y));
+        EXPECT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 40)
+            << c.kind << ": shows (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "), the sample is ("
+            << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+        model->gameObject()->SetActive(false);
+    }
+    for (auto& [rig, cells] : sheets)
+        Save(rig + "_samples", cells);
 }
 
 } // namespace
