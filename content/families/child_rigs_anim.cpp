@@ -234,7 +234,7 @@ Pose PhotoPose(int n) {
             .Head(10)
             .Face("happy", "smile");
     case 9: // disco point
-        return p.Arms(20, 172).Hands(-10, 0).Hip(-8, 0, -5).Body(6).Legs(14, 0).Head(-7).Face("open", "grin");
+        return p.Arms(20, 138).Hands(-10, -22).Hip(-8, 0, -5).Body(6).Legs(14, 0).Head(-7).Face("open", "grin");
     }
     throw std::runtime_error("no photo pose " + std::to_string(n));
 }
@@ -502,7 +502,7 @@ void AddMoods(SkeletonWriter& rig) {
     picked("mixdo_chonNV/girl1/1", PhotoPose(1));
     picked("mixdo_chonNV/girl2/1", PhotoPose(6));
     picked("mixdo_chonNV/girl3/1", PhotoPose(5));
-    picked("mixdo_chonNV/1", Rest().Arms(10, 170).Hands(0, 10).Legs(8, 8).Face("happy", "grin"));
+    picked("mixdo_chonNV/1", Rest().Arms(10, 142).Hands(0, -15).Legs(8, 8).Face("happy", "grin"));
     picked("mixdo_chonNV/2", PhotoPose(6));
     picked("mixdo_chonNV/3", Rest().Arms(60, 60).Legs(0, 26).Lift(0, 30).Face("open", "grin"));
     auto sway = [&](const std::string& name, double hip, double head, double arms, double blink) {
