@@ -187,6 +187,7 @@ struct AttachmentKey {
     std::optional<std::string> name{};
 };
 
+/// A colour key; its curve to the next key is linear or stepped (a bezier is written as linear).
 struct ColorKey {
     double time = 0;
     /// RRGGBBAA.
