@@ -8,7 +8,7 @@ status=0
 for exe in "$build"/bench/*/bench_*; do
     [ -x "$exe" ] || continue
     echo "== $(basename "$exe")"
-    "$exe" --benchmark_min_time=0.2 || status=1
+    "$exe" --benchmark_min_time=0.5 || status=1
 done
 for compare in "$here"/*/compare.sh; do
     [ -x "$compare" ] || continue
