@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder_test.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -15,32 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BackgroundWriterTest : public testing::Test {
+class BackgroundWriterTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        root = (fs::path(TAILOR_BINARY_DIR) / "test-tmp" /
-                ("writer-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
-                   .string() +
-               "/";
-        fs::remove_all(root);
-        fs::create_directories(root);
-        eng::Log::SetSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard lock(logMutex);
-            logged.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::Log::SetSink(nullptr);
-        fs::remove_all(root);
-    }
-    size_t LogCount() {
-        std::lock_guard lock(logMutex);
-        return logged.size();
-    }
-
-    std::string root;
-    std::mutex logMutex;
-    std::vector<std::string> logged;
+    BackgroundWriterTest() : TempFolderTest("writer") {}
 };
 
 /// Content whose length and bytes depend on the version, so a mixture of two versions never looks valid.

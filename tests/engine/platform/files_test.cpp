@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder_test.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,32 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FilesTest : public testing::Test {
+class FilesTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        root = (fs::path(TAILOR_BINARY_DIR) / "test-tmp" /
-                ("files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
-                   .string() +
-               "/";
-        fs::remove_all(root);
-        fs::create_directories(root);
-        eng::Log::SetSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard lock(logMutex);
-            logged.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::Log::SetSink(nullptr);
-        fs::remove_all(root);
-    }
-    size_t LogCount() {
-        std::lock_guard lock(logMutex);
-        return logged.size();
-    }
-    void ClearLog() {
-        std::lock_guard lock(logMutex);
-        logged.clear();
-    }
+    FilesTest() : TempFolderTest("files") {}
     /// Every entry of the folder, hidden ones included (to see leftover temporary files).
     std::vector<std::string> AllEntries(const std::string& folder) {
         std::vector<std::string> names;
@@ -55,10 +34,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    std::string root;
-    std::mutex logMutex;
-    std::vector<std::string> logged;
 };
 
 TEST_F(FilesTest, WriteReplacesContentAndLeavesNoTemporaryFile) {
