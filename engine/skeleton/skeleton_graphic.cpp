@@ -21,13 +21,10 @@ void SkeletonGraphic::OnDisable() {
 }
 
 void SkeletonGraphic::SkeletonUpdate(float deltaTime) {
-    Skeleton* s = player_.skeleton();
-    if (!s) return;
-    AnimationState& state = *player_.state();
-    state.Update(deltaTime * timeScale);
-    state.Apply(*s);
-    if (!UpdateLocal.Empty()) UpdateLocal.Invoke(*this);
-    s->UpdateWorldTransform();
+    if (!player_.valid()) return;
+    player_.Advance(deltaTime * timeScale, [this] {
+        if (!UpdateLocal.Empty()) UpdateLocal.Invoke(*this);
+    });
     if (!UpdateWorld.Empty()) UpdateWorld.Invoke(*this);
     RebuildMesh();
 }

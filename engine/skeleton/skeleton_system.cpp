@@ -68,11 +68,4 @@ bool SkeletonPlayer::Initialize(std::shared_ptr<const SkeletonData> data, float 
     return true;
 }
 
-void SkeletonPlayer::Advance(float deltaTime) {
-    if (!skeleton_) return;
-    state_->Update(deltaTime);
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
-}
-
 } // namespace eng

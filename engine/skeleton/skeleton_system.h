@@ -39,8 +39,16 @@ public:
     Skeleton* skeleton() const { return skeleton_.get(); }
     AnimationState* state() const { return state_.get(); }
     AnimationStateData* stateData() const { return stateData_.get(); }
-    /// Advances the state, applies it and updates world transforms.
-    void Advance(float deltaTime);
+    /// Advances the state, applies it, calls afterApply (where a component lets the game change local
+    /// values), and updates world transforms.
+    template <class AfterApply>
+    void Advance(float deltaTime, AfterApply&& afterApply) {
+        if (!skeleton_) return;
+        state_->Update(deltaTime);
+        state_->Apply(*skeleton_);
+        afterApply();
+        skeleton_->UpdateWorldTransform();
+    }
 
 private:
     std::unique_ptr<Skeleton> skeleton_;
