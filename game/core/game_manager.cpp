@@ -1,22 +1,76 @@
 #include "game/core/game_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/input/event_system.h"
 #include "engine/platform/reachability.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_image.h"
 
 namespace game {
+namespace {
+
+constexpr float kLoadingAlpha = 0.5f;
+
+/// The workshop scenes follow each other at once, without the loading screen.
+bool LoadsDirectly(NameScene scene) {
+    return scene == NameScene::MeasureScene || scene == NameScene::DrawAndCutScene ||
+           scene == NameScene::SewingScene || scene == NameScene::IronScene;
+}
+
+} // namespace
 
 void GameManager::Awake() {
     RegisterInstance();
 }
 
 void GameManager::ShowLoadingScene(NameScene nameScene) {
-    eng::SceneManager::LoadSceneAsync(std::string(NameSceneText(nameScene)));
+    const std::string sceneName(NameSceneText(nameScene));
+    if (LoadsDirectly(nameScene)) {
+        eng::SceneManager::LoadSceneAsync(sceneName);
+        return;
+    }
+    if (isLoading) return;
+    isLoading = true;
+    fade_ = StartRoutine(FadeIn(sceneName));
 }
 
-void GameManager::HideLoadingScene() {}
+eng::Routine GameManager::FadeIn(std::string sceneName) {
+    if (imgPanelLoading) {
+        imgPanelLoading->gameObject()->SetActive(true);
+        imgPanelLoading->SetFillAmount(1.0f);
+    }
+    if (objLoadingRotate) objLoadingRotate->SetActive(true);
+    float elapsed = 0;
+    while (elapsed < timeShow) {
+        elapsed += eng::Time::deltaTime;
+        if (imgPanelLoading)
+            imgPanelLoading->SetColor(eng::Color::Black().WithAlpha(eng::Mathf::Lerp(0, kLoadingAlpha, elapsed / timeShow)));
+        co_await eng::NextFrame();
+    }
+    // The screen stays at half black on the persistent canvas until the next scene hides it.
+    eng::SceneManager::LoadSceneAsync(sceneName);
+}
+
+void GameManager::HideLoadingScene() {
+    if (!isLoading) return;
+    StopRoutine(fadeOut_);
+    fadeOut_ = StartRoutine(FadeOut());
+}
+
+eng::Routine GameManager::FadeOut() {
+    if (objLoadingRotate) objLoadingRotate->SetActive(false);
+    float elapsed = 0;
+    while (elapsed < timeHide) {
+        elapsed += eng::Time::deltaTime;
+        if (imgPanelLoading)
+            imgPanelLoading->SetColor(eng::Color::Black().WithAlpha(eng::Mathf::Lerp(kLoadingAlpha, 0, elapsed / timeHide)));
+        co_await eng::NextFrame();
+    }
+    if (imgPanelLoading) imgPanelLoading->gameObject()->SetActive(false);
+    isLoading = false;
+}
 
 void GameManager::ShowLoading() {
     if (loadingPanel) loadingPanel->SetActive(true);
@@ -27,10 +81,14 @@ void GameManager::HideLoading() {
 }
 
 void GameManager::ShowErrorPopup(const std::string& tittle, const std::string& content) {
-    eng::Log::Error("%s: %s", tittle.c_str(), content.c_str());
+    eng::Log::Error("%s", content.c_str());
+    (void)tittle;
 }
 
-void GameManager::ShowConfirmPopup(const std::string&, const std::string&) {}
+void GameManager::ShowConfirmPopup(const std::string& tittle, const std::string& content) {
+    (void)tittle;
+    (void)content;
+}
 
 bool GameManager::IsInternetAvailable() const {
     return IsInternetConnection();
@@ -41,15 +99,9 @@ bool GameManager::IsInternetConnection() {
 }
 
 bool GameManager::IsPointerOverUI() {
+    // The event system follows the pointer, which a touch device drives with its first finger, so a touch
+    // that began this frame over the UI is already in its last raycast.
     return eng::EventSystem::IsPointerOverUI();
-}
-
-eng::Routine GameManager::FadeIn(std::string) {
-    co_return;
-}
-
-eng::Routine GameManager::FadeOut() {
-    co_return;
 }
 
 } // namespace game

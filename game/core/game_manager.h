@@ -65,6 +65,7 @@ private:
     eng::Routine FadeIn(std::string sceneName);
     eng::Routine FadeOut();
     eng::RoutineHandle fade_;
+    eng::RoutineHandle fadeOut_;
 };
 
 } // namespace game

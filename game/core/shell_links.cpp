@@ -1,0 +1,17 @@
+#include "game/core/shell_links.h"
+
+namespace game::shell {
+
+void LogButtonGame(const std::string&) {}
+void DisplayLoadScene(const std::string&) {}
+void PlayButtonSound() {}
+void PlayBackgroundMusic(const std::string&) {}
+bool HasConfirmPopup() { return false; }
+void SubscribeConfirmPopup(eng::Object*, eng::EventToken& confirmToken, eng::EventToken& declineToken,
+                           std::function<void()>, std::function<void()>) {
+    confirmToken = declineToken = 0;
+}
+void UnsubscribeConfirmPopup(eng::EventToken, eng::EventToken) {}
+void LoadItemUsedTimesLog() {}
+
+} // namespace game::shell
