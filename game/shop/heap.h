@@ -1,9 +1,12 @@
 #pragma once
-// Heap<T>: a binary heap of fixed capacity over items that carry their own slot (`HeapIndex`) and rank
-// themselves (`CompareTo`: > 0 when this item ranks higher than the other). The highest-ranking item sits in
-// slot 0; the children of slot i are 2i + 1 and 2i + 2. Items are borrowed, never owned. UpdateItem re-sorts
-// an item whose rank improved; Contains is O(1) through the item's own slot.
+// Heap<T>: a binary heap of fixed capacity over items that carry their own slot (`HeapIndex`) and a rank
+// key (`HeapKey()`: an unsigned integer, the lower the higher the item ranks; equal keys rank equal). The
+// highest-ranking item sits in slot 0; the children of slot i are 2i + 1 and 2i + 2. Items are borrowed,
+// never owned. Each slot keeps a copy of its item's key, so sorting reads only the heap's own array; an
+// item moves by shifting the items it passes (the same order a swap at each step gives) and each moved
+// item's HeapIndex is written once. UpdateItem re-sorts an item whose rank improved; Contains is O(1).
 #include <cassert>
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -11,7 +14,7 @@ namespace game {
 template <class T>
 class Heap {
 public:
-    explicit Heap(int capacity) : items_(size_t(capacity), nullptr) {}
+    explicit Heap(int capacity) : slots_(size_t(capacity)) {}
 
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
@@ -19,57 +22,64 @@ public:
     void Clear() { count_ = 0; }
 
     void Add(T* item) {
-        assert(count_ < int(items_.size()));
-        item->HeapIndex = count_;
-        items_[size_t(count_)] = item;
-        SortUp(item);
+        assert(count_ < int(slots_.size()));
+        SortUp(Slot{item->HeapKey(), item}, count_);
         ++count_;
     }
 
     T* RemoveFirst() {
-        T* first = items_[0];
+        T* first = slots_[0].item;
         --count_;
-        items_[0] = items_[size_t(count_)];
-        items_[0]->HeapIndex = 0;
-        SortDown(items_[0]);
+        if (count_ > 0) SortDown(slots_[size_t(count_)], 0);
+        first->HeapIndex = -1;
         return first;
     }
 
-    void UpdateItem(T* item) { SortUp(item); }
+    /// After the item's rank improved.
+    void UpdateItem(T* item) { SortUp(Slot{item->HeapKey(), item}, item->HeapIndex); }
 
     bool Contains(const T* item) const {
         const int i = item->HeapIndex;
-        return i >= 0 && i < count_ && items_[size_t(i)] == item;
+        return i >= 0 && i < count_ && slots_[size_t(i)].item == item;
     }
 
 private:
-    void SortUp(T* item) {
-        while (item->HeapIndex > 0) {
-            T* parent = items_[size_t((item->HeapIndex - 1) / 2)];
-            if (item->CompareTo(*parent) <= 0) break;
-            Swap(item, parent);
-        }
+    struct Slot {
+        uint64_t key = 0;
+        T* item = nullptr;
+    };
+
+    void Place(const Slot& s, int i) {
+        slots_[size_t(i)] = s;
+        s.item->HeapIndex = i;
     }
 
-    void SortDown(T* item) {
+    // Moves `s` up from slot i while it ranks higher than its parent.
+    void SortUp(Slot s, int i) {
+        while (i > 0) {
+            const int parent = (i - 1) / 2;
+            if (s.key >= slots_[size_t(parent)].key) break;
+            Place(slots_[size_t(parent)], i);
+            i = parent;
+        }
+        Place(s, i);
+    }
+
+    // Moves `s` down from slot i while a child (the right one when the left ranks lower) ranks higher.
+    void SortDown(Slot s, int i) {
         for (;;) {
-            const int left = item->HeapIndex * 2 + 1;
+            const int left = i * 2 + 1;
+            if (left >= count_) break;
             const int right = left + 1;
-            if (left >= count_) return;
-            int child = left;
-            if (right < count_ && items_[size_t(left)]->CompareTo(*items_[size_t(right)]) < 0) child = right;
-            if (item->CompareTo(*items_[size_t(child)]) >= 0) return;
-            Swap(item, items_[size_t(child)]);
+            const int child = left + int(right < count_ && slots_[size_t(right)].key < slots_[size_t(left)].key);
+            if (s.key <= slots_[size_t(child)].key) break;
+            Place(slots_[size_t(child)], i);
+            i = child;
         }
+        Place(s, i);
     }
 
-    void Swap(T* a, T* b) {
-        items_[size_t(a->HeapIndex)] = b;
-        items_[size_t(b->HeapIndex)] = a;
-        std::swap(a->HeapIndex, b->HeapIndex);
-    }
-
-    std::vector<T*> items_;
+    std::vector<Slot> slots_;
     int count_ = 0;
 };
 

@@ -15,7 +15,6 @@ NodeGrid::NodeGrid(eng::Vec2 worldSize, float nodeRadius, eng::Vec2 origin, cons
         sizeY_ = std::max(0, eng::RoundToInt(worldSize.y / diameter));
     }
     nodes_.resize(size_t(sizeX_) * size_t(sizeY_));
-    closed_.assign(nodes_.size(), 0);
     open_ = Heap<Node>(MaxSize());
     const eng::Vec2 corner = origin - eng::Vec2{worldSize.x / 2, worldSize.y / 2};
     for (int x = 0; x < sizeX_; ++x) {
@@ -77,38 +76,50 @@ Node* NodeGrid::Resolve(Node& node) {
 
 bool NodeGrid::Search(Node& start, Node& goal) {
     if (++searchStamp_ == 0) { // the stamps wrapped: forget every old mark once
-        std::fill(closed_.begin(), closed_.end(), 0);
+        for (Node& n : nodes_) n.closedStamp = n.openStamp = 0;
         searchStamp_ = 1;
     }
+    const uint32_t stamp = searchStamp_;
+    const int goalX = goal.gridX, goalY = goal.gridY;
+    const auto heuristic = [goalX, goalY](int x, int y) {
+        const int dx = std::abs(x - goalX), dy = std::abs(y - goalY);
+        return dx < dy ? 14 * dx + 10 * (dy - dx) : 14 * dy + 10 * (dx - dy);
+    };
+    Node* const cells = nodes_.data();
     open_.Clear();
     start.gCost = 0;
-    start.hCost = GetDistance(start, goal);
+    start.hCost = heuristic(start.gridX, start.gridY);
     start.parent = nullptr;
+    start.openStamp = stamp;
     open_.Add(&start);
     while (!open_.Empty()) {
         Node* current = open_.RemoveFirst();
-        closed_[size_t(current->gridX) * size_t(sizeY_) + size_t(current->gridY)] = searchStamp_;
+        current->closedStamp = stamp;
         if (current == &goal) return true;
-        // The 8 neighbours in the grid's order ((-1,-1), (-1,0), (-1,1), (0,-1), ...), without a list.
-        for (int i = -1; i <= 1; ++i) {
-            const int x = current->gridX + i;
-            if (x < 0 || x >= sizeX_) continue;
-            for (int j = -1; j <= 1; ++j) {
-                const int y = current->gridY + j;
-                if ((i == 0 && j == 0) || y < 0 || y >= sizeY_) continue;
-                Node& neighbour = At(x, y);
-                if (!neighbour.walkable || closed_[size_t(x) * size_t(sizeY_) + size_t(y)] == searchStamp_)
-                    continue;
+        const int cx = current->gridX, cy = current->gridY;
+        // The 8 neighbours in the grid's order ((-1,-1), (-1,0), (-1,1), (0,-1), ...), by index: cell (x, y)
+        // is nodes_[x * sizeY + y].
+        const int xFrom = cx > 0 ? -1 : 0, xTo = cx < sizeX_ - 1 ? 1 : 0;
+        const int yFrom = cy > 0 ? -1 : 0, yTo = cy < sizeY_ - 1 ? 1 : 0;
+        for (int i = xFrom; i <= xTo; ++i) {
+            Node* column = cells + size_t(cx + i) * size_t(sizeY_) + size_t(cy);
+            for (int j = yFrom; j <= yTo; ++j) {
+                if (i == 0 && j == 0) continue;
+                Node& neighbour = column[j];
+                if (!neighbour.walkable || neighbour.closedStamp == stamp) continue;
                 const int newCost = current->gCost + (i != 0 && j != 0 ? 14 : 10);
-                const bool open = open_.Contains(&neighbour);
+                // Not closed, so it is in the heap exactly when it joined it in this search.
+                const bool open = neighbour.openStamp == stamp;
                 if (newCost < neighbour.gCost || !open) {
                     neighbour.gCost = newCost;
-                    neighbour.hCost = GetDistance(neighbour, goal);
+                    neighbour.hCost = heuristic(cx + i, cy + j);
                     neighbour.parent = current;
-                    if (!open)
+                    if (!open) {
+                        neighbour.openStamp = stamp;
                         open_.Add(&neighbour);
-                    else
+                    } else {
                         open_.UpdateItem(&neighbour);
+                    }
                 }
             }
         }
@@ -116,12 +127,18 @@ bool NodeGrid::Search(Node& start, Node& goal) {
     return false;
 }
 
-int NodeGrid::FindPathCost(eng::Vec2 from, eng::Vec2 to, std::vector<eng::Vec2>* waypoints) {
+int NodeGrid::FindPathCost(eng::Vec2 from, eng::Vec2 to, std::vector<eng::Vec2>* waypoints,
+                           std::vector<const Node*>* cells) {
     if (waypoints) waypoints->clear();
+    if (cells) cells->clear();
     if (MaxSize() == 0) return -1;
     Node* start = Resolve(NodeFromWorldPoint(from));
     Node* goal = Resolve(NodeFromWorldPoint(to));
     if (!start || !goal || !Search(*start, *goal)) return -1;
+    if (cells) {
+        for (const Node* n = goal; n != start; n = n->parent) cells->push_back(n);
+        std::reverse(cells->begin(), cells->end());
+    }
     if (waypoints) {
         // Goal back to the cell after the start; a waypoint wherever the direction changes.
         std::vector<const Node*> chain;

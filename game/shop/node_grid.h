@@ -17,22 +17,25 @@
 
 namespace game {
 
-/// One cell of the grid.
+/// One cell of the grid. The fields a search touches come first, so one cell is one cache read.
 struct Node {
-    bool walkable = true;
-    eng::Vec2 worldPosition{};
-    int gridX = 0, gridY = 0;
     int gCost = 0; ///< cost from the start of the current search
     int hCost = 0; ///< estimated cost to the goal
-    Node* parent = nullptr;
     int HeapIndex = -1;
+    uint32_t closedStamp = 0; ///< equal to the grid's search stamp once the cell is closed in that search
+    uint32_t openStamp = 0;   ///< equal to the grid's search stamp once the cell joined that search's heap
+    Node* parent = nullptr;
+    int gridX = 0, gridY = 0;
+    bool walkable = true;
+    eng::Vec2 worldPosition{};
 
     int fCost() const { return gCost + hCost; }
-    /// > 0 when this cell ranks higher (lower fCost, then lower hCost), 0 when equal.
+    /// The rank in the open heap: lower fCost first, then lower hCost; equal otherwise.
+    uint64_t HeapKey() const { return (uint64_t(uint32_t(fCost())) << 32) | uint32_t(hCost); }
+    /// > 0 when this cell ranks higher than the other, < 0 when lower, 0 when equal.
     int CompareTo(const Node& other) const {
-        if (fCost() != other.fCost()) return fCost() < other.fCost() ? 1 : -1;
-        if (hCost != other.hCost) return hCost < other.hCost ? 1 : -1;
-        return 0;
+        const uint64_t a = HeapKey(), b = other.HeapKey();
+        return a < b ? 1 : (a > b ? -1 : 0);
     }
 };
 
@@ -71,8 +74,10 @@ public:
     /// is no walk, or the goal is the start or next to it. A blocked start or goal is replaced by the
     /// closest walkable cell. The goal cell itself is never a waypoint.
     std::vector<eng::Vec2> FindPath(eng::Vec2 from, eng::Vec2 to);
-    /// The same search; gives the goal's cost (the walk's octile length x 10) or -1 when there is no walk.
-    int FindPathCost(eng::Vec2 from, eng::Vec2 to, std::vector<eng::Vec2>* waypoints = nullptr);
+    /// The same search; gives the goal's cost (the walk's octile length x 10) or -1 when there is no walk,
+    /// and optionally every cell of the walk from the cell after the start to the goal.
+    int FindPathCost(eng::Vec2 from, eng::Vec2 to, std::vector<eng::Vec2>* waypoints = nullptr,
+                     std::vector<const Node*>* cells = nullptr);
 
 private:
     Node* Resolve(Node& node);
@@ -85,8 +90,7 @@ private:
     int sizeX_ = 0, sizeY_ = 0;
     std::vector<Node> nodes_;
     Heap<Node> open_;
-    // The closed set: a stamp per cell, equal to searchStamp_ when the cell is closed in this search.
-    std::vector<uint32_t> closed_;
+    // The closed set is the cells whose closedStamp equals the stamp of the running search.
     uint32_t searchStamp_ = 0;
 };
 
