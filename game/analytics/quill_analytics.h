@@ -6,10 +6,13 @@
 //
 //     QuillAnalytics::CreateAnalyticsObjects();            // the start scene: checker + analytics, persistent
 //     QuillAnalytics::GetInstance()->LogEvent("Scene_HomeScene");
+#include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "game/analytics/analytics_manager.h"
 
 namespace game {
+
+class QuillCheckInitService;
 
 class QuillAnalytics : public AnalyticsManager {
 public:
@@ -31,6 +34,7 @@ protected:
 
 private:
     eng::Routine WaitForChecker();
+    eng::Ref<QuillCheckInitService> checker_;
     eng::EventToken initToken_ = 0;
     eng::RoutineHandle waitRoutine_;
 };

@@ -50,7 +50,6 @@ public:
 private:
     /// The analytics component: its instance, else the first one among the loaded objects; nullptr if none.
     static QuillAnalytics* FindAnalytics();
-    static void Send(const std::string& name);
 };
 
 } // namespace game
