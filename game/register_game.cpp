@@ -1,5 +1,69 @@
 #include "game/register_game.h"
 
+#include "engine/scene/scene_manager.h"
+#include "game/core/home_scene_script.h"
+#include "game/core/loading_scene_script.h"
+#include "game/core/placeholder_scenes.h"
+
+namespace {
+
+// What --demo plays: the start scene, home, the settings row, then the design flow for a few scenes and
+// back home, with a picture of each step.
+constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
+wait-scene LoadingScene 5
+screenshot demo_01_start.png
+wait-scene HomeScene 5
+wait 0.6
+screenshot demo_02_home.png
+tap MiniGames
+wait 0.3
+screenshot demo_03_minigames.png
+tap MiniGameClose
+wait 1.1
+tap Play
+wait-scene ChooseCharScene 5
+wait 0.6
+screenshot demo_04_choose_char.png
+tap Next
+wait-scene ShopScene 5
+wait 0.6
+tap Next
+wait-scene ChooseModelScene 5
+wait 0.6
+screenshot demo_05_choose_model.png
+tap Next
+wait-scene MeasureScene 5
+wait 0.6
+tap Next
+wait-scene DrawAndCutScene 5
+wait 0.6
+screenshot demo_06_draw_and_cut.png
+tap Back
+wait-scene MeasureScene 5
+wait 0.6
+tap Back
+wait-scene ChooseModelScene 5
+wait 0.6
+tap Back
+wait-scene ShopScene 5
+wait 0.6
+tap Back
+wait-scene ChooseCharScene 5
+wait 0.6
+tap Back
+wait-scene HomeScene 5
+wait 0.6
+screenshot demo_07_home_again.png
+quit
+)";
+
+} // namespace
+
 void RegisterGame(eng::AppConfig& config) {
     config.title = "Tailor";
+    eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
+    eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
+    game::RegisterPlaceholderScenes();
+    config.startScene = game::LoadingSceneScript::kSceneName;
+    config.demoScript = kDemoScript;
 }

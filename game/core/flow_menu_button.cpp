@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/shell_links.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void FlowMenuButton::OnClickButton() {
     timer = now;
 
     shell::LogButtonGame(gameObject()->name);
-    shell::PlayButtonSound();
+    SoundController::Play(TypeSound::button);
     PlayPunches();
 
     if (!UseChangeScene) return;

@@ -4,8 +4,6 @@ namespace game::shell {
 
 void LogButtonGame(const std::string&) {}
 void DisplayLoadScene(const std::string&) {}
-void PlayButtonSound() {}
-void PlayBackgroundMusic(const std::string&) {}
 bool HasConfirmPopup() { return false; }
 void SubscribeConfirmPopup(eng::Object*, eng::EventToken& confirmToken, eng::EventToken& declineToken,
                            std::function<void()>, std::function<void()>) {
@@ -13,5 +11,7 @@ void SubscribeConfirmPopup(eng::Object*, eng::EventToken& confirmToken, eng::Eve
 }
 void UnsubscribeConfirmPopup(eng::EventToken, eng::EventToken) {}
 void LoadItemUsedTimesLog() {}
+void BuildPersistentPopups(eng::Transform*, GameManager*) {}
+void BuildHomePanels(eng::Transform*, HomeSceneScript*) {}
 
 } // namespace game::shell

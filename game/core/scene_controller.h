@@ -1,0 +1,53 @@
+#pragma once
+// SceneController: lays a mini-game scene over the current scene and takes it away again. Opening hides the
+// root objects of the scene named by GameDataState::currentScene (CommonUtils), the persistent canvas and
+// the child; closing restores them (the child only in scenes that show it). The mini-game unloads its own
+// scene after calling UnLoadMiniGames.
+//
+//     SceneController::instance->LoadMiniGameScreenAdditive("Matching");
+//     ...                                                     // the mini-game's close button:
+//     SceneController::instance->UnLoadMiniGames();
+//     eng::SceneManager::UnloadSceneAsync("Matching");
+//
+// The character controller hides and shows the child through OnHideCharacter / OnShowCharacter (it
+// subscribes when it is created).
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/base/ref.h"
+#include "game/core/singleton.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class SceneController : public PersistentSingleton<SceneController> {
+public:
+    /// The running additive load, if any.
+    eng::RoutineHandle curCo;
+    /// The persistent UI canvas (shell buttons, loading screen, popups).
+    eng::Ref<eng::GameObject> persistentCanvas;
+
+    /// Raised when a mini-game opens: the character controller hides the child.
+    eng::Event<> OnHideCharacter;
+    /// Raised when a mini-game closes over a scene that shows the child.
+    eng::Event<> OnShowCharacter;
+
+    /// Loads mini-game scene `name` additively over the current scene and makes it the active scene.
+    void LoadMiniGameScreenAdditive(const std::string& name);
+    /// Brings the current scene back after a mini-game.
+    void UnLoadMiniGames();
+
+    /// Scenes that do not show the child: closing a mini-game there leaves it hidden.
+    static bool SceneHidesCharacter(const std::string& sceneName);
+
+protected:
+    void Awake() override { RegisterInstance(); }
+
+private:
+    eng::Routine LoadAdditive(std::string name);
+};
+
+} // namespace game
