@@ -1,0 +1,178 @@
+#include "game/character/char_scripts.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "game/character/character_anim_name.h"
+#include "game/character/character_prefabs.h"
+#include "game/core/game_data_state.h"
+
+namespace game {
+namespace {
+
+bool IsBoy() {
+    return GameDataState::instance && GameDataState::instance->characterType == CharacterType::babyBoy;
+}
+
+int CharacterIndex() {
+    return GameDataState::instance ? GameDataState::instance->SelectedCharacterIndex : 0;
+}
+
+} // namespace
+
+void CharScripts::Awake() {
+    RegisterInstance();
+}
+
+void CharScripts::Start() {
+    sceneLoadedToken_ =
+        eng::SceneManager::sceneLoaded.Subscribe(this, [this](eng::Scene& scene, eng::LoadSceneMode) { OnSceneLoaded(scene); });
+}
+
+void CharScripts::OnDestroy() {
+    if (sceneLoadedToken_) eng::SceneManager::sceneLoaded.Unsubscribe(sceneLoadedToken_);
+    sceneLoadedToken_ = 0;
+    if (eng::SkeletonAnimation* model = skeletonAnimation.get(); model && completeToken_)
+        model->state()->OnComplete.Unsubscribe(completeToken_);
+    completeToken_ = 0;
+    PersistentSingleton::OnDestroy();
+}
+
+eng::SkeletonAnimation* CharScripts::GetSkeletonAnimation() const {
+    return skeletonAnimation.get();
+}
+
+void CharScripts::CreateCharacter() {
+    if (eng::GameObject* old = currentCharacter.get()) {
+        if (eng::SkeletonAnimation* model = skeletonAnimation.get(); model && completeToken_)
+            model->state()->OnComplete.Unsubscribe(completeToken_);
+        completeToken_ = 0;
+        eng::Destroy(old);
+        currentCharacter = nullptr;
+    }
+    const char* path = IsBoy() ? kCharBoyPrefab : kCharGirlPrefab;
+    if (!eng::Prefabs::Has(path)) RegisterCharacterPrefabs();
+    eng::GameObject* go = eng::Prefabs::Instantiate(path, transform());
+    eng::SkeletonAnimation* model = go ? go->GetComponent<eng::SkeletonAnimation>() : nullptr;
+    if (!model || !model->valid()) {
+        eng::Log::Error("character: cannot make the model %s", path);
+        if (go) eng::Destroy(go);
+        return;
+    }
+    currentCharacter = go;
+    skeletonAnimation = model;
+    go->transform()->SetLocalScale({0, 0, 1});
+
+    const std::string skin = std::string(IsBoy() ? "boy" : "girl") + std::to_string(CharacterIndex() + 1);
+    eng::Skeleton* skeleton = model->skeleton();
+    if (!skeleton->SetSkin(skin)) eng::Log::Warning("character: the rig has no skin %s", skin.c_str());
+    skeleton->SetSlotsToSetupPose();
+    skeleton->UpdateWorldTransform();
+
+    completeToken_ = model->state()->OnComplete.Subscribe(this, [this](eng::TrackEntry& e) { OnAnimationComplete(e); });
+    if (AtlasRegionLoader* loader = AtlasRegionLoader::instance) {
+        loader->SetSkeletonAnim(model);
+        PutDefaultClothes();
+    }
+}
+
+void CharScripts::PutDefaultClothes() {
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    if (!loader) return;
+    if (IsBoy())
+        loader->SetDefaultClothes_Boy();
+    else
+        loader->SetDefaultClothes_Girl();
+}
+
+void CharScripts::DeleteCharacter() {
+    if (eng::SkeletonAnimation* model = skeletonAnimation.get(); model && completeToken_)
+        model->state()->OnComplete.Unsubscribe(completeToken_);
+    completeToken_ = 0;
+    if (eng::GameObject* go = currentCharacter.get()) eng::Destroy(go);
+    currentCharacter = nullptr;
+}
+
+void CharScripts::SetActiveModel(bool active) {
+    if (eng::GameObject* go = currentCharacter.get()) go->SetActive(active);
+}
+
+void CharScripts::HideCharacterWhenOpenMiniGame() {
+    SetActiveModel(false);
+}
+
+void CharScripts::ShowCharacterWhenCloseMiniGame() {
+    SetActiveModel(true);
+}
+
+void CharScripts::PlayIdle() {
+    if (eng::SkeletonAnimation* model = skeletonAnimation.get())
+        model->state()->SetAnimation(0, CharacterAnimName::Get(AnimEnum::Idle), true);
+}
+
+void CharScripts::Place(float scale, float x, float y) {
+    if (eng::GameObject* go = currentCharacter.get()) {
+        go->transform()->SetLocalScale({scale, scale, 1});
+        go->transform()->SetLocalPosition({x, y, 0});
+    }
+}
+
+void CharScripts::PlayAnimation(const std::string& animationName) {
+    if (eng::SkeletonAnimation* model = skeletonAnimation.get())
+        model->state()->SetAnimation(0, animationName, false, kAnimationMix);
+}
+
+void CharScripts::PlayAnimWhenChangeClothes() {
+    PlayAnimation("chup_anh/" + std::to_string(eng::Random::Int(1, 9)));
+}
+
+void CharScripts::ChangeClothes_ByIndex(std::shared_ptr<InventoryItemData> ItemData, eng::Ref<eng::Button> btnNext,
+                                        bool IsPlayAnim, AtlasRegionLoader::ItemAction ScriptAction,
+                                        bool ShowLoadingPanel) {
+    (void)ShowLoadingPanel; // the preview asks for no panel; the loader shows one when it must download
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    const int type = ItemData ? int(ItemData->ItemType) : 0;
+    if (loader && type >= int(ResourceItemType::Boy_Shirt) && type <= int(ResourceItemType::Girl_Skirt))
+        StartRoutine(loader->ChangeClothes_Model(*GarmentKindOf(ItemData->ItemType), ItemData, std::move(ScriptAction),
+                                                 false, btnNext));
+    if (IsPlayAnim) PlayAnimWhenChangeClothes();
+}
+
+void CharScripts::OnAnimationComplete(eng::TrackEntry&) {
+    eng::Scene* active = eng::SceneManager::GetActiveScene();
+    const std::string name = active ? active->name() : std::string();
+    if (name == "MeasureScene" || name == "PhotoScene") return; // they drive their own animations
+    PlayIdle();
+}
+
+void CharScripts::OnSceneLoaded(eng::Scene& scene) {
+    const std::string& name = scene.name();
+    const bool model = currentCharacter.get() != nullptr;
+    if (name == "ChooseCharScene") {
+        DeleteCharacter();
+    } else if (name == "ChooseModelScene") {
+        SetActiveModel(true);
+    } else if (name == "MeasureScene") {
+        PutDefaultClothes();
+        PlayIdle();
+        Place(0.3f, 4.7f, -3.75f);
+    } else if (name == "DrawAndCutScene" || name == "PatternScene" || name == "DecorateScene" || name == "ShopScene") {
+        SetActiveModel(false);
+    } else if (name == "WardRobeScene") {
+        SetActiveModel(true);
+        PlayIdle();
+    } else if (name == "PhotoScene") {
+        if (!model) return;
+        SetActiveModel(true);
+        Place(0.4f, 0.0f, -3.59f);
+        PlayIdle();
+    } else if (name == "GalleryScene") {
+        if (model) SetActiveModel(false);
+    }
+}
+
+} // namespace game
