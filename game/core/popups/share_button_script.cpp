@@ -1,0 +1,44 @@
+#include "game/core/popups/share_button_script.h"
+
+#include "engine/platform/platform_services.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "game/core/popups/link_settings.h"
+#include "game/core/popups/parental_gate.h"
+#include "game/core/quill_button_flow_controller.h"
+
+namespace game {
+
+void ShareButtonScript::Awake() {
+    FlowMenuButton::Awake();
+    if (!selfRectTransform) selfRectTransform = rectTransform();
+    if (androidLink.empty()) androidLink = LinkSettings::Url(LinkKind::StoreAndroid);
+    if (iosLink.empty()) iosLink = LinkSettings::Url(LinkKind::StoreIos);
+    slide_.Subscribe(this, selfRectTransform.get());
+}
+
+void ShareButtonScript::OnDestroy() {
+    SettingSlide::Unsubscribe(this);
+    FlowMenuButton::OnDestroy();
+}
+
+void ShareButtonScript::OnClickButton() {
+    LogSettingButton(gameObject(), "Share");
+    if (!PressAccepted(timer, [this] { FlowMenuButton::OnClickButton(); })) return;
+    if (auto* hub = QuillButtonFlowController::instance) hub->ShareSetting();
+    eng::Ref<ShareButtonScript> self(this);
+    ParentalGate::Guard([self] {
+        if (self) self->ShareGame();
+    });
+}
+
+void ShareButtonScript::ShareGame() {
+#if defined(__APPLE__)
+    const std::string& store = iosLink;
+#else
+    const std::string& store = androidLink;
+#endif
+    eng::PlatformServices::Current().ShareText(LinkSettings::kShareSubject, LinkSettings::ShareText(store));
+}
+
+} // namespace game
