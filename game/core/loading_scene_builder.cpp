@@ -85,19 +85,22 @@ void BuildSplash() {
 } // namespace
 
 void BuildLoadingScene(eng::Scene&) {
-    eng::GameObject::Create("GameDataState")->AddComponent<GameDataState>();
+    // The long-lived services live under one root, which the first of them moves to the persistent scene.
+    // The engine wakes a new scene's roots by index, so a root that leaves the scene while it wakes must be
+    // followed by one that needs no waking ("StartScene") or come last (the persistent canvas).
+    eng::GameObject* persistent = eng::GameObject::Create("Persistent");
+    eng::Transform* services = persistent->transform();
+    eng::GameObject::Create("StartScene");
 
-    auto* manager = eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    eng::GameObject* persistentCanvas = BuildPersistentCanvas(manager);
-
-    auto* controller = eng::GameObject::Create("SceneController")->AddComponent<SceneController>();
-    controller->persistentCanvas = persistentCanvas;
-
-    eng::GameObject::Create("QuillButtonFlowController")->AddComponent<QuillButtonFlowController>();
-    CreateSoundController(eng::GameObject::Create("SoundController"));
+    eng::GameObject::Create("GameDataState", services)->AddComponent<GameDataState>();
+    auto* manager = eng::GameObject::Create("GameManager", services)->AddComponent<GameManager>();
+    auto* controller = eng::GameObject::Create("SceneController", services)->AddComponent<SceneController>();
+    eng::GameObject::Create("QuillButtonFlowController", services)->AddComponent<QuillButtonFlowController>();
+    CreateSoundController(eng::GameObject::Create("SoundController", services));
 
     BuildSplash();
     eng::GameObject::Create("LoadingSceneScript")->AddComponent<LoadingSceneScript>();
+    controller->persistentCanvas = BuildPersistentCanvas(manager);
 }
 
 } // namespace game
