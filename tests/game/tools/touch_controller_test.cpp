@@ -6,6 +6,9 @@
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/button.h"
+#include "game/core/popups/confirm_popup_game_manager.h"
+#include "game/core/popups/popup_builders.h"
 #include "tools_fixture.h"
 
 namespace game {
@@ -197,6 +200,32 @@ TEST_F(TouchControllerTest, PausedWhileBlockedByOtherTouch) {
     Stroke({640, 360}, {700, 400}, 3);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(stops, 2);
+}
+
+TEST_F(TouchControllerTest, ConfirmPopupPausesTouchesUntilAnswered) {
+    ConfirmPopupGameManager* popup = BuildConfirmPopup(canvas->transform());
+    ASSERT_TRUE(popup);
+    for (const char* answer : {"DeclineButton", "ConfirmButton"}) {
+        SCOPED_TRACE(answer);
+        starts = stops = 0;
+        popup->SetError("", "Start over?");
+        Frames(20); // grown in
+        EXPECT_TRUE(touch->IsBlockedByOtherTouch);
+        Stroke({200, 600}, {300, 650}, 3);
+        EXPECT_EQ(starts, 0);
+
+        // The player taps the answer on screen (the tap itself starts no stroke either).
+        eng::GameObject* button = eng::GameObject::Find(answer);
+        ASSERT_TRUE(button);
+        Tap(button->transform()->position().xy());
+        EXPECT_FALSE(popup->gameObject()->activeSelf());
+        EXPECT_FALSE(touch->IsBlockedByOtherTouch);
+        EXPECT_EQ(starts, 0);
+
+        Stroke({200, 600}, {300, 650}, 3);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(stops, 1);
+    }
 }
 
 } // namespace

@@ -11,12 +11,15 @@
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "game/core/anim_button.h"
 #include "game/core/auto_despawn_particle.h"
 #include "game/core/auto_position_and_scale_tool.h"
 #include "game/core/auto_position_depend_on_child_count.h"
+#include "game/core/curved_text2.h"
 #include "game/core/loading_layer.h"
 #include "game/core/my_button.h"
 #include "game/core/my_texture_scale.h"
+#include "game/core/ui_button_quill.h"
 #include "tools_fixture.h"
 
 namespace game {
@@ -220,6 +223,69 @@ TEST_F(UIUtilitiesTest, ChooseModelButtonShowsItsHandOnceThenWiggles) {
     EXPECT_LT(later->btn->rectTransform()->anchoredPosition().x, 200);
     Frames(150);
     EXPECT_TRUE(eng::Tweens::IsTweening(later->btn->rectTransform()));
+}
+
+TEST_F(UIUtilitiesTest, QuillButtonIgnoresPressesWithinItsDoubleClickTime) {
+    eng::GameObject* go = Box("Close", {0, 0}, {160, 160});
+    go->AddComponent<eng::Button>();
+    auto* button = go->AddComponent<UIButton_Quill>();
+    button->UsePunchScale = true;
+    button->scaleVector = {-0.2f, -0.2f, 0};
+    int clicks = 0;
+    button->onClickEvent.Subscribe([&] { ++clicks; });
+    Frames(1);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(eng::Tweens::IsTweening(go->transform())); // the punch
+    Frames(30);
+    Tap(Screen({0, 0})); // about half a second later: ignored
+    EXPECT_EQ(clicks, 1);
+    Frames(35);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 2);
+    button->SetInteractable(false);
+    Frames(70);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UIUtilitiesTest, AnimatedButtonWaitsUntilUsableThenAnimatesForever) {
+    eng::GameObject* go = Box("Next", {0, 0}, {160, 160});
+    auto* button = go->AddComponent<eng::Button>();
+    button->SetInteractable(false);
+    auto* anim = go->AddComponent<AnimButton>();
+    anim->isScale = true;
+    anim->repeatScale = 2;
+    anim->loopTypeScale = eng::LoopType::Yoyo;
+    Frames(40);
+    EXPECT_EQ(go->transform()->localScale().x, 1.0f);
+    button->SetInteractable(true);
+    Frames(31);
+    EXPECT_GT(go->transform()->localScale().x, 1.1f); // grown half-way through its first cycle
+    Frames(240);                                      // cycles of 1 s, restarted every 2 s
+    EXPECT_TRUE(eng::Tweens::IsTweening(go->transform()));
+    const float s = go->transform()->localScale().x;
+    EXPECT_GE(s, 1.0f);
+    EXPECT_LE(s, 1.2f + 1e-5f);
+}
+
+TEST_F(UIUtilitiesTest, CurvedTextBendsTheGraphicsVertices) {
+    eng::GameObject* go = Box("Title", {0, 0}, {600, 100});
+    auto* graphic = go->GetComponent<eng::UIImage>();
+    const std::vector<eng::UIVertex> flat = graphic->GetMesh().vertices;
+    go->AddComponent<CurvedText2>();
+    const std::vector<eng::UIVertex>& bent = graphic->GetMesh().vertices;
+    ASSERT_EQ(bent.size(), flat.size());
+    ASSERT_FALSE(flat.empty());
+    for (size_t i = 0; i < flat.size(); ++i) {
+        const Vec2 want = CurvedText2::Bend(flat[i].position);
+        EXPECT_NEAR(bent[i].position.x, want.x, 1e-3f);
+        EXPECT_NEAR(bent[i].position.y, want.y, 1e-3f);
+    }
+    // The middle stays, the ends rise: (300, -50) goes to (350 sin 1, -50 + 350 (1 - cos 1)).
+    EXPECT_EQ(CurvedText2::Bend({0, 20}), Vec2(0, 20));
+    EXPECT_NEAR(CurvedText2::Bend({300, -50}).x, 350 * std::sin(1.0f), 1e-3f);
+    EXPECT_NEAR(CurvedText2::Bend({300, -50}).y, -50 + 350 * (1 - std::cos(1.0f)), 1e-3f);
 }
 
 } // namespace
