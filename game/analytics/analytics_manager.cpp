@@ -12,7 +12,8 @@ std::string AnalyticsManager::SanitizeEventName(std::string_view name) {
     if (out.size() > kMaxEventNameLength) {
         size_t cut = kMaxEventNameLength - 1;
         // Never split a UTF-8 sequence (names are ASCII as the game builds them; this keeps others valid).
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+            --cut;
         out.resize(cut);
     }
     return out;
@@ -48,8 +49,8 @@ void AnalyticsManager::Send(std::string name, std::optional<std::vector<Analytic
         return;
     }
     FlushQueue();
-    service_->LogEvent({std::move(event.name), event.parameters.value_or(std::vector<AnalyticsParam>{}),
-                        event.localTicks});
+    service_->LogEvent(
+        {std::move(event.name), event.parameters.value_or(std::vector<AnalyticsParam>{}), event.localTicks});
 }
 
 void AnalyticsManager::FlushQueue() {
@@ -57,8 +58,8 @@ void AnalyticsManager::FlushQueue() {
     while (!_serviceQueue.empty()) {
         QueuedEvent event = std::move(_serviceQueue.front());
         _serviceQueue.pop_front();
-        service_->LogEvent({std::move(event.name), event.parameters.value_or(std::vector<AnalyticsParam>{}),
-                            event.localTicks});
+        service_->LogEvent(
+            {std::move(event.name), event.parameters.value_or(std::vector<AnalyticsParam>{}), event.localTicks});
     }
 }
 

@@ -67,7 +67,7 @@ public:
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     /// Records one event; returns at once (main thread).
     virtual void LogEvent(const AnalyticsEvent& event) = 0;
-    /// Blocks until every event recorded so far is stored (and, with a collector, offered to it).
+    /// Blocks until every event recorded so far is stored on the device.
     virtual void Flush() = 0;
     /// The installation identifier the service sends with events; "" when nothing leaves the device.
     virtual std::string DeviceId() = 0;

@@ -107,6 +107,12 @@ void LocalAnalyticsService::LogEvent(const AnalyticsEvent& event) {
 void LocalAnalyticsService::Flush() {
     std::unique_lock lock(mutex_);
     const uint64_t target = lastSeq_;
+    done_.wait(lock, [&] { return writtenSeq_ >= target; });
+}
+
+void LocalAnalyticsService::FlushUploads() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = lastSeq_;
     done_.wait(lock, [&] { return writtenSeq_ >= target && (uploads_.empty() || uploads_.front().seq > target); });
 }
 
@@ -153,10 +159,18 @@ std::string LocalAnalyticsService::EventLine(const AnalyticsEvent& event) {
         nlohmann::ordered_json params = nlohmann::ordered_json::object();
         for (const AnalyticsParam& p : event.parameters) {
             switch (p.Type) {
-            case 1: params[p.Name] = std::isfinite(p.DoubleValue) ? nlohmann::ordered_json(p.DoubleValue) : nullptr; break;
-            case 2: params[p.Name] = p.LongValue; break;
-            case 3: params[p.Name] = int64_t(p.IntValue); break; // an int goes as a long
-            default: params[p.Name] = p.StringValue; break;
+            case 1:
+                params[p.Name] = std::isfinite(p.DoubleValue) ? nlohmann::ordered_json(p.DoubleValue) : nullptr;
+                break;
+            case 2:
+                params[p.Name] = p.LongValue;
+                break;
+            case 3:
+                params[p.Name] = int64_t(p.IntValue);
+                break; // an int goes as a long
+            default:
+                params[p.Name] = p.StringValue;
+                break;
             }
         }
         j["params"] = std::move(params);
@@ -192,8 +206,10 @@ void LocalAnalyticsService::Run() {
     while (true) {
         auto uploadDue = [&] { return !uploads_.empty() && (stopping_ || Clock::now() >= nextAttempt_); };
         auto hasWork = [&] { return stopping_ || !tasks_.empty() || !pendingLines_.empty() || uploadDue(); };
-        if (!uploads_.empty()) wake_.wait_until(lock, nextAttempt_, hasWork);
-        else wake_.wait(lock, hasWork);
+        if (!uploads_.empty())
+            wake_.wait_until(lock, nextAttempt_, hasWork);
+        else
+            wake_.wait(lock, hasWork);
 
         while (!tasks_.empty()) {
             auto task = std::move(tasks_.front());
@@ -231,7 +247,8 @@ void LocalAnalyticsService::Run() {
             const eng::HttpPostResult result = eng::HttpPost::Send(options_.collectorUrl, body, post);
             lock.lock();
             auto dropBatch = [&] {
-                while (!uploads_.empty() && uploads_.front().seq <= lastInBatch) uploads_.pop_front();
+                while (!uploads_.empty() && uploads_.front().seq <= lastInBatch)
+                    uploads_.pop_front();
             };
             if (result.ok) {
                 uploaded_ += count;
@@ -241,13 +258,15 @@ void LocalAnalyticsService::Run() {
                 eng::Log::Warning("analytics: the collector did not take %zu events (%s); they stay in %s", count,
                                   result.error.c_str(), options_.filePath.c_str());
                 ++failedBatches_;
-                if (finalTry) uploads_.clear(); // no more tries on the way out
-                else dropBatch();
+                if (finalTry)
+                    uploads_.clear(); // no more tries on the way out
+                else
+                    dropBatch();
                 attempts_ = 0;
             } else {
                 const double delay = options_.firstRetryDelaySeconds * std::pow(2.0, attempts_ - 1);
-                nextAttempt_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(delay));
+                nextAttempt_ =
+                    Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
             }
             done_.notify_all();
         }

@@ -71,7 +71,11 @@ public:
     void FixDependenciesAsync(std::function<void()> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void LogEvent(const AnalyticsEvent& event) override;
+    /// Blocks until every event logged so far is in the file (uploads are not waited for, so quitting
+    /// never hangs on a slow collector).
     void Flush() override;
+    /// Blocks until every event logged so far is in the file and its upload has succeeded or was given up.
+    void FlushUploads();
     std::string DeviceId() override;
 
     const std::string& filePath() const { return options_.filePath; }
@@ -104,9 +108,9 @@ private:
     std::deque<Upload> uploads_;
     int attempts_ = 0; // failed attempts of the batch at the front of uploads_
     std::chrono::steady_clock::time_point nextAttempt_{};
-    uint64_t lastSeq_ = 0;     // last event logged
-    uint64_t writtenSeq_ = 0;  // last event whose line is written (or failed)
-    bool busy_ = false;        // the worker holds work outside the lock
+    uint64_t lastSeq_ = 0;    // last event logged
+    uint64_t writtenSeq_ = 0; // last event whose line is written (or failed)
+    bool busy_ = false;       // the worker holds work outside the lock
     bool collecting_ = false;
     bool stopping_ = false;
     size_t uploaded_ = 0;

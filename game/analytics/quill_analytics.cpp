@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 void KeepAcrossScenes(eng::GameObject* object) {
-    while (object->parent()) object = object->parent();
+    while (object->parent())
+        object = object->parent();
     eng::DontDestroyOnLoad(object);
 }
 

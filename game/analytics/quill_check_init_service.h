@@ -30,7 +30,8 @@ public:
             std::lock_guard lock(mutex_);
             run.swap(posted_);
         }
-        for (auto& fn : run) fn();
+        for (auto& fn : run)
+            fn();
     }
 
 private:

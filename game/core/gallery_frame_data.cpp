@@ -15,7 +15,8 @@ constexpr const char* kLabel = "FrameData.txt";
 
 std::string GalleryFrameDataJson::ToJson() const {
     nlohmann::ordered_json dict = nlohmann::ordered_json::object();
-    for (const auto& [photo, frame] : FrameDataDict) dict[photo] = frame;
+    for (const auto& [photo, frame] : FrameDataDict)
+        dict[photo] = frame;
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root["FrameDataDict"] = std::move(dict);
     return root.dump();

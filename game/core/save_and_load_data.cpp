@@ -100,8 +100,7 @@ std::string SaveAndLoadData::MoveDamagedFileAside(const std::string& DataName) {
             eng::Log::Error("cannot move the damaged %s aside: %s", path.c_str(), ec.message().c_str());
             return "";
         }
-        eng::Log::Warning("%s%s is damaged; kept as %s, starting afresh", DataName.c_str(), kExtension,
-                          aside.c_str());
+        eng::Log::Warning("%s%s is damaged; kept as %s, starting afresh", DataName.c_str(), kExtension, aside.c_str());
         return aside;
     }
     eng::Log::Error("cannot move the damaged %s aside: too many damaged copies", path.c_str());

@@ -10,11 +10,13 @@ namespace game {
 std::optional<DataScaleCivil> DataScaleCivil::FromJson(const nlohmann::json& json, std::string& error) {
     if (!json.is_object()) return error = "not an object", std::nullopt;
     DataScaleCivil tables;
-    for (auto [field, out] : {std::pair{"dataCivil", &tables.dataCivil}, std::pair{"dataScaleBone", &tables.dataScaleBone}}) {
+    for (auto [field, out] :
+         {std::pair{"dataCivil", &tables.dataCivil}, std::pair{"dataScaleBone", &tables.dataScaleBone}}) {
         auto list = json.find(field);
         if (list == json.end() || !list->is_array()) return error = std::string("no ") + field + " list", std::nullopt;
         for (const auto& entry : *list) {
-            if (!entry.is_string()) return error = std::string(field) + " holds a value that is not a text", std::nullopt;
+            if (!entry.is_string())
+                return error = std::string(field) + " holds a value that is not a text", std::nullopt;
             out->push_back(entry.get<std::string>());
         }
     }

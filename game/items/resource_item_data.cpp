@@ -35,8 +35,7 @@ bool ReadRecord(const nlohmann::json& j, ResourceItemType kind, ResourceItemProp
     auto type = j.find("itemType");
     if (name == j.end() || !name->is_string()) return error = "a record has no itemName", false;
     out.itemName = name->get<std::string>();
-    if (index == j.end() || !index->is_number_integer() || index->get<int64_t>() < 0 ||
-        index->get<int64_t>() > INT_MAX)
+    if (index == j.end() || !index->is_number_integer() || index->get<int64_t>() < 0 || index->get<int64_t>() > INT_MAX)
         return error = out.itemName + ": no itemIndex", false;
     out.itemIndex = int(index->get<int64_t>());
     if (type == j.end() || !type->is_string()) return error = out.itemName + ": no itemType", false;
@@ -254,7 +253,8 @@ std::shared_ptr<ResourceItemData> ResourceItemData::ForCharacter(CharacterType c
 }
 
 void ResourceItemData::ClearCache() {
-    for (int slot = 0; slot < 3; ++slot) CacheFor(slot) = {};
+    for (int slot = 0; slot < 3; ++slot)
+        CacheFor(slot) = {};
 }
 
 } // namespace game

@@ -33,8 +33,8 @@ namespace game {
 
 /// One catalogue record.
 struct ResourceItemProperty {
-    std::string itemName;  ///< "{kind}_{itemIndex}", also the item's asset address
-    int itemIndex = 0;     ///< index within its kind in the master catalogue
+    std::string itemName; ///< "{kind}_{itemIndex}", also the item's asset address
+    int itemIndex = 0;    ///< index within its kind in the master catalogue
     ResourceItemType itemType = ResourceItemType::None;
     bool IsDefaultItem = false;
     std::string EventName = "N";
@@ -107,7 +107,7 @@ public:
     struct ListField {
         const char* name;
         ResourceItemType type;
-        std::vector<ResourceItemProperty> ResourceItemData::* list;
+        std::vector<ResourceItemProperty> ResourceItemData::*list;
     };
     static const std::array<ListField, 25>& ListFields();
 

@@ -56,7 +56,8 @@ public:
     std::vector<std::string> Names() {
         std::lock_guard lock(mutex);
         std::vector<std::string> names;
-        for (const auto& e : events) names.push_back(e.name);
+        for (const auto& e : events)
+            names.push_back(e.name);
         return names;
     }
 

@@ -25,7 +25,8 @@ TEST_F(AnalyticsTest, EventsWaitForReadinessThenGoOutInOrder) {
     ASSERT_NE(QuillAnalytics::instance, nullptr);
     ASSERT_EQ(service->checks, 1);
 
-    for (const char* name : {"first", "second", "third"}) QuillAnalytics::instance->LogEvent(name);
+    for (const char* name : {"first", "second", "third"})
+        QuillAnalytics::instance->LogEvent(name);
     Frames(3);
     EXPECT_TRUE(service->Names().empty()); // not ready: all three wait
     EXPECT_FALSE(QuillCheckInitService::IsInitialized);
@@ -38,7 +39,8 @@ TEST_F(AnalyticsTest, EventsWaitForReadinessThenGoOutInOrder) {
     EXPECT_TRUE(service->collecting);
     QuillAnalytics::instance->LogEvent("fourth");
     EXPECT_EQ(service->Names(), (Names{"first", "second", "third", "fourth"}));
-    for (auto id : service->threads) EXPECT_EQ(id, std::this_thread::get_id());
+    for (auto id : service->threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
     EXPECT_EQ(service->fixes, 0);
 }
 
@@ -100,14 +102,15 @@ TEST_F(AnalyticsTest, NamesLoseTheirSpacesThenAreCutAt40) {
     const Case cases[] = {
         {"btn Play HomeScene", "btnPlayHomeScene"},
         {"  lead and trail  ", "leadandtrail"},
-        {forty, forty},                                        // 40 go whole
-        {forty + "y", forty.substr(0, 39)},                    // 41 become 39
+        {forty, forty},                     // 40 go whole
+        {forty + "y", forty.substr(0, 39)}, // 41 become 39
         {std::string(45, 'z'), std::string(39, 'z')},
-        {"  " + forty, forty},                                 // the length counts after the spaces go
+        {"  " + forty, forty}, // the length counts after the spaces go
         {forty.substr(0, 20) + " " + forty.substr(0, 21), forty.substr(0, 39)},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(AnalyticsManager::SanitizeEventName(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(AnalyticsManager::SanitizeEventName(c.in), c.out) << c.in;
 
     auto service = UseRecordingService();
     LoadScene("HomeScene");
@@ -143,10 +146,10 @@ TEST_F(AnalyticsTest, UsageLogBuildsItsEventNames) {
     GameLogger::LogStartMinigame("SkeinCatching");
     GameLogger::LogTailorDone(ResourceItemType::Girl_Dress, 7);
     GameLogger::LogButtonGame("PlayMiniGame_Car Delivery"); // spaces go here too
-    EXPECT_EQ(service->Names(), (Names{"btn_Play_HomeScene", "Scene_ChooseCharScene", "Scene_MeasureScene",
-                                       "step_1_CutWithScissors", "step_4_IronMachine", "Tool_Tool_Chalk",
-                                       "StartMiniGame_SkeinCatching", "tailor_done_Girl_Dress_7",
-                                       "btn_PlayMiniGame_CarDelivery_HomeScene"}));
+    EXPECT_EQ(service->Names(),
+              (Names{"btn_Play_HomeScene", "Scene_ChooseCharScene", "Scene_MeasureScene", "step_1_CutWithScissors",
+                     "step_4_IronMachine", "Tool_Tool_Chalk", "StartMiniGame_SkeinCatching", "tailor_done_Girl_Dress_7",
+                     "btn_PlayMiniGame_CarDelivery_HomeScene"}));
 }
 
 TEST_F(AnalyticsTest, ANewerInstanceReplacesTheOlderAndKeepsItsQueue) {
@@ -168,7 +171,8 @@ TEST_F(AnalyticsTest, LocalServiceWritesTheEventsFileAndKeepsTheDeviceIdOut) {
     QuillAnalytics::CreateAnalyticsObjects();
     Frames(1);
     QuillAnalytics::instance->LogEvent("before ready");
-    for (int i = 0; i < 200 && !QuillCheckInitService::IsInitialized; ++i) Frames(1);
+    for (int i = 0; i < 200 && !QuillCheckInitService::IsInitialized; ++i)
+        Frames(1);
     ASSERT_TRUE(QuillCheckInitService::IsInitialized);
     QuillAnalytics::instance->LogEvent("btn Play HomeScene");
     EXPECT_EQ(QuillAnalytics::instance->deviceID, "");
@@ -177,7 +181,8 @@ TEST_F(AnalyticsTest, LocalServiceWritesTheEventsFileAndKeepsTheDeviceIdOut) {
 
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     EXPECT_EQ(lines, (Names{R"({"name":"beforeready","time":"2024-01-01T00:00:00"})",
                             R"({"name":"btnPlayHomeScene","time":"2024-01-01T00:00:00"})",
                             R"({"name":"notyetflushed","time":"2024-01-01T00:00:00"})"}));
@@ -189,11 +194,13 @@ TEST_F(AnalyticsTest, EventsQueuedWhenTheGameQuitsReachTheFile) {
     LoadScene("HomeScene");
     QuillAnalytics* analytics = QuillAnalytics::GetInstance();
     Frames(1);
-    for (const char* name : {"one", "two", "three"}) analytics->LogEvent(name);
+    for (const char* name : {"one", "two", "three"})
+        analytics->LogEvent(name);
     engine.reset();
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("\"one\""), std::string::npos);
     EXPECT_NE(lines[2].find("\"three\""), std::string::npos);

@@ -49,7 +49,8 @@ public:
     std::vector<std::string> Received() const {
         std::vector<std::string> lines;
         std::ifstream in(out_);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
     /// A port nothing listens on.
@@ -71,10 +72,15 @@ public:
 private:
     bool Spawn(int failFirst) {
         const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-        std::vector<std::string> args = {python, "-u", std::string(TAILOR_SOURCE_DIR) + "/tests/game/analytics/collector_server.py",
-                                         std::to_string(port_), out_, std::to_string(failFirst)};
+        std::vector<std::string> args = {python,
+                                         "-u",
+                                         std::string(TAILOR_SOURCE_DIR) + "/tests/game/analytics/collector_server.py",
+                                         std::to_string(port_),
+                                         out_,
+                                         std::to_string(failFirst)};
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

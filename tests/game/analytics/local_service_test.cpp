@@ -37,7 +37,8 @@ protected:
     std::vector<std::string> Lines(const std::string& path) const {
         std::ifstream in(path);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
     static AnalyticsEvent Event(std::string name, int second = 0) {
@@ -59,15 +60,17 @@ TEST_F(LocalServiceTest, LocalTimeText) {
         {eng::Clock::kUnixEpochTicks, "1970-01-01T00:00:00"},
         {0, "0001-01-01T00:00:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LocalAnalyticsService::LocalTimeText(c.ticks), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalAnalyticsService::LocalTimeText(c.ticks), c.text);
 }
 
 TEST_F(LocalServiceTest, EventLinesAndParameters) {
     AnalyticsEvent withParams = Event("pick", 3);
     withParams.parameters = {AnalyticsParam::String("kind", "Pattern"), AnalyticsParam::Int("index", 12),
                              AnalyticsParam::Long("big", int64_t(1) << 40), AnalyticsParam::Double("x", 0.25)};
-    EXPECT_EQ(LocalAnalyticsService::EventLine(withParams),
-              R"({"name":"pick","time":"2024-03-05T09:30:03","params":{"kind":"Pattern","index":12,"big":1099511627776,"x":0.25}})");
+    EXPECT_EQ(
+        LocalAnalyticsService::EventLine(withParams),
+        R"({"name":"pick","time":"2024-03-05T09:30:03","params":{"kind":"Pattern","index":12,"big":1099511627776,"x":0.25}})");
     EXPECT_EQ(LocalAnalyticsService::EventLine(Event("bad \xff name")), // never throws on bytes that are not UTF-8
               "{\"name\":\"bad \xEF\xBF\xBD name\",\"time\":\"2024-03-05T09:30:00\"}");
 
@@ -146,10 +149,8 @@ TEST_F(LocalServiceTest, HttpPostAnswers) {
     };
     const Case cases[] = {
         {server.url(), false, true, 503}, // the collector refuses its first request
-        {server.url(), true, true, 200},
-        {dead, false, false, 0},
-        {"ftp://127.0.0.1/", false, false, 0},
-        {"not a url", false, false, 0},
+        {server.url(), true, true, 200},       {dead, false, false, 0},
+        {"ftp://127.0.0.1/", false, false, 0}, {"not a url", false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -170,8 +171,9 @@ TEST_F(LocalServiceTest, CollectorGetsBatchesInOrderAfterRetries) {
     LocalAnalyticsService service(Options(server.url()));
     service.LogEvent(Event("before collection")); // collection off: kept on the device only
     service.SetAnalyticsCollectionEnabled(true);
-    for (int i = 0; i < 3; ++i) service.LogEvent(Event("e" + std::to_string(i), i));
-    service.Flush();
+    for (int i = 0; i < 3; ++i)
+        service.LogEvent(Event("e" + std::to_string(i), i));
+    service.FlushUploads();
     EXPECT_EQ(service.UploadedEvents(), 3u);
     EXPECT_EQ(service.FailedBatches(), 0u);
     const auto received = server.Received();
@@ -183,7 +185,8 @@ TEST_F(LocalServiceTest, CollectorGetsBatchesInOrderAfterRetries) {
         ASSERT_EQ(received[i].rfind("200 application/json ", 0), 0u) << received[i];
         const auto body = nlohmann::json::parse(received[i].substr(std::string("200 application/json ").size()));
         EXPECT_EQ(body["deviceId"], "0123456789abcdef0123456789abcdef");
-        for (const auto& e : body["events"]) names.push_back(e["name"]);
+        for (const auto& e : body["events"])
+            names.push_back(e["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"e0", "e1", "e2"}));
     EXPECT_EQ(Lines(service.filePath()).size(), 4u); // every event is in the file as well
@@ -196,7 +199,9 @@ TEST_F(LocalServiceTest, DeadCollectorGivesUpAndKeepsTheFile) {
     LocalAnalyticsService service(o);
     service.SetAnalyticsCollectionEnabled(true);
     service.LogEvent(Event("lost upload"));
-    service.Flush(); // returns once the attempts are used up
+    service.Flush(); // the file does not wait for the collector
+    EXPECT_EQ(Lines(service.filePath()).size(), 1u);
+    service.FlushUploads(); // returns once the attempts are used up
     EXPECT_EQ(service.FailedBatches(), 1u);
     EXPECT_EQ(service.UploadedEvents(), 0u);
     EXPECT_EQ(Lines(service.filePath()).size(), 1u);

@@ -35,13 +35,27 @@ TEST_F(CatalogueTest, ListSizesPerCatalogue) {
         size_t master, girl, boy;
     };
     const Case cases[] = {
-        {T::Boy_Shirt, 12, 0, 12},      {T::Boy_Trouser, 12, 0, 12},    {T::Boy_Suit, 12, 0, 12},
-        {T::Girl_Dress, 18, 18, 0},     {T::Girl_Trouser, 24, 24, 0},   {T::Girl_Shirt, 12, 12, 0},
-        {T::Girl_Skirt, 12, 12, 0},     {T::Pattern, 30, 30, 30},       {T::ClothesColor, 24, 24, 24},
-        {T::ClothesMaterial, 20, 20, 20}, {T::ClothesTexture, 20, 20, 20}, {T::DecorateItem_Vehicle, 15, 15, 15},
-        {T::DecorateItem_Lace, 15, 15, 15}, {T::Background, 12, 12, 12}, {T::PhotoSticker, 24, 24, 24},
-        {T::PoseAnim, 10, 10, 10},      {T::ParticleEffect, 8, 8, 8},   {T::Frame, 12, 12, 12},
-        {T::GallerySticker, 24, 24, 24}, {T::Needle, 8, 8, 8},          {T::Clew, 12, 12, 12},
+        {T::Boy_Shirt, 12, 0, 12},
+        {T::Boy_Trouser, 12, 0, 12},
+        {T::Boy_Suit, 12, 0, 12},
+        {T::Girl_Dress, 18, 18, 0},
+        {T::Girl_Trouser, 24, 24, 0},
+        {T::Girl_Shirt, 12, 12, 0},
+        {T::Girl_Skirt, 12, 12, 0},
+        {T::Pattern, 30, 30, 30},
+        {T::ClothesColor, 24, 24, 24},
+        {T::ClothesMaterial, 20, 20, 20},
+        {T::ClothesTexture, 20, 20, 20},
+        {T::DecorateItem_Vehicle, 15, 15, 15},
+        {T::DecorateItem_Lace, 15, 15, 15},
+        {T::Background, 12, 12, 12},
+        {T::PhotoSticker, 24, 24, 24},
+        {T::PoseAnim, 10, 10, 10},
+        {T::ParticleEffect, 8, 8, 8},
+        {T::Frame, 12, 12, 12},
+        {T::GallerySticker, 24, 24, 24},
+        {T::Needle, 8, 8, 8},
+        {T::Clew, 12, 12, 12},
     };
     auto master = ResourceItemData::Master();
     auto girl = ResourceItemData::ForCharacter(CharacterType::babyGirl);
@@ -119,10 +133,20 @@ TEST_F(CatalogueTest, AddressesPathsAndChildKinds) {
         CL children;
     };
     const Case cases[] = {
-        {T::Boy_Shirt, 0, "Items/Boy_Shirt/Thumbnail/Boy_Shirt_0", "Items/Boy_Shirt/Boy_Shirt_0", {CharacterType::babyBoy}},
-        {T::Pattern, 29, "Items/Pattern/Thumbnail/Pattern_29", "Items/Pattern/Pattern_29",
+        {T::Boy_Shirt,
+         0,
+         "Items/Boy_Shirt/Thumbnail/Boy_Shirt_0",
+         "Items/Boy_Shirt/Boy_Shirt_0",
+         {CharacterType::babyBoy}},
+        {T::Pattern,
+         29,
+         "Items/Pattern/Thumbnail/Pattern_29",
+         "Items/Pattern/Pattern_29",
          {CharacterType::babyGirl, CharacterType::babyBoy}},
-        {T::Clew, 11, "Items/Clew/Thumbnail/Clew_11", "Items/Clew/Clew_11",
+        {T::Clew,
+         11,
+         "Items/Clew/Thumbnail/Clew_11",
+         "Items/Clew/Clew_11",
          {CharacterType::babyGirl, CharacterType::babyBoy}},
         {T::Pattern, 30, "", "", {}}, // past the end
         {T::Pattern, -1, "", "", {}},

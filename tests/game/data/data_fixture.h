@@ -62,7 +62,8 @@ protected:
     /// Every entry of the data folder, hidden ones included, sorted.
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -70,7 +71,8 @@ protected:
     size_t LogLinesWith(const std::string& text) {
         std::lock_guard lock(logMutex);
         size_t n = 0;
-        for (const auto& line : logged) n += line.find(text) != std::string::npos;
+        for (const auto& line : logged)
+            n += line.find(text) != std::string::npos;
         return n;
     }
     size_t LogCount() {

@@ -80,7 +80,9 @@ TEST_F(SavedDataTest, ItemUsedTimesLogWritesTheExactJsonForm) {
     };
     const Case cases[] = {
         {"new log", {}, R"({"ItemUsedTimes":{}})"},
-        {"one use", {{ResourceItemType::Boy_Shirt, 3, 100}}, R"({"ItemUsedTimes":{"Boy_Shirt":{"3":{"Item1":1,"Item2":100}}}})"},
+        {"one use",
+         {{ResourceItemType::Boy_Shirt, 3, 100}},
+         R"({"ItemUsedTimes":{"Boy_Shirt":{"3":{"Item1":1,"Item2":100}}}})"},
         {"second use counts and takes the later time",
          {{ResourceItemType::Pattern, 12, 100}, {ResourceItemType::Pattern, 12, 250}},
          R"({"ItemUsedTimes":{"Pattern":{"12":{"Item1":2,"Item2":250}}}})"},
@@ -91,7 +93,8 @@ TEST_F(SavedDataTest, ItemUsedTimesLogWritesTheExactJsonForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ItemUsedTimesLog log;
-        for (const Use& u : c.uses) log.CountUse(u.type, u.index, u.time);
+        for (const Use& u : c.uses)
+            log.CountUse(u.type, u.index, u.time);
         EXPECT_EQ(log.ToJson(), c.json);
         auto back = ItemUsedTimesLog::FromJson(c.json);
         ASSERT_TRUE(back);
