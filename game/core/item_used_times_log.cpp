@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <filesystem>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -104,7 +105,14 @@ std::optional<ItemUsedTimesLog> ItemUsedTimesLog::FromJson(std::string_view text
 ItemUsedTimesLog ItemUsedTimesLog::Load() {
     // A missing file reads as "" (with the "File not exist" line) and gives a new, empty log.
     const std::string text = SaveAndLoadData::ReadJson(GameDataState::ItemUsedTimesLogDataName);
-    if (text.empty()) return {};
+    if (text.empty()) {
+        // A file that is there but could not be read (too large, no permission) must not be saved over.
+        std::error_code ec;
+        const std::string path = SaveAndLoadData::FilePath(GameDataState::ItemUsedTimesLogDataName);
+        if (std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) > 0 && !ec)
+            SaveAndLoadData::MoveDamagedFileAside(GameDataState::ItemUsedTimesLogDataName);
+        return {};
+    }
     if (auto log = FromJson(text)) return std::move(*log);
     SaveAndLoadData::MoveDamagedFileAside(GameDataState::ItemUsedTimesLogDataName);
     return {};

@@ -177,6 +177,17 @@ TEST_F(SavedDataTest, DamagedLogIsKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(FileText("ItemUsedTimesLogDataName.txt.damaged-2"), "[]");
 }
 
+TEST_F(SavedDataTest, UnreadableLogIsNotSavedOver) {
+    // Larger than any data file may be: it reads as "", and the next use must not replace it.
+    const std::string huge(size_t(17) << 20, ' ');
+    WriteFile("ItemUsedTimesLogDataName.txt", huge);
+    GameDataState::IncreaseItemUsedTimeLog(ResourceItemType::Pattern, 1);
+    SaveAndLoadData::Flush();
+    EXPECT_EQ(std::filesystem::file_size(PathOf("ItemUsedTimesLogDataName.txt.damaged-1")), huge.size());
+    EXPECT_EQ(FileText("ItemUsedTimesLogDataName.txt"),
+              R"({"ItemUsedTimes":{"Pattern":{"1":{"Item1":1,"Item2":126230400}}}})");
+}
+
 TEST_F(SavedDataTest, FrameDataIsCreatedOnceThenReadBack) {
     GalleryFrameDataJson fresh = GalleryFrameDataJson::LoadOrCreate();
     EXPECT_TRUE(fresh.FrameDataDict.empty());
