@@ -123,7 +123,7 @@ void AtlasRegionLoader::AutoSetScale() {
             ParseValue(fields[4], right))
             fromEntry = true;
         else
-            eng::Log::Warning("clothes: proportion entry %s is not five values; using the defaults", it->first.c_str());
+            eng::Log::Warning("clothes: proportion entry %s is not five fields of numbers and flags; using the defaults", it->first.c_str());
     }
     if (!fromEntry) {
         shirt = 1;

@@ -107,7 +107,8 @@ std::shared_ptr<SkeletonAtlasAssetHolder> SkeletonAtlasAssetHolder::Build(const 
         const PieceFields& p = kPieces[i];
         auto atlasPath = PathField(holder, p.atlas), materialPath = PathField(holder, p.material),
              texturePath = PathField(holder, p.texture);
-        if (!atlasPath || !materialPath || !texturePath) return fail(std::string("bad path in ") + p.atlas);
+        if (!atlasPath || !materialPath || !texturePath)
+            return fail(std::string("a path of ") + p.atlas + " and its material and texture is not a safe relative path");
         if (atlasPath->empty()) {
             if (i == 0) return fail("no body atlas");
             continue; // no sleeve on that side
@@ -118,7 +119,7 @@ std::shared_ptr<SkeletonAtlasAssetHolder> SkeletonAtlasAssetHolder::Build(const 
         eng::AtlasOptions options;
         options.loadTextures = false;
         auto atlas = eng::Atlas::Parse(*text, "", options);
-        if (!atlas || atlas->pages().empty()) return fail("bad atlas " + *atlasPath);
+        if (!atlas || atlas->pages().empty() || atlas->regions().empty()) return fail("bad atlas " + *atlasPath);
         auto material = files.json(*materialPath);
         if (!material || !material->is_object()) return fail("cannot read " + *materialPath);
         std::string shaderName = "Sprites/Default";
