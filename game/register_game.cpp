@@ -4,6 +4,7 @@
 #include "game/core/home_scene_script.h"
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
+#include "game/core/popups/popup_builders.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void RegisterGame(eng::AppConfig& config) {
     config.title = "Tailor";
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
+    game::RegisterPopupsTestScene();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;

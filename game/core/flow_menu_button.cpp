@@ -7,10 +7,18 @@
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
-#include "game/core/shell_links.h"
+#include "game/core/game_logger.h"
+#include "game/core/popups/confirm_popup_game_manager.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
+namespace {
+
+ConfirmPopupGameManager* TheConfirmPopup() {
+    return GameManager::instance ? GameManager::instance->confirmPopup : nullptr;
+}
+
+} // namespace
 
 void FlowMenuButton::Awake() {
     if (!selfButton) selfButton = GetComponent<eng::Button>();
@@ -60,7 +68,7 @@ void FlowMenuButton::OnClickButton() {
     if (now < timer + disableDoubleClickTime) return;
     timer = now;
 
-    shell::LogButtonGame(gameObject()->name);
+    GameLogger::LogButtonGame(gameObject()->name);
     SoundController::Play(TypeSound::button);
     PlayPunches();
 
@@ -71,12 +79,12 @@ void FlowMenuButton::OnClickButton() {
         return;
     }
     if (GameDataState::instance) GameDataState::instance->IsBackToTheShop = true;
-    if (!shell::HasConfirmPopup()) {
+    if (!TheConfirmPopup()) {
         // Without the persistent canvas (a scene run on its own) there is nobody to ask.
         OnConfirmChangeScene();
         return;
     }
-    if (GameManager::instance) GameManager::instance->ShowConfirmPopup("", kStartOverText);
+    GameManager::instance->ShowConfirmPopup("", kStartOverText);
     SubscribeToConfirmPopup();
 }
 
@@ -93,12 +101,19 @@ void FlowMenuButton::PlayPunches() {
 
 void FlowMenuButton::SubscribeToConfirmPopup() {
     UnsubscribeFromConfirmPopup();
-    shell::SubscribeConfirmPopup(this, confirmToken_, declineToken_, [this] { OnConfirmChangeScene(); },
-                                 [this] { OnDeclineChangeScene(); });
+    ConfirmPopupGameManager* popup = TheConfirmPopup();
+    if (!popup) return;
+    confirmPopup_ = popup;
+    confirmToken_ = popup->OnConfirmAction.Subscribe(this, [this] { OnConfirmChangeScene(); });
+    declineToken_ = popup->OnDeclineAction.Subscribe(this, [this] { OnDeclineChangeScene(); });
 }
 
 void FlowMenuButton::UnsubscribeFromConfirmPopup() {
-    shell::UnsubscribeConfirmPopup(confirmToken_, declineToken_);
+    if (ConfirmPopupGameManager* popup = confirmPopup_.get()) {
+        popup->OnConfirmAction.Unsubscribe(confirmToken_);
+        popup->OnDeclineAction.Unsubscribe(declineToken_);
+    }
+    confirmPopup_.Reset();
     confirmToken_ = declineToken_ = 0;
 }
 
@@ -120,7 +135,7 @@ void FlowMenuButton::OnDeclineChangeScene() {
 }
 
 void FlowMenuButton::ChangeScene() {
-    shell::DisplayLoadScene(std::string(NameSceneText(targetScene)));
+    GameLogger::DisplayLoadScene(targetScene);
     if (GameManager::instance) GameManager::instance->ShowLoadingScene(targetScene);
 }
 

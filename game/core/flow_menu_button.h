@@ -28,6 +28,8 @@ class Button;
 
 namespace game {
 
+class ConfirmPopupGameManager;
+
 class FlowMenuButton : public eng::Behaviour {
 public:
     /// The start-over question.
@@ -104,6 +106,7 @@ private:
     void UnsubscribeTutorial();
 
     eng::EventToken clickToken_ = 0;
+    eng::Ref<ConfirmPopupGameManager> confirmPopup_;
     eng::EventToken confirmToken_ = 0;
     eng::EventToken declineToken_ = 0;
     eng::EventToken tutorialToken_ = 0;

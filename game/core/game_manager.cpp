@@ -7,6 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/popups/confirm_popup_game_manager.h"
+#include "game/core/popups/error_popup_game_manager.h"
 
 namespace game {
 namespace {
@@ -81,13 +83,12 @@ void GameManager::HideLoading() {
 }
 
 void GameManager::ShowErrorPopup(const std::string& tittle, const std::string& content) {
+    if (errorPopup) errorPopup->SetError(tittle, content);
     eng::Log::Error("%s", content.c_str());
-    (void)tittle;
 }
 
 void GameManager::ShowConfirmPopup(const std::string& tittle, const std::string& content) {
-    (void)tittle;
-    (void)content;
+    if (confirmPopup) confirmPopup->SetError(tittle, content);
 }
 
 bool GameManager::IsInternetAvailable() const {

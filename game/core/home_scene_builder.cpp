@@ -16,7 +16,7 @@
 #include "game/core/home_scene_script.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_widgets.h"
-#include "game/core/shell_links.h"
+#include "game/core/popups/popup_builders.h"
 
 namespace game {
 namespace {
@@ -144,7 +144,13 @@ void BuildHomeScene(eng::Scene&) {
     script->galleryButton = gallery->selfButton;
     script->miniGameButton = miniGames->selfButton;
     script->miniGamePopup = popup;
-    shell::BuildHomePanels(root, script);
+
+    // The settings row in the top-left corner and the info panel it opens, in front of everything else.
+    InfoPanel info = BuildInfoPanel(root);
+    BuildSettingsPanel(root, info);
+    script->infoTable = info.infoTable;
+    script->protectShadow = info.protectShadow;
+    script->infoCloseButton = info.closeButton;
 }
 
 } // namespace game

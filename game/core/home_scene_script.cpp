@@ -13,7 +13,7 @@
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/preference_keys.h"
-#include "game/core/shell_links.h"
+#include "game/core/item_used_times_log.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void HomeSceneScript::Start() {
         miniGames->gameObject()->SetActive(true);
         miniGames->onClick.Subscribe(this, [this] { OpenMiniGamePopup(); });
     }
-    shell::LoadItemUsedTimesLog();
+    ItemUsedTimesLog::LoadIntoGameState();
 }
 
 void HomeSceneScript::HideInfoPopup() {

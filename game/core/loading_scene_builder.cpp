@@ -1,11 +1,15 @@
-// The start scene: the long-lived objects of the run and the persistent canvas (loading screen with its
-// spinner, the small loading indicator, the confirm and error popups), and the splash the player sees for
-// the first two seconds.
+// The start scene: the long-lived objects of the run (game state, game manager, scene controller, button
+// hub, sound controller, clothes loader, character controller, analytics) and the persistent canvas (the
+// small loading indicator, the confirm and error popups, the parental gate, the loading screen with its
+// spinner), and the splash the player sees for the first two seconds.
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
+#include "game/analytics/quill_analytics.h"
+#include "game/character/atlas_region_loader.h"
+#include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/keep_across_scenes.h"
@@ -13,7 +17,7 @@
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_widgets.h"
-#include "game/core/shell_links.h"
+#include "game/core/popups/popup_builders.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
@@ -48,7 +52,9 @@ eng::GameObject* BuildPersistentCanvas(GameManager* manager) {
     indicator->gameObject()->SetActive(false);
     manager->loadingPanel = indicator->gameObject();
 
-    shell::BuildPersistentPopups(root, manager);
+    manager->confirmPopup = BuildConfirmPopup(root);
+    manager->errorPopup = BuildErrorPopup(root);
+    BuildParentalGate(root); // over the other popups
 
     // The loading screen: a full-screen black image faded between alpha 0 and 0.5, and the spinning icon.
     eng::UIImage* screen = widgets::AddImage(root, "LoadingScreen", "UI/LoadingBlack", {}, {}, eng::Color::Black());
@@ -97,6 +103,9 @@ void BuildLoadingScene(eng::Scene&) {
     auto* controller = eng::GameObject::Create("SceneController", services)->AddComponent<SceneController>();
     eng::GameObject::Create("QuillButtonFlowController", services)->AddComponent<QuillButtonFlowController>();
     CreateSoundController(eng::GameObject::Create("SoundController", services));
+    eng::GameObject::Create("AtlasRegionLoader", services)->AddComponent<AtlasRegionLoader>();
+    eng::GameObject::Create("CharScripts", services)->AddComponent<CharScripts>();
+    QuillAnalytics::CreateAnalyticsObjects(); // persistent at once, before the scene's roots wake
 
     BuildSplash();
     eng::GameObject::Create("LoadingSceneScript")->AddComponent<LoadingSceneScript>();

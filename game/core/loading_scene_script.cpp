@@ -1,14 +1,14 @@
 #include "game/core/loading_scene_script.h"
 
 #include "engine/scene/scene_manager.h"
-#include "game/core/shell_links.h"
+#include "game/core/item_used_times_log.h"
 
 namespace game {
 
 void LoadingSceneScript::Start() {
     if (!RegisterInstance(false)) return;
     StartRoutine(LoadHomeScene());
-    shell::LoadItemUsedTimesLog();
+    ItemUsedTimesLog::LoadIntoGameState();
 }
 
 eng::Routine LoadingSceneScript::LoadHomeScene() {

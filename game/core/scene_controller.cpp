@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 
@@ -12,7 +13,7 @@ void SceneController::LoadMiniGameScreenAdditive(const std::string& name) {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(false);
     StopRoutine(curCo);
     curCo = StartRoutine(LoadAdditive(name));
-    OnHideCharacter.Invoke();
+    if (CharScripts::instance) CharScripts::instance->HideCharacterWhenOpenMiniGame();
 }
 
 eng::Routine SceneController::LoadAdditive(std::string name) {
@@ -25,7 +26,7 @@ void SceneController::UnLoadMiniGames() {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(true);
     const std::string sceneName(SceneNameOf(GameDataState::currentScene));
     CommonUtils::UnhideAllObjectsOfScene(sceneName);
-    if (!SceneHidesCharacter(sceneName)) OnShowCharacter.Invoke();
+    if (!SceneHidesCharacter(sceneName) && CharScripts::instance) CharScripts::instance->ShowCharacterWhenCloseMiniGame();
 }
 
 bool SceneController::SceneHidesCharacter(const std::string& sceneName) {

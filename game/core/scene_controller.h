@@ -8,12 +8,8 @@
 //     ...                                                     // the mini-game's close button:
 //     SceneController::instance->UnLoadMiniGames();
 //     eng::SceneManager::UnloadSceneAsync("Matching");
-//
-// The character controller hides and shows the child through OnHideCharacter / OnShowCharacter (it
-// subscribes when it is created).
 #include <string>
 
-#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "game/core/singleton.h"
 
@@ -29,11 +25,6 @@ public:
     eng::RoutineHandle curCo;
     /// The persistent UI canvas (shell buttons, loading screen, popups).
     eng::Ref<eng::GameObject> persistentCanvas;
-
-    /// Raised when a mini-game opens: the character controller hides the child.
-    eng::Event<> OnHideCharacter;
-    /// Raised when a mini-game closes over a scene that shows the child.
-    eng::Event<> OnShowCharacter;
 
     /// Loads mini-game scene `name` additively over the current scene and makes it the active scene.
     void LoadMiniGameScreenAdditive(const std::string& name);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.h"
+#include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 #include "game/core/scene_controller.h"
@@ -48,23 +49,22 @@ TEST_F(MiniGameTest, TheChildShowsAgainOnlyInScenesThatShowIt) {
         const char* scene;
         bool showsChild;
     } cases[] = {
-        {"SewingScene", false},   {"PatternScene", false}, {"DecorateScene", false}, {"GalleryScene", false},
+        {"SewingScene", false},     {"PatternScene", false}, {"DecorateScene", false}, {"GalleryScene", false},
         {"ChooseModelScene", true}, {"WardRobeScene", true}, {"PhotoScene", true},      {"HomeScene", true},
     };
     LoadScene("LoadingScene");
-    SceneController* controller = SceneController::instance;
-    int hides = 0, shows = 0;
-    controller->OnHideCharacter.Subscribe([&] { ++hides; });
-    controller->OnShowCharacter.Subscribe([&] { ++shows; });
+    ASSERT_TRUE(CharScripts::instance);
     for (const Case& c : cases) {
         LoadScene(c.scene);
         ASSERT_EQ(SceneNameOf(GameDataState::currentScene), c.scene);
-        hides = shows = 0;
-        controller->LoadMiniGameScreenAdditive("SkeinCatching");
+        CharScripts::instance->CreateCharacter();
+        eng::Ref<eng::GameObject> child = CharScripts::instance->currentCharacter;
+        ASSERT_TRUE(child && child->activeSelf()) << c.scene;
+        SceneController::instance->LoadMiniGameScreenAdditive("SkeinCatching");
         Frames(2);
-        EXPECT_EQ(hides, 1) << c.scene;
+        EXPECT_FALSE(child->activeSelf()) << c.scene;
         Script("tap CloseMiniGame\nframes 1");
-        EXPECT_EQ(shows, c.showsChild ? 1 : 0) << c.scene;
+        EXPECT_EQ(child->activeSelf(), c.showsChild) << c.scene;
     }
 }
 

@@ -150,6 +150,29 @@ TEST_F(SceneFlowTest, AConfirmedChangeDisablesEveryFlowButton) {
         EXPECT_FALSE(b->IsUsable()) << b->gameObject()->Path();
 }
 
+TEST_F(SceneFlowTest, StartOverAsksFirstAndADeclineChangesNothing) {
+    StartAtHome();
+    GameManager::instance->ShowLoadingScene(NameScene::MeasureScene);
+    Script(R"(
+wait-scene MeasureScene 1
+expect-active ConfirmButton false
+tap StartOver
+wait 0.3
+expect-active ConfirmButton true
+expect-text ConfirmContent Are you sure to start over? All changes will be lost.
+)");
+    EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);
+    Script("tap DeclineButton\nframes 2");
+    EXPECT_FALSE(GameDataState::instance->IsBackToTheShop);
+    EXPECT_TRUE(IsLoaded("MeasureScene"));
+    EXPECT_FALSE(IsLoaded("ShopScene"));
+    EXPECT_FALSE(GameManager::instance->isLoading);
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>()) EXPECT_TRUE(b->IsUsable()) << b->gameObject()->Path();
+    // Asked again after the debounce and confirmed: to the shop, which finds the flag set.
+    Script("wait 1\ntap StartOver\nwait 0.3\ntap ConfirmButton\nwait-scene ShopScene 2");
+    EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);
+}
+
 TEST_F(SceneFlowTest, EndToEndThroughTheHomeButtons) {
     eng::SceneManager::LoadSceneAsync("LoadingScene");
     Script(R"(
