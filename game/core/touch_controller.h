@@ -10,6 +10,10 @@
 //     touch->drawLineRenderer = trail;
 //     touch->StartTouching.Subscribe(this, [this] { BeginCut(); });
 //
+// Blocking areas: a world box blocks where |x - centre| <= size x scale / 2 on both axes; a UI rectangle
+// blocks where the pointer lies inside it on the screen (measured through its canvas; a rectangle whose
+// object is inactive is not on the screen and blocks nothing). Only where the touch starts counts.
+//
 // One per workshop scene; `instance` is the first one created and is cleared when it is destroyed.
 #include <vector>
 
