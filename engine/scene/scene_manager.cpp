@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/scene/lifecycle.h"
 
@@ -142,8 +143,14 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     scene->building_ = false;
     scene->loaded_ = true;
     if (mode == LoadSceneMode::Single || !s.active) SetActiveScene(scene);
-    // Awake and OnEnable for the whole scene, in hierarchy order, once every object exists.
-    for (size_t i = 0; i < scene->roots_.size(); ++i) Lifecycle::RefreshTree(*scene->roots_[i]);
+    // Awake and OnEnable for the whole scene, in hierarchy order, once every object exists. The roots are
+    // taken first: a root that moves itself to the persistent scene while waking (DontDestroyOnLoad in
+    // Awake) must not make the next root be skipped, and roots created while waking wake on their own.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene->roots_.size());
+    for (auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (GameObject* go = root.get()) Lifecycle::RefreshTree(*go);
     sceneLoaded.Invoke(*scene, mode);
     return scene;
 }

@@ -112,6 +112,24 @@ TEST_F(LifecycleTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B") << "a failed load leaves the scenes as they were";
 }
 
+TEST_F(LifecycleTest, ARootThatKeepsItselfWhileWakingDoesNotSkipTheNextRoot) {
+    struct Keeper : Behaviour {
+        void Awake() override { DontDestroyOnLoad(gameObject()); }
+    };
+    struct Woken : Behaviour {
+        bool awake = false;
+        void Awake() override { awake = true; }
+    };
+    SceneManager::Register("Start", [](Scene&) {
+        GameObject::Create("first")->AddComponent<Keeper>();
+        GameObject::Create("second")->AddComponent<Keeper>();
+        GameObject::Create("third")->AddComponent<Woken>();
+    });
+    SceneManager::LoadSceneNow("Start");
+    EXPECT_TRUE(GameObject::Find("third")->GetComponent<Woken>()->awake);
+    EXPECT_EQ(GameObject::Find("second")->scene(), &SceneManager::PersistentScene());
+}
+
 TEST_F(LifecycleTest, FindByTypeNameAndPath) {
     struct Marker : Behaviour {};
     GameObject* root = GameObject::Create("Root");
