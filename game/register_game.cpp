@@ -16,29 +16,34 @@ screenshot demo_01_start.png
 wait-scene HomeScene 5
 wait 0.6
 screenshot demo_02_home.png
+tap Setting
+wait 0.5
+screenshot demo_03_settings.png
+tap Setting
+wait 1.1
 tap MiniGames
 wait 0.3
-screenshot demo_03_minigames.png
+screenshot demo_04_minigames.png
 tap MiniGameClose
 wait 1.1
 tap Play
 wait-scene ChooseCharScene 5
 wait 0.6
-screenshot demo_04_choose_char.png
+screenshot demo_05_choose_char.png
 tap Next
 wait-scene ShopScene 5
 wait 0.6
 tap Next
 wait-scene ChooseModelScene 5
 wait 0.6
-screenshot demo_05_choose_model.png
+screenshot demo_06_choose_model.png
 tap Next
 wait-scene MeasureScene 5
 wait 0.6
 tap Next
 wait-scene DrawAndCutScene 5
 wait 0.6
-screenshot demo_06_draw_and_cut.png
+screenshot demo_07_draw_and_cut.png
 tap Back
 wait-scene MeasureScene 5
 wait 0.6
@@ -54,7 +59,7 @@ wait 0.6
 tap Back
 wait-scene HomeScene 5
 wait 0.6
-screenshot demo_07_home_again.png
+screenshot demo_08_home_again.png
 quit
 )";
 

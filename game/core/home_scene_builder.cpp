@@ -21,32 +21,20 @@
 namespace game {
 namespace {
 
-constexpr eng::Vec2 kTitlePosition{0, 250};
-constexpr eng::Vec2 kTitleSize{1140, 380};
+constexpr eng::Vec2 kTitlePosition{0, 232};
+constexpr eng::Vec2 kTitleSize{1020, 340};
 constexpr eng::Vec2 kPlayPosition{0, -190};
 constexpr float kPlaySize = 330;
 constexpr float kPlayPulse = 1.06f;
 constexpr float kPlayPulseSeconds = 0.8f;
-constexpr float kCornerButtonSize = 210;
-constexpr eng::Vec2 kCornerInset{200, 215};
-constexpr eng::Vec2 kCornerLabelOffset{0, -140};
-constexpr eng::Vec2 kCornerLabelSize{340, 70};
-constexpr int kCornerLabelFont = 46;
+constexpr float kCornerButtonSize = 200;
+constexpr eng::Vec2 kCornerInset{160, 160};
 
 constexpr eng::Vec2 kMiniGamePanelSize{1240, 640};
 constexpr float kMiniGameCellSize = 220;
 constexpr float kMiniGameCellGap = 290;
 constexpr eng::Color kPopupDim{0, 0, 0, 0.55f};
 constexpr eng::Color kPanelFallback{1.0f, 0.98f, 0.93f, 1};
-
-/// A corner button with its caption below it.
-FlowMenuButton* AddCornerButton(eng::Transform* root, const std::string& name, const std::string& icon,
-                                const std::string& caption, eng::Vec2 anchor, eng::Vec2 position, eng::Color fallback) {
-    FlowMenuButton* button = widgets::AddFlowButton(root, name, icon, position, kCornerButtonSize, anchor, fallback);
-    widgets::AddLabel(button->transform(), name + "Label", caption, kCornerLabelOffset, kCornerLabelSize,
-                      kCornerLabelFont);
-    return button;
-}
 
 /// The mini-game popup: a dimmer, a panel with the four mini-games and a close button. Choosing one lays
 /// its scene over the home scene.
@@ -129,13 +117,13 @@ void BuildHomeScene(eng::Scene&) {
     play->UseChangeScene = true;
     play->targetScene = NameScene::ChooseCharScene;
 
-    FlowMenuButton* gallery = AddCornerButton(root, "Gallery", "UI/Icons/Gallery", "Gallery", {1, 0},
-                                              {-kCornerInset.x, kCornerInset.y}, {0.40f, 0.66f, 0.95f, 1});
+    FlowMenuButton* gallery = widgets::AddFlowButton(root, "Gallery", "UI/Icons/Gallery", {-kCornerInset.x, kCornerInset.y},
+                                                     kCornerButtonSize, {1, 0}, {0.40f, 0.66f, 0.95f, 1});
     gallery->UseChangeScene = true;
     gallery->targetScene = NameScene::GalleryScene;
 
-    FlowMenuButton* miniGames = AddCornerButton(root, "MiniGames", "UI/Icons/MiniGames", "Mini Games", {0, 0},
-                                                {kCornerInset.x, kCornerInset.y}, {0.97f, 0.66f, 0.30f, 1});
+    FlowMenuButton* miniGames = widgets::AddFlowButton(root, "MiniGames", "UI/Icons/MiniGames", kCornerInset,
+                                                       kCornerButtonSize, {0, 0}, {0.97f, 0.66f, 0.30f, 1});
     miniGames->gameObject()->SetActive(false); // the script shows it when the scene starts
 
     eng::GameObject* popup = BuildMiniGamePopup(root);

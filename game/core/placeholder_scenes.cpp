@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -22,14 +24,17 @@ namespace {
 
 constexpr float kFlowButtonSize = 190;
 constexpr eng::Vec2 kCornerInset{170, 170};
-constexpr eng::Vec2 kTitlePosition{0, -150};
-constexpr eng::Vec2 kTitleSize{1500, 160};
-constexpr int kTitleFont = 110;
+constexpr eng::Vec2 kTitlePosition{0, -200};
+constexpr eng::Vec2 kRibbonSize{1100, 150};
+constexpr eng::Vec2 kTitleSize{960, 130};
+constexpr int kTitleFont = 80;
+constexpr eng::Color kRibbonFallback{0.93f, 0.45f, 0.62f, 1};
 
 /// What a stand-in scene does and which buttons it has.
 struct PlaceholderScene {
     const char* name = "";
     const char* title = "";
+    /// The flat colour shown until the scene's own backdrop picture exists.
     eng::Color backdrop{};
     /// The value it records in GameDataState::currentScene; none leaves the previous one.
     std::optional<SceneType> sets;
@@ -107,13 +112,25 @@ FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* ic
     return button;
 }
 
+/// "Scenes/ChooseChar/Backdrop" for "ChooseCharScene" when that picture exists, else "".
+std::string BackdropArtOf(const std::string& sceneName) {
+    std::string stem = sceneName;
+    if (stem.ends_with("Scene")) stem.resize(stem.size() - 5);
+    const std::string path = "Scenes/" + stem + "/Backdrop";
+    return eng::Files::Exists(eng::Resources::Root() + path + ".png") ? path : "";
+}
+
 void BuildPlaceholder(const PlaceholderScene& info) {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas", info.miniGame ? 10 : 0);
     eng::Transform* root = canvas->transform();
-    widgets::AddBackdrop(root, "", info.backdrop)->SetRaycastTarget(info.miniGame); // a mini-game takes every tap
-    widgets::AddLabel(root, "Title", info.title, kTitlePosition, kTitleSize, kTitleFont, widgets::kInk, {0.5f, 1});
-    widgets::AddLabel(root, "Subtitle", info.miniGame ? "mini-game" : "coming soon", kTitlePosition + eng::Vec2{0, -130},
-                      {900, 80}, 52, widgets::kInk.WithAlpha(0.55f), {0.5f, 1});
+    widgets::AddBackdrop(root, BackdropArtOf(info.name), info.backdrop)->SetRaycastTarget(info.miniGame); // a mini-game takes every tap
+    eng::UIImage* ribbon = widgets::AddImage(root, "TitleRibbon", "UI/PanelHeader", kTitlePosition, kRibbonSize,
+                                             kRibbonFallback, {0.5f, 1});
+    ribbon->SetType(eng::UIImage::Type::Sliced);
+    ribbon->SetBorder({40, 0, 40, 0});
+    widgets::AddLabel(ribbon->transform(), "Title", info.title, {0, 6}, kTitleSize, kTitleFont, widgets::kWhite);
+    widgets::AddLabel(root, "Subtitle", info.miniGame ? "mini-game" : "coming soon", kTitlePosition + eng::Vec2{0, -135},
+                      {900, 80}, 52, widgets::kInk.WithAlpha(0.6f), {0.5f, 1});
 
     const eng::Vec2 bottomLeft{kCornerInset.x, kCornerInset.y};
     const eng::Vec2 bottomRight{-kCornerInset.x, kCornerInset.y};
