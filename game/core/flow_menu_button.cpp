@@ -5,10 +5,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/core/game_data_state.h"
-#include "game/core/game_manager.h"
-#include "game/core/quill_button_flow_controller.h"
 #include "game/core/game_logger.h"
+#include "game/core/game_manager.h"
 #include "game/core/popups/confirm_popup_game_manager.h"
+#include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
@@ -33,8 +33,8 @@ void FlowMenuButton::Awake() {
         hub->OnEnableAllButton.Subscribe(this, [this] { OnEnableAllToolType(); });
         if (UseOnTutorial) {
             SetUsable(false);
-            tutorialToken_ =
-                hub->OnEnableTutorialToolType.Subscribe(this, [this](ToolEnum step) { OnEnableTutorialToolType(step); });
+            tutorialToken_ = hub->OnEnableTutorialToolType.Subscribe(
+                this, [this](ToolEnum step) { OnEnableTutorialToolType(step); });
         }
     } else if (UseOnTutorial) {
         SetUsable(false);
@@ -139,7 +139,9 @@ void FlowMenuButton::ChangeScene() {
     if (GameManager::instance) GameManager::instance->ShowLoadingScene(targetScene);
 }
 
-void FlowMenuButton::OnDisableAllButton() { SetUsable(false); }
+void FlowMenuButton::OnDisableAllButton() {
+    SetUsable(false);
+}
 
 void FlowMenuButton::OnEnableAllToolType() {
     IsOnTutorialMode = false;

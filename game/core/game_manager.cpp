@@ -17,8 +17,8 @@ constexpr float kLoadingAlpha = 0.5f;
 
 /// The workshop scenes follow each other at once, without the loading screen.
 bool LoadsDirectly(NameScene scene) {
-    return scene == NameScene::MeasureScene || scene == NameScene::DrawAndCutScene ||
-           scene == NameScene::SewingScene || scene == NameScene::IronScene;
+    return scene == NameScene::MeasureScene || scene == NameScene::DrawAndCutScene || scene == NameScene::SewingScene ||
+           scene == NameScene::IronScene;
 }
 
 } // namespace
@@ -48,7 +48,8 @@ eng::Routine GameManager::FadeIn(std::string sceneName) {
     while (elapsed < timeShow) {
         elapsed += eng::Time::deltaTime;
         if (imgPanelLoading)
-            imgPanelLoading->SetColor(eng::Color::Black().WithAlpha(eng::Mathf::Lerp(0, kLoadingAlpha, elapsed / timeShow)));
+            imgPanelLoading->SetColor(
+                eng::Color::Black().WithAlpha(eng::Mathf::Lerp(0, kLoadingAlpha, elapsed / timeShow)));
         co_await eng::NextFrame();
     }
     // The screen stays at half black on the persistent canvas until the next scene hides it.
@@ -67,7 +68,8 @@ eng::Routine GameManager::FadeOut() {
     while (elapsed < timeHide) {
         elapsed += eng::Time::deltaTime;
         if (imgPanelLoading)
-            imgPanelLoading->SetColor(eng::Color::Black().WithAlpha(eng::Mathf::Lerp(kLoadingAlpha, 0, elapsed / timeHide)));
+            imgPanelLoading->SetColor(
+                eng::Color::Black().WithAlpha(eng::Mathf::Lerp(kLoadingAlpha, 0, elapsed / timeHide)));
         co_await eng::NextFrame();
     }
     if (imgPanelLoading) imgPanelLoading->gameObject()->SetActive(false);

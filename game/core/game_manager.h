@@ -28,17 +28,16 @@ public:
     static constexpr const char* kErrorTitle = "Error";
     static constexpr const char* kNetworkErrorText = "Please check your network connection !!!";
 
-    eng::GameObject* loadingPanel = nullptr;       ///< small indicator shown while an item downloads
+    eng::GameObject* loadingPanel = nullptr; ///< small indicator shown while an item downloads
     ErrorPopupGameManager* errorPopup = nullptr;
     ConfirmPopupGameManager* confirmPopup = nullptr;
     float timeShow = 0.5f;
     float timeHide = 0.35f;
-    eng::UIImage* imgPanelLoading = nullptr;       ///< full-screen black image of the loading screen
-    eng::GameObject* objLoadingRotate = nullptr;   ///< spinning icon on the loading screen
+    eng::UIImage* imgPanelLoading = nullptr;     ///< full-screen black image of the loading screen
+    eng::GameObject* objLoadingRotate = nullptr; ///< spinning icon on the loading screen
     // Shared texture buffers created on first use and resized afterwards, so no scene allocates its own.
     std::shared_ptr<eng::Texture> textureOverLay;
-    std::shared_ptr<eng::Texture> textureClothesMask, leftHandTexture, rightHandTexture, bodyTexture,
-        iconTexture;
+    std::shared_ptr<eng::Texture> textureClothesMask, leftHandTexture, rightHandTexture, bodyTexture, iconTexture;
     bool isLoading = false;
 
     /// Changes scene (the fade rules above); a faded change while another runs is ignored.

@@ -14,9 +14,9 @@
 #include "game/core/flow_menu_button.h"
 #include "game/core/game_enums.h"
 #include "game/core/home_scene_script.h"
+#include "game/core/popups/popup_builders.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_widgets.h"
-#include "game/core/popups/popup_builders.h"
 
 namespace game {
 namespace {
@@ -45,8 +45,8 @@ eng::GameObject* BuildMiniGamePopup(eng::Transform* root) {
     dim->SetRaycastTarget(true);
     eng::GameObject* popup = dim->gameObject();
 
-    eng::UIImage* panel = widgets::AddImage(popup->transform(), "MiniGamePanel", "UI/Panel", {}, kMiniGamePanelSize,
-                                            kPanelFallback);
+    eng::UIImage* panel =
+        widgets::AddImage(popup->transform(), "MiniGamePanel", "UI/Panel", {}, kMiniGamePanelSize, kPanelFallback);
     panel->SetType(eng::UIImage::Type::Sliced);
     panel->SetBorder({64, 64, 64, 64});
     panel->SetRaycastTarget(true);
@@ -68,9 +68,9 @@ eng::GameObject* BuildMiniGamePopup(eng::Transform* root) {
         const Game& game = games[i];
         const float x = (float(i) - 1.5f) * kMiniGameCellGap;
         // Coloured discs with the game's initial until each mini-game has its own picture.
-        FlowMenuButton* cell = widgets::AddFlowButton(body, std::string("PlayMiniGame_") + game.scene, "", {x, -10},
-                                                      kMiniGameCellSize, {0.5f, 0.5f}, game.colour,
-                                                      std::string(1, game.caption[0]));
+        FlowMenuButton* cell =
+            widgets::AddFlowButton(body, std::string("PlayMiniGame_") + game.scene, "", {x, -10}, kMiniGameCellSize,
+                                   {0.5f, 0.5f}, game.colour, std::string(1, game.caption[0]));
         widgets::AddLabel(cell->transform(), "Caption", game.caption, {0, -160}, {280, 70}, 46);
         eng::Ref<eng::GameObject> popupRef(popup);
         std::string scene = game.scene;
@@ -100,7 +100,9 @@ void BuildHomeScene(eng::Scene&) {
 
     if (widgets::LoadSpriteOrNull("Scenes/Home/Title")) {
         eng::UIImage* title = widgets::AddImage(root, "Title", "Scenes/Home/Title", kTitlePosition, kTitleSize);
-        eng::Tweens::LocalMoveY(title->transform(), 16, 1.6f).SetRelative().SetEase(eng::Ease::InOutSine)
+        eng::Tweens::LocalMoveY(title->transform(), 16, 1.6f)
+            .SetRelative()
+            .SetEase(eng::Ease::InOutSine)
             .SetLoops(-1, eng::LoopType::Yoyo);
     } else {
         widgets::AddLabel(root, "Title", "Tailor", kTitlePosition, kTitleSize, 200, {0.82f, 0.33f, 0.38f, 1});
@@ -110,15 +112,17 @@ void BuildHomeScene(eng::Scene&) {
     eng::GameObject* holder = eng::GameObject::CreateUI("PlayHolder", root);
     holder->rectTransform()->SetAnchoredPosition(kPlayPosition);
     holder->rectTransform()->SetSizeDelta({kPlaySize, kPlaySize});
-    eng::Tweens::Scale(holder->transform(), kPlayPulse, kPlayPulseSeconds).SetEase(eng::Ease::InOutSine)
+    eng::Tweens::Scale(holder->transform(), kPlayPulse, kPlayPulseSeconds)
+        .SetEase(eng::Ease::InOutSine)
         .SetLoops(-1, eng::LoopType::Yoyo);
     FlowMenuButton* play = widgets::AddFlowButton(holder->transform(), "Play", "UI/Icons/Play", {}, kPlaySize,
                                                   {0.5f, 0.5f}, {0.45f, 0.78f, 0.40f, 1});
     play->UseChangeScene = true;
     play->targetScene = NameScene::ChooseCharScene;
 
-    FlowMenuButton* gallery = widgets::AddFlowButton(root, "Gallery", "UI/Icons/Gallery", {-kCornerInset.x, kCornerInset.y},
-                                                     kCornerButtonSize, {1, 0}, {0.40f, 0.66f, 0.95f, 1});
+    FlowMenuButton* gallery =
+        widgets::AddFlowButton(root, "Gallery", "UI/Icons/Gallery", {-kCornerInset.x, kCornerInset.y},
+                               kCornerButtonSize, {1, 0}, {0.40f, 0.66f, 0.95f, 1});
     gallery->UseChangeScene = true;
     gallery->targetScene = NameScene::GalleryScene;
 

@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
-#include "game/core/preference_keys.h"
 #include "game/core/item_used_times_log.h"
+#include "game/core/preference_keys.h"
 #include "game/core/sound_controller.h"
 
 namespace game {

@@ -6,7 +6,8 @@ namespace game {
 
 void KeepAcrossScenes::Awake() {
     eng::GameObject* root = gameObject();
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     eng::DontDestroyOnLoad(root);
 }
 

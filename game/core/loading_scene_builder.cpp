@@ -14,10 +14,10 @@
 #include "game/core/game_manager.h"
 #include "game/core/keep_across_scenes.h"
 #include "game/core/loading_scene_script.h"
+#include "game/core/popups/popup_builders.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_widgets.h"
-#include "game/core/popups/popup_builders.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
@@ -32,7 +32,9 @@ constexpr eng::Color kIndicatorDim{0, 0, 0, 0.25f};
 
 /// Turns `t` round for ever (clockwise), whether or not it is shown.
 void Spin(eng::Transform* t) {
-    eng::Tweens::LocalRotate(t, -360, kSpinnerTurnSeconds).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Restart);
+    eng::Tweens::LocalRotate(t, -360, kSpinnerTurnSeconds)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Restart);
 }
 
 /// The persistent canvas and what GameManager shows on it.
@@ -46,8 +48,8 @@ eng::GameObject* BuildPersistentCanvas(GameManager* manager) {
     indicator->SetColor(kIndicatorDim);
     indicator->rectTransform()->StretchToParent();
     indicator->SetRaycastTarget(true);
-    eng::UIImage* indicatorSpinner = widgets::AddImage(indicator->transform(), "IndicatorSpinner", "UI/LoadingIndicator",
-                                                       {}, {kIndicatorSize, kIndicatorSize});
+    eng::UIImage* indicatorSpinner = widgets::AddImage(indicator->transform(), "IndicatorSpinner",
+                                                       "UI/LoadingIndicator", {}, {kIndicatorSize, kIndicatorSize});
     Spin(indicatorSpinner->transform());
     indicator->gameObject()->SetActive(false);
     manager->loadingPanel = indicator->gameObject();

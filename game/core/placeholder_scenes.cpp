@@ -47,38 +47,140 @@ struct PlaceholderScene {
 };
 
 const PlaceholderScene kScenes[] = {
-    {"ChooseCharScene", "Choose a Friend", {0.99f, 0.86f, 0.88f, 1}, std::nullopt, TypeSound::background_2,
-     NameScene::HomeScene, NameScene::ShopScene},
-    {"ShopScene", "Tailor Shop", {0.96f, 0.88f, 0.74f, 1}, std::nullopt, TypeSound::background_2,
-     NameScene::ChooseCharScene, NameScene::ChooseModelScene},
-    {"ChooseModelScene", "Choose a Model", {0.86f, 0.92f, 0.99f, 1}, SceneType::CHOOSE_MODEL_SCENE,
-     TypeSound::background_2, NameScene::ShopScene, NameScene::MeasureScene},
-    {"MeasureScene", "Measuring", {0.88f, 0.96f, 0.86f, 1}, std::nullopt, TypeSound::none,
-     NameScene::ChooseModelScene, NameScene::DrawAndCutScene, true},
-    {"DrawAndCutScene", "Chalk and Scissors", {0.93f, 0.89f, 0.99f, 1}, SceneType::DRAW_N_CUT_SCENE,
-     TypeSound::none, NameScene::MeasureScene, NameScene::SewingScene, true},
-    {"SewingScene", "Sewing", {0.99f, 0.91f, 0.80f, 1}, SceneType::SEWING_SCENE, TypeSound::background_2,
-     NameScene::DrawAndCutScene, NameScene::IronScene, true},
-    {"IronScene", "Ironing", {0.85f, 0.95f, 0.96f, 1}, std::nullopt, TypeSound::background_2,
-     NameScene::SewingScene, NameScene::PatternScene, true},
-    {"PatternScene", "Patterns", {0.99f, 0.90f, 0.94f, 1}, SceneType::PATTERN_SCENE, TypeSound::background_1,
-     NameScene::IronScene, NameScene::DecorateScene, true},
-    {"DecorateScene", "Decorating", {0.96f, 0.94f, 0.80f, 1}, SceneType::DECORATE_SCENE, TypeSound::background_1,
-     NameScene::PatternScene, NameScene::WardRobeScene, true},
-    {"WardRobeScene", "Wardrobe", {0.90f, 0.86f, 0.98f, 1}, SceneType::WARDROBE_SCENE, TypeSound::background_2,
-     NameScene::DecorateScene, NameScene::PhotoScene},
-    {"PhotoScene", "Photo Studio", {0.84f, 0.90f, 0.99f, 1}, SceneType::PHOTO_SCENE, TypeSound::none,
-     NameScene::WardRobeScene, std::nullopt, false, true},
-    {"GalleryScene", "Gallery", {0.97f, 0.92f, 0.86f, 1}, SceneType::GALLERY_SCENE, TypeSound::none, std::nullopt,
-     std::nullopt, false, true},
-    {"SkeinCatching", "Skein Catching", {0.80f, 0.92f, 0.85f, 1}, std::nullopt, TypeSound::background_minigame_1,
-     std::nullopt, std::nullopt, false, false, true},
-    {"CarDelivery", "Car Delivery", {0.82f, 0.88f, 0.97f, 1}, std::nullopt, TypeSound::background_duaxe,
-     std::nullopt, std::nullopt, false, false, true},
-    {"Matching", "Matching", {0.97f, 0.86f, 0.80f, 1}, std::nullopt, TypeSound::background_minigame_2, std::nullopt,
-     std::nullopt, false, false, true},
-    {"Design", "Design", {0.93f, 0.85f, 0.95f, 1}, std::nullopt, TypeSound::background_minigame_1, std::nullopt,
-     std::nullopt, false, false, true},
+    {"ChooseCharScene",
+     "Choose a Friend",
+     {0.99f, 0.86f, 0.88f, 1},
+     std::nullopt,
+     TypeSound::background_2,
+     NameScene::HomeScene,
+     NameScene::ShopScene},
+    {"ShopScene",
+     "Tailor Shop",
+     {0.96f, 0.88f, 0.74f, 1},
+     std::nullopt,
+     TypeSound::background_2,
+     NameScene::ChooseCharScene,
+     NameScene::ChooseModelScene},
+    {"ChooseModelScene",
+     "Choose a Model",
+     {0.86f, 0.92f, 0.99f, 1},
+     SceneType::CHOOSE_MODEL_SCENE,
+     TypeSound::background_2,
+     NameScene::ShopScene,
+     NameScene::MeasureScene},
+    {"MeasureScene",
+     "Measuring",
+     {0.88f, 0.96f, 0.86f, 1},
+     std::nullopt,
+     TypeSound::none,
+     NameScene::ChooseModelScene,
+     NameScene::DrawAndCutScene,
+     true},
+    {"DrawAndCutScene",
+     "Chalk and Scissors",
+     {0.93f, 0.89f, 0.99f, 1},
+     SceneType::DRAW_N_CUT_SCENE,
+     TypeSound::none,
+     NameScene::MeasureScene,
+     NameScene::SewingScene,
+     true},
+    {"SewingScene",
+     "Sewing",
+     {0.99f, 0.91f, 0.80f, 1},
+     SceneType::SEWING_SCENE,
+     TypeSound::background_2,
+     NameScene::DrawAndCutScene,
+     NameScene::IronScene,
+     true},
+    {"IronScene",
+     "Ironing",
+     {0.85f, 0.95f, 0.96f, 1},
+     std::nullopt,
+     TypeSound::background_2,
+     NameScene::SewingScene,
+     NameScene::PatternScene,
+     true},
+    {"PatternScene",
+     "Patterns",
+     {0.99f, 0.90f, 0.94f, 1},
+     SceneType::PATTERN_SCENE,
+     TypeSound::background_1,
+     NameScene::IronScene,
+     NameScene::DecorateScene,
+     true},
+    {"DecorateScene",
+     "Decorating",
+     {0.96f, 0.94f, 0.80f, 1},
+     SceneType::DECORATE_SCENE,
+     TypeSound::background_1,
+     NameScene::PatternScene,
+     NameScene::WardRobeScene,
+     true},
+    {"WardRobeScene",
+     "Wardrobe",
+     {0.90f, 0.86f, 0.98f, 1},
+     SceneType::WARDROBE_SCENE,
+     TypeSound::background_2,
+     NameScene::DecorateScene,
+     NameScene::PhotoScene},
+    {"PhotoScene",
+     "Photo Studio",
+     {0.84f, 0.90f, 0.99f, 1},
+     SceneType::PHOTO_SCENE,
+     TypeSound::none,
+     NameScene::WardRobeScene,
+     std::nullopt,
+     false,
+     true},
+    {"GalleryScene",
+     "Gallery",
+     {0.97f, 0.92f, 0.86f, 1},
+     SceneType::GALLERY_SCENE,
+     TypeSound::none,
+     std::nullopt,
+     std::nullopt,
+     false,
+     true},
+    {"SkeinCatching",
+     "Skein Catching",
+     {0.80f, 0.92f, 0.85f, 1},
+     std::nullopt,
+     TypeSound::background_minigame_1,
+     std::nullopt,
+     std::nullopt,
+     false,
+     false,
+     true},
+    {"CarDelivery",
+     "Car Delivery",
+     {0.82f, 0.88f, 0.97f, 1},
+     std::nullopt,
+     TypeSound::background_duaxe,
+     std::nullopt,
+     std::nullopt,
+     false,
+     false,
+     true},
+    {"Matching",
+     "Matching",
+     {0.97f, 0.86f, 0.80f, 1},
+     std::nullopt,
+     TypeSound::background_minigame_2,
+     std::nullopt,
+     std::nullopt,
+     false,
+     false,
+     true},
+    {"Design",
+     "Design",
+     {0.93f, 0.85f, 0.95f, 1},
+     std::nullopt,
+     TypeSound::background_minigame_1,
+     std::nullopt,
+     std::nullopt,
+     false,
+     false,
+     true},
 };
 
 /// The stand-in's scene script: what the real scene script does towards the shell when it starts.
@@ -104,8 +206,8 @@ protected:
     }
 };
 
-FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor, eng::Vec2 position,
-                          NameScene target, eng::Color fallback) {
+FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor,
+                          eng::Vec2 position, NameScene target, eng::Color fallback) {
     FlowMenuButton* button = widgets::AddFlowButton(root, name, icon, position, kFlowButtonSize, anchor, fallback);
     button->UseChangeScene = true;
     button->targetScene = target;
@@ -123,31 +225,32 @@ std::string BackdropArtOf(const std::string& sceneName) {
 void BuildPlaceholder(const PlaceholderScene& info) {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas", info.miniGame ? 10 : 0);
     eng::Transform* root = canvas->transform();
-    widgets::AddBackdrop(root, BackdropArtOf(info.name), info.backdrop)->SetRaycastTarget(info.miniGame); // a mini-game takes every tap
+    widgets::AddBackdrop(root, BackdropArtOf(info.name), info.backdrop)
+        ->SetRaycastTarget(info.miniGame); // a mini-game takes every tap
     eng::UIImage* ribbon = widgets::AddImage(root, "TitleRibbon", "UI/PanelHeader", kTitlePosition, kRibbonSize,
                                              kRibbonFallback, {0.5f, 1});
     ribbon->SetType(eng::UIImage::Type::Sliced);
     ribbon->SetBorder({40, 0, 40, 0});
     widgets::AddLabel(ribbon->transform(), "Title", info.title, {0, 6}, kTitleSize, kTitleFont, widgets::kWhite);
-    widgets::AddLabel(root, "Subtitle", info.miniGame ? "mini-game" : "coming soon", kTitlePosition + eng::Vec2{0, -135},
-                      {900, 80}, 52, widgets::kInk.WithAlpha(0.6f), {0.5f, 1});
+    widgets::AddLabel(root, "Subtitle", info.miniGame ? "mini-game" : "coming soon",
+                      kTitlePosition + eng::Vec2{0, -135}, {900, 80}, 52, widgets::kInk.WithAlpha(0.6f), {0.5f, 1});
 
     const eng::Vec2 bottomLeft{kCornerInset.x, kCornerInset.y};
     const eng::Vec2 bottomRight{-kCornerInset.x, kCornerInset.y};
-    if (info.back)
-        AddFlowTo(root, "Back", "UI/Icons/Back", {0, 0}, bottomLeft, *info.back, {0.55f, 0.62f, 0.90f, 1});
-    if (info.next)
-        AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
+    if (info.back) AddFlowTo(root, "Back", "UI/Icons/Back", {0, 0}, bottomLeft, *info.back, {0.55f, 0.62f, 0.90f, 1});
+    if (info.next) AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
     if (info.home)
         AddFlowTo(root, "Home", "UI/Icons/Home", {1, 0}, bottomRight, NameScene::HomeScene, {0.97f, 0.66f, 0.30f, 1});
     if (info.startOver) {
-        FlowMenuButton* startOver = AddFlowTo(root, "StartOver", "UI/Icons/StartOver", {1, 1}, {-kCornerInset.x, -kCornerInset.y},
-                                              NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
+        FlowMenuButton* startOver =
+            AddFlowTo(root, "StartOver", "UI/Icons/StartOver", {1, 1}, {-kCornerInset.x, -kCornerInset.y},
+                      NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
         startOver->IsBackToTheShop = true;
     }
     if (info.miniGame) {
-        FlowMenuButton* close = widgets::AddFlowButton(root, "CloseMiniGame", "UI/Icons/Close", {-kCornerInset.x, -kCornerInset.y},
-                                                       kFlowButtonSize, {1, 1}, {0.90f, 0.35f, 0.35f, 1});
+        FlowMenuButton* close =
+            widgets::AddFlowButton(root, "CloseMiniGame", "UI/Icons/Close", {-kCornerInset.x, -kCornerInset.y},
+                                   kFlowButtonSize, {1, 1}, {0.90f, 0.35f, 0.35f, 1});
         std::string scene = info.name;
         close->selfButton->onClick.Subscribe(close, [scene] {
             if (SceneController::instance) SceneController::instance->UnLoadMiniGames();
@@ -170,7 +273,8 @@ void RegisterPlaceholderScenes() {
 
 std::vector<std::string> PlaceholderSceneNames() {
     std::vector<std::string> names;
-    for (const PlaceholderScene& info : kScenes) names.emplace_back(info.name);
+    for (const PlaceholderScene& info : kScenes)
+        names.emplace_back(info.name);
     return names;
 }
 

@@ -18,7 +18,8 @@ void SceneController::LoadMiniGameScreenAdditive(const std::string& name) {
 
 eng::Routine SceneController::LoadAdditive(std::string name) {
     auto op = eng::SceneManager::LoadSceneAsync(name, eng::LoadSceneMode::Additive);
-    while (!op->isDone()) co_await eng::NextFrame();
+    while (!op->isDone())
+        co_await eng::NextFrame();
     if (eng::Scene* scene = eng::SceneManager::GetSceneByName(name)) eng::SceneManager::SetActiveScene(scene);
 }
 
@@ -26,7 +27,8 @@ void SceneController::UnLoadMiniGames() {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(true);
     const std::string sceneName(SceneNameOf(GameDataState::currentScene));
     CommonUtils::UnhideAllObjectsOfScene(sceneName);
-    if (!SceneHidesCharacter(sceneName) && CharScripts::instance) CharScripts::instance->ShowCharacterWhenCloseMiniGame();
+    if (!SceneHidesCharacter(sceneName) && CharScripts::instance)
+        CharScripts::instance->ShowCharacterWhenCloseMiniGame();
 }
 
 bool SceneController::SceneHidesCharacter(const std::string& sceneName) {

@@ -109,8 +109,8 @@ FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, c
     } else {
         image->SetSprite(DiscSprite());
         image->SetColor(fallback);
-        AddLabel(go->transform(), "Letter", letter.empty() ? name.substr(0, 1) : letter, {}, {diameter, diameter}, int(diameter * 0.45f),
-                 kWhite);
+        AddLabel(go->transform(), "Letter", letter.empty() ? name.substr(0, 1) : letter, {}, {diameter, diameter},
+                 int(diameter * 0.45f), kWhite);
     }
     auto* button = go->AddComponent<eng::Button>();
     auto* flow = go->AddComponent<FlowMenuButton>();

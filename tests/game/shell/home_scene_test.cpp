@@ -44,9 +44,9 @@ TEST_F(HomeSceneTest, GalleryButtonUsableWhenReachedOrAPhotoIsSaved) {
         Folder folder;
         bool usable;
     } cases[] = {
-        {0, Folder::Missing, false}, {0, Folder::Empty, false}, {0, Folder::HasFile, true},
-        {0, Folder::Unlistable, false}, {1, Folder::Missing, true}, {1, Folder::Empty, true},
-        {1, Folder::HasFile, true},  {1, Folder::Unlistable, false},
+        {0, Folder::Missing, false},    {0, Folder::Empty, false},      {0, Folder::HasFile, true},
+        {0, Folder::Unlistable, false}, {1, Folder::Missing, true},     {1, Folder::Empty, true},
+        {1, Folder::HasFile, true},     {1, Folder::Unlistable, false},
     };
     const fs::path photos = fs::path(DataDir()) / HomeSceneScript::kPhotoFolderName;
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ TEST_F(MiniGameTest, ClosingRestoresExactlyTheRootsThatWereActive) {
     eng::GameObject::CreateIn(*scene, "HiddenBefore")->SetActive(false);
     eng::GameObject::CreateIn(*scene, "ShownBefore");
     std::vector<bool> before;
-    for (eng::GameObject* root : scene->GetRootGameObjects()) before.push_back(root->activeSelf());
+    for (eng::GameObject* root : scene->GetRootGameObjects())
+        before.push_back(root->activeSelf());
 
     SceneController* controller = SceneController::instance;
     ASSERT_TRUE(controller && controller->persistentCanvas);
@@ -33,13 +34,15 @@ TEST_F(MiniGameTest, ClosingRestoresExactlyTheRootsThatWereActive) {
     ASSERT_TRUE(IsLoaded("Matching"));
     EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "Matching");
     EXPECT_FALSE(controller->persistentCanvas->activeSelf());
-    for (eng::GameObject* root : scene->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf()) << root->name;
+    for (eng::GameObject* root : scene->GetRootGameObjects())
+        EXPECT_FALSE(root->activeSelf()) << root->name;
 
     Script("tap CloseMiniGame\nframes 2");
     EXPECT_FALSE(IsLoaded("Matching"));
     EXPECT_TRUE(controller->persistentCanvas->activeSelf());
     std::vector<bool> after;
-    for (eng::GameObject* root : scene->GetRootGameObjects()) after.push_back(root->activeSelf());
+    for (eng::GameObject* root : scene->GetRootGameObjects())
+        after.push_back(root->activeSelf());
     EXPECT_EQ(after, before);
     EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "ChooseModelScene");
 }
@@ -50,7 +53,7 @@ TEST_F(MiniGameTest, TheChildShowsAgainOnlyInScenesThatShowIt) {
         bool showsChild;
     } cases[] = {
         {"SewingScene", false},     {"PatternScene", false}, {"DecorateScene", false}, {"GalleryScene", false},
-        {"ChooseModelScene", true}, {"WardRobeScene", true}, {"PhotoScene", true},      {"HomeScene", true},
+        {"ChooseModelScene", true}, {"WardRobeScene", true}, {"PhotoScene", true},     {"HomeScene", true},
     };
     LoadScene("LoadingScene");
     ASSERT_TRUE(CharScripts::instance);
@@ -75,7 +78,8 @@ TEST_F(MiniGameTest, UnhidingAnotherSceneShowsAllItsRoots) {
     CommonUtils::HideAllObjectsOfScene("SomeOtherScene");
     CommonUtils::UnhideAllObjectsOfScene("SewingScene");
     EXPECT_EQ(CommonUtils::currentSceneName, "");
-    for (eng::GameObject* root : scene->GetRootGameObjects()) EXPECT_TRUE(root->activeSelf()) << root->name;
+    for (eng::GameObject* root : scene->GetRootGameObjects())
+        EXPECT_TRUE(root->activeSelf()) << root->name;
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEST_F(SceneFlowTest, FadeInThenLoadThenFadeOutAtTheFrameTimes) {
     // A second faded change while this one runs is ignored.
     gm->ShowLoadingScene(NameScene::ShopScene);
     int frames = 0;
-    while (!IsLoaded("ChooseCharScene") && frames < 10) Frames(1), ++frames;
+    while (!IsLoaded("ChooseCharScene") && frames < 10)
+        Frames(1), ++frames;
     ASSERT_TRUE(IsLoaded("ChooseCharScene"));
     EXPECT_LE(frames, 3);
     // The new scene hid the loading screen when it started: 0.5 -> 0 over timeHide.
@@ -80,9 +81,9 @@ TEST_F(SceneFlowTest, WorkshopScenesLoadAtOnceOthersFade) {
         NameScene target;
         bool direct;
     } cases[] = {
-        {NameScene::MeasureScene, true},      {NameScene::DrawAndCutScene, true}, {NameScene::SewingScene, true},
-        {NameScene::IronScene, true},         {NameScene::ShopScene, false},      {NameScene::ChooseModelScene, false},
-        {NameScene::PatternScene, false},     {NameScene::HomeScene, false},
+        {NameScene::MeasureScene, true},  {NameScene::DrawAndCutScene, true}, {NameScene::SewingScene, true},
+        {NameScene::IronScene, true},     {NameScene::ShopScene, false},      {NameScene::ChooseModelScene, false},
+        {NameScene::PatternScene, false}, {NameScene::HomeScene, false},
     };
     GameManager* gm = GameManager::instance;
     for (const Case& c : cases) {
@@ -167,7 +168,8 @@ expect-text ConfirmContent Are you sure to start over? All changes will be lost.
     EXPECT_TRUE(IsLoaded("MeasureScene"));
     EXPECT_FALSE(IsLoaded("ShopScene"));
     EXPECT_FALSE(GameManager::instance->isLoading);
-    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>()) EXPECT_TRUE(b->IsUsable()) << b->gameObject()->Path();
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>())
+        EXPECT_TRUE(b->IsUsable()) << b->gameObject()->Path();
     // Asked again after the debounce and confirmed: to the shop, which finds the flag set.
     Script("wait 1\ntap StartOver\nwait 0.3\ntap ConfirmButton\nwait-scene ShopScene 2");
     EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);

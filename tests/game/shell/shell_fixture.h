@@ -6,8 +6,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
-#include "engine/render/font.h"
 #include "engine/input/input.h"
+#include "engine/render/font.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/app_config.h"
@@ -45,7 +45,9 @@ protected:
         Script("wait-scene HomeScene 3\nframes 2");
     }
     static bool IsLoaded(const std::string& scene) { return eng::SceneManager::GetSceneByName(scene) != nullptr; }
-    static eng::UIImage* LoadingScreen() { return GameManager::instance ? GameManager::instance->imgPanelLoading : nullptr; }
+    static eng::UIImage* LoadingScreen() {
+        return GameManager::instance ? GameManager::instance->imgPanelLoading : nullptr;
+    }
     static bool LoadingScreenShown() {
         eng::UIImage* screen = LoadingScreen();
         return screen && screen->gameObject()->activeInHierarchy();
