@@ -1,14 +1,12 @@
 #pragma once
 // LinkScript: the four link buttons of the info panel (the maker's web page, its social page, the two store
-// pages). When it starts it binds each button to its link and hides the ios button. A link text left empty
-// (as the builder leaves them) is read from the installation's settings (LinkSettings) at the press, so a
-// changed setting counts at once. A press asks the parental gate first; only a right answer opens the link
-// in the system browser (eng::PlatformServices::OpenUrl).
+// pages). When it starts it fills empty link texts from the installation's settings (LinkSettings), binds
+// each button to its link and hides the ios button. A press asks the parental gate first; only a right
+// answer opens the link in the system browser (eng::PlatformServices::OpenUrl).
 #include <string>
 
 #include "engine/base/ref.h"
 #include "engine/scene/behaviour.h"
-#include "game/core/popups/link_settings.h"
 
 namespace eng {
 class Button;
@@ -22,7 +20,6 @@ public:
     eng::Ref<eng::Button> quillFB;
     eng::Ref<eng::Button> android;
     eng::Ref<eng::Button> ios;
-    /// The links; empty: the installation's setting.
     std::string quillWebLink;
     std::string quillFBLink;
     std::string androidLink;
@@ -38,7 +35,7 @@ protected:
     void Start() override;
 
 private:
-    void Open(const std::string& link, LinkKind kind);
+    void Open(const std::string& url);
 };
 
 } // namespace game

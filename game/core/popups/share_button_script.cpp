@@ -12,6 +12,8 @@ namespace game {
 void ShareButtonScript::Awake() {
     FlowMenuButton::Awake();
     if (!selfRectTransform) selfRectTransform = rectTransform();
+    if (androidLink.empty()) androidLink = LinkSettings::Url(LinkKind::StoreAndroid);
+    if (iosLink.empty()) iosLink = LinkSettings::Url(LinkKind::StoreIos);
     slide_.Subscribe(this, selfRectTransform.get());
 }
 
@@ -32,9 +34,9 @@ void ShareButtonScript::OnClickButton() {
 
 void ShareButtonScript::ShareGame() {
 #if defined(__APPLE__)
-    const std::string store = iosLink.empty() ? LinkSettings::Url(LinkKind::StoreIos) : iosLink;
+    const std::string& store = iosLink;
 #else
-    const std::string store = androidLink.empty() ? LinkSettings::Url(LinkKind::StoreAndroid) : androidLink;
+    const std::string& store = androidLink;
 #endif
     eng::PlatformServices::Current().ShareText(LinkSettings::kShareSubject, LinkSettings::ShareText(store));
 }
