@@ -94,11 +94,8 @@ void BuildSplash() {
 
 void BuildLoadingScene(eng::Scene&) {
     // The long-lived services live under one root, which the first of them moves to the persistent scene.
-    // The engine wakes a new scene's roots by index, so a root that leaves the scene while it wakes must be
-    // followed by one that needs no waking ("StartScene") or come last (the persistent canvas).
     eng::GameObject* persistent = eng::GameObject::Create("Persistent");
     eng::Transform* services = persistent->transform();
-    eng::GameObject::Create("StartScene");
 
     eng::GameObject::Create("GameDataState", services)->AddComponent<GameDataState>();
     auto* manager = eng::GameObject::Create("GameManager", services)->AddComponent<GameManager>();
