@@ -1,0 +1,67 @@
+#pragma once
+// Scene art of the first scenes (family "ui_scenes", scenes.cpp): the backdrops, the title, the choosing
+// scenes' stage, cards and buttons. scenes_home.cpp draws the loading and home scenes, scenes_choose.cpp the
+// choose-character and choose-model scenes; scene_room.cpp holds the room pieces they share (walls, floors,
+// bunting, windows, shelves), all in pixels with y down on a 1920 x 1080 backdrop.
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "content/families/ui/ui_style.h"
+
+namespace content::ui {
+
+struct ScenePicture {
+    std::string path; ///< under builtin/, without ".png"
+    eng::Image image;
+    /// Drawn only for the preview sheets (not written under builtin/).
+    bool previewOnly = false;
+};
+
+inline constexpr int kBackdropWidth = 1920, kBackdropHeight = 1080;
+
+/// Scenes/Loading/Backdrop, Scenes/Home/Backdrop, Scenes/Home/Title.
+std::vector<ScenePicture> HomeScenePictures();
+/// Scenes/ChooseChar/... and Scenes/ChooseModel/...
+std::vector<ScenePicture> ChooseScenePictures();
+
+// ---- room pieces (scene_room.cpp) ----
+
+/// A small deterministic random sequence for scattering decorations.
+class Scatter {
+public:
+    explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+    /// Uniform in [lo, hi).
+    double Next(double lo = 0, double hi = 1);
+
+private:
+    uint32_t state_ = 1;
+};
+
+/// Fills the rectangle with a wall colour and vertical stripes `stripe` wide in a lighter tone, with small
+/// dots down the light stripes.
+void StripedWall(cairo_t* cr, double x, double y, double w, double h, Color base, double stripe);
+/// A wooden floor from `top` to the bottom of a w x h picture: planks, a skirting board along the top.
+void WoodFloor(cairo_t* cr, double top, double w, double h, Color wood);
+/// A string of triangular flags hanging from (x0, y0) to (x1, y1) with the given sag.
+void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, int colourOffset);
+/// A soft vertical light from the top, a trapezoid fading downwards.
+void LightBeam(cairo_t* cr, double topX, double topWidth, double bottomX, double bottomWidth, double top,
+               double bottom, double alpha);
+/// A window with a rounded top, sky, a cloud or two and curtains tied at the sides.
+void ArchWindow(cairo_t* cr, double x, double y, double w, double h, Color curtain);
+/// A roll of cloth seen from its end (a circle with a spiral), radius r.
+void ClothRoll(cairo_t* cr, double cx, double cy, double r, Color cloth);
+/// A spool of thread standing on its end, h tall.
+void Spool(cairo_t* cr, double cx, double bottom, double h, Color thread);
+/// A sewing button (a disc with four holes).
+void SewingButton(cairo_t* cr, double cx, double cy, double r, Color c);
+/// A wooden shelf board from x0 to x1 at y.
+void Shelf(cairo_t* cr, double x0, double x1, double y);
+/// A soft shadow ellipse on the floor.
+void FloorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
+/// A yarn ball of radius r.
+void YarnBall(cairo_t* cr, double cx, double cy, double r, Color c);
+
+} // namespace content::ui
