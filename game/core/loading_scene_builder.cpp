@@ -1,7 +1,7 @@
 // The start scene: the long-lived objects of the run (game state, game manager, scene controller, button
-// hub, sound controller, clothes loader, character controller, analytics) and the persistent canvas (the
-// small loading indicator, the confirm and error popups, the parental gate, the loading screen with its
-// spinner), and the splash the player sees for the first two seconds.
+// hub, sound controller, item picture loader, clothes loader, character controller, analytics) and the
+// persistent canvas (the small loading indicator, the confirm and error popups, the parental gate, the
+// loading screen with its spinner), and the splash the player sees for the first two seconds.
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -19,6 +19,7 @@
 #include "game/core/scene_controller.h"
 #include "game/core/scene_widgets.h"
 #include "game/core/sound_controller.h"
+#include "game/items/item_asset_manager.h"
 
 namespace game {
 namespace {
@@ -102,6 +103,7 @@ void BuildLoadingScene(eng::Scene&) {
     auto* controller = eng::GameObject::Create("SceneController", services)->AddComponent<SceneController>();
     eng::GameObject::Create("QuillButtonFlowController", services)->AddComponent<QuillButtonFlowController>();
     CreateSoundController(eng::GameObject::Create("SoundController", services));
+    eng::GameObject::Create("ItemAssetManager", services)->AddComponent<ItemAssetManager>();
     eng::GameObject::Create("AtlasRegionLoader", services)->AddComponent<AtlasRegionLoader>();
     eng::GameObject::Create("CharScripts", services)->AddComponent<CharScripts>();
     QuillAnalytics::CreateAnalyticsObjects(); // persistent at once, before the scene's roots wake

@@ -5,10 +5,15 @@
 
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_manager.h"
+#include "game/character/atlas_region_loader.h"
+#include "game/character/char_scripts.h"
 #include "game/core/flow_menu_button.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
+#include "game/core/scene_controller.h"
+#include "game/core/sound_controller.h"
+#include "game/items/item_asset_manager.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace game::testing {
@@ -21,7 +26,9 @@ constexpr float kAlphaTolerance = 1e-4f;
 
 TEST_F(SceneFlowTest, HomeShowsTwoSecondsAfterStartWithoutTheLoadingScreen) {
     LoadScene("LoadingScene");
-    ASSERT_TRUE(GameManager::instance && QuillButtonFlowController::instance && GameDataState::instance);
+    ASSERT_TRUE(GameManager::instance && QuillButtonFlowController::instance && GameDataState::instance &&
+                SceneController::instance && SoundController::instance && ItemAssetManager::instance &&
+                AtlasRegionLoader::instance && CharScripts::instance);
     Frames(115); // 1.93 s
     EXPECT_FALSE(IsLoaded("HomeScene"));
     Frames(8);
