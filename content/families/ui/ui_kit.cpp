@@ -87,8 +87,8 @@ eng::Image PanelHeader() {
         auto X = [side](double v) { return side ? 256 - v : v; };
         cairo_new_path(cr);
         cairo_move_to(cr, X(3), 28);
-        cairo_line_to(cr, X(44), 28);
-        cairo_line_to(cr, X(44), 84);
+        cairo_line_to(cr, X(36), 28);
+        cairo_line_to(cr, X(36), 84);
         cairo_line_to(cr, X(3), 84);
         cairo_line_to(cr, X(17), 56);
         cairo_close_path(cr);
@@ -97,9 +97,9 @@ eng::Image PanelHeader() {
         cairo_fill_preserve(cr);
         Outline(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, X(26), 70);
-        cairo_line_to(cr, X(44), 70);
-        cairo_line_to(cr, X(44), 84);
+        cairo_move_to(cr, X(24), 70);
+        cairo_line_to(cr, X(36), 70);
+        cairo_line_to(cr, X(36), 84);
         cairo_close_path(cr);
         SetColor(cr, pal::Shade(tail));
         cairo_fill_preserve(cr);
