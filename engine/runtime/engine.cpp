@@ -14,6 +14,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/player_loop.h"
@@ -40,6 +41,7 @@ Engine::~Engine() {
         PlayerLoop::RemoveSystem(AssetSystem::kLoopSystemName);
         AssetSystem::Shutdown(); // its textures go while the context is current
         Resources::ClearCache();
+        Font::ClearCache(); // glyph atlases are textures of this context
         AudioSystem::Close(); // after the scenes, whose sources stop their sounds
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/script_runner.h"
@@ -49,6 +50,7 @@ protected:
         eng::Tweens::KillAll();
         engine.reset();
         GameDataState::ResetClassState();
+        eng::Log::SetEnabled(true); // the home scene switches the log off for the rest of a run
     }
 
     /// Loads a scene now (replacing the others) and runs one frame so its Start calls have run.
