@@ -22,10 +22,10 @@ namespace content_tests {
 namespace {
 
 const std::vector<std::string> kIcons = {
-    "Play",   "Next",          "Back",       "Home",      "StartOver",  "Settings",    "MusicOn", "MusicOff",
-    "SoundOn", "SoundOff",     "Info",       "Share",     "Gallery",    "MiniGames",   "Accept",  "Delete",
-    "Undo",   "RotateLeft",    "RotateRight", "ZoomIn",   "ZoomOut",    "Flip",        "Layer",   "ScaleUp",
-    "ScaleDown", "ScrollForward", "ScrollBack", "Close",  "Link",       "Web",         "Store",   "Social"};
+    "Play",      "Next",          "Back",        "Home",   "StartOver", "Settings",  "MusicOn", "MusicOff",
+    "SoundOn",   "SoundOff",      "Info",        "Share",  "Gallery",   "MiniGames", "Accept",  "Delete",
+    "Undo",      "RotateLeft",    "RotateRight", "ZoomIn", "ZoomOut",   "Flip",      "Layer",   "ScaleUp",
+    "ScaleDown", "ScrollForward", "ScrollBack",  "Close",  "Link",      "Web",       "Store",   "Social"};
 
 const std::vector<std::string> kGarmentKinds = {"Boy_Shirt",  "Boy_Trouser", "Boy_Suit",    "Girl_Dress",
                                                 "Girl_Shirt", "Girl_Skirt",  "Girl_Trouser"};
@@ -110,8 +110,10 @@ TEST(UiKit, NineSlicedPiecesHoldEverythingButStraightEdgesInTheirBorders) {
         const char* path;
         int left, top, right, bottom;
     };
-    const Case cases[] = {{"UI/Panel", 64, 64, 64, 64},        {"UI/PanelHeader", 40, 0, 40, 0},
-                          {"UI/SettingsBar", 0, 64, 0, 64},    {"UI/ButtonWide", 56, 0, 56, 0},
+    const Case cases[] = {{"UI/Panel", 64, 64, 64, 64},
+                          {"UI/PanelHeader", 40, 0, 40, 0},
+                          {"UI/SettingsBar", 0, 64, 0, 64},
+                          {"UI/ButtonWide", 56, 0, 56, 0},
                           {"UI/ButtonWideCancel", 56, 0, 56, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

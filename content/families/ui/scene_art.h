@@ -23,8 +23,10 @@ inline constexpr int kBackdropWidth = 1920, kBackdropHeight = 1080;
 
 /// Scenes/Loading/Backdrop, Scenes/Home/Backdrop, Scenes/Home/Title.
 std::vector<ScenePicture> HomeScenePictures();
-/// Scenes/ChooseChar/... and Scenes/ChooseModel/...
-std::vector<ScenePicture> ChooseScenePictures();
+/// Scenes/ChooseChar/... (and, for the previews, a child standing as the choose-model scene shows it).
+std::vector<ScenePicture> ChooseCharPictures();
+/// Scenes/ChooseModel/...
+std::vector<ScenePicture> ChooseModelPictures();
 
 // ---- room pieces (scene_room.cpp) ----
 
@@ -47,8 +49,8 @@ void WoodFloor(cairo_t* cr, double top, double w, double h, Color wood);
 /// A string of triangular flags hanging from (x0, y0) to (x1, y1) with the given sag.
 void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, int colourOffset);
 /// A soft vertical light from the top, a trapezoid fading downwards.
-void LightBeam(cairo_t* cr, double topX, double topWidth, double bottomX, double bottomWidth, double top,
-               double bottom, double alpha);
+void LightBeam(cairo_t* cr, double topX, double topWidth, double bottomX, double bottomWidth, double top, double bottom,
+               double alpha);
 /// A window with a rounded top, sky, a cloud or two and curtains tied at the sides.
 void ArchWindow(cairo_t* cr, double x, double y, double w, double h, Color curtain);
 /// A roll of cloth seen from its end (a circle with a spiral), radius r.

@@ -154,8 +154,8 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
     }
 }
 
-void LightBeam(cairo_t* cr, double topX, double topWidth, double bottomX, double bottomWidth, double top,
-               double bottom, double alpha) {
+void LightBeam(cairo_t* cr, double topX, double topWidth, double bottomX, double bottomWidth, double top, double bottom,
+               double alpha) {
     cairo_new_path(cr);
     cairo_move_to(cr, topX - topWidth / 2, top);
     cairo_line_to(cr, topX + topWidth / 2, top);

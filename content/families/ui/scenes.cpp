@@ -72,8 +72,9 @@ eng::Image MockChooseModel(const std::vector<ScenePicture>& pictures) {
         const bool active = i == 0;
         const double x = bookX + 60 + i * 135, y = active ? 16 : 26;
         PaintImage(cr, TabPicture(active), x, y, 0.75);
-        PaintImage(cr, Find(pictures, std::string("Scenes/ChooseModel/Tab_") + kinds[i] + (active ? "_Active" : "_Inactive")),
-                   x + 45, y + 8, 0.6);
+        PaintImage(
+            cr, Find(pictures, std::string("Scenes/ChooseModel/Tab_") + kinds[i] + (active ? "_Active" : "_Inactive")),
+            x + 45, y + 8, 0.6);
     }
     PaintImage(cr, Find(pictures, "Scenes/ChooseModel/Book"), bookX, 90, 0.95);
     const eng::Image cell = CellPicture(false), chosen = CellPicture(true), badge = BadgePicture();
@@ -93,30 +94,46 @@ eng::Image MockChooseModel(const std::vector<ScenePicture>& pictures) {
 }
 
 void Generate(ContentWriter& out) {
-    std::vector<ScenePicture> pictures = HomeScenePictures();
-    for (ScenePicture& p : ChooseScenePictures())
+    // The cards (posing both rigs) on one core, everything else on the other.
+    std::vector<ScenePicture> pictures, others;
+    InParallel([&] { pictures = ChooseCharPictures(); },
+               [&] {
+                   others = HomeScenePictures();
+                   for (ScenePicture& p : ChooseModelPictures())
+                       others.push_back(std::move(p));
+               });
+    for (ScenePicture& p : others)
         pictures.push_back(std::move(p));
+    std::vector<std::pair<std::string, const eng::Image*>> files;
     std::vector<SheetItem> sheet;
     std::vector<const ScenePicture*> tabIcons;
     for (const ScenePicture& p : pictures) {
         if (p.previewOnly) continue;
-        out.WriteBuiltinPng(p.path + ".png", p.image);
+        files.push_back({p.path, &p.image});
         if (p.path.find("/Tab_") != std::string::npos)
             tabIcons.push_back(&p);
         else
             sheet.push_back({p.path.substr(7), p.image, {}});
     }
+    WriteBuiltinPngs(out, files);
     // The garment tabs' icons in one cell: each kind's active icon over its inactive one.
-    sheet.push_back({"ChooseModel/Tab_<Kind>_Active, _Inactive 120x120", {}, [tabIcons](cairo_t* cr, double w, double h) {
-                         const double cell = std::min(w / 7, h / 2);
-                         for (size_t i = 0; i < tabIcons.size(); ++i)
-                             PaintImage(cr, tabIcons[i]->image, double(i / 2) * cell, double(i % 2) * cell,
-                                        cell / 120);
-                     }});
-    out.WritePreview("ui_scenes", LabelledSheet("Scene art", sheet, 360, 220, 5));
-    out.WritePreview("ui_mock_home", MockHome(pictures));
-    out.WritePreview("ui_mock_choose_char", MockChooseChar(pictures));
-    out.WritePreview("ui_mock_choose_model", MockChooseModel(pictures));
+    sheet.push_back(
+        {"ChooseModel/Tab_<Kind>_Active, _Inactive 120x120", {}, [tabIcons](cairo_t* cr, double w, double h) {
+             const double cell = std::min(w / 7, h / 2);
+             for (size_t i = 0; i < tabIcons.size(); ++i)
+                 PaintImage(cr, tabIcons[i]->image, double(i / 2) * cell, double(i % 2) * cell, cell / 120);
+         }});
+    eng::Image sheetImage, home, chooseChar, chooseModel;
+    InParallel([&] { sheetImage = LabelledSheet("Scene art", sheet, 360, 220, 5); },
+               [&] {
+                   home = MockHome(pictures);
+                   chooseChar = MockChooseChar(pictures);
+                   chooseModel = MockChooseModel(pictures);
+               });
+    WriteQuickPreview(out, "ui_scenes", sheetImage);
+    WriteQuickPreview(out, "ui_mock_home", home);
+    WriteQuickPreview(out, "ui_mock_choose_char", chooseChar);
+    WriteQuickPreview(out, "ui_mock_choose_model", chooseModel);
 }
 
 TAILOR_FAMILY("ui_scenes", Generate);

@@ -252,7 +252,7 @@ eng::Image Stage() {
 
 /// A portrait card of one look: a card in the look's colours with the child drawn from its rig.
 eng::Image Card(const child_rigs::RigContent& rig, const PictureSet& pictures, const child_rigs::Look& look,
-               const char* pose) {
+                const char* pose) {
     Canvas c(400, 520);
     cairo_t* cr = c.cr();
     const double x = 14, y = 10, w = 372, h = 490, r = 44;
@@ -643,7 +643,7 @@ eng::Image GarmentIcon(const std::string& kind, bool active) {
 
 } // namespace
 
-std::vector<ScenePicture> ChooseScenePictures() {
+std::vector<ScenePicture> ChooseCharPictures() {
     std::vector<ScenePicture> out;
     out.push_back({"Scenes/ChooseChar/Backdrop", ChooseCharBackdrop()});
     out.push_back({"Scenes/ChooseChar/Stage", Stage()});
@@ -670,6 +670,11 @@ std::vector<ScenePicture> ChooseScenePictures() {
     }
     const IconSpec& swap = SceneButton("Swap");
     out.push_back({"Scenes/ChooseChar/Swap", RoundButton(200, swap.face, swap.symbol)});
+    return out;
+}
+
+std::vector<ScenePicture> ChooseModelPictures() {
+    std::vector<ScenePicture> out;
     out.push_back({"Scenes/ChooseModel/Backdrop", ChooseModelBackdrop()});
     out.push_back({"Scenes/ChooseModel/Book", Book()});
     const IconSpec& wardrobe = SceneButton("Wardrobe");

@@ -51,8 +51,8 @@ void LetterPath(cairo_t* cr, const Letter& l) {
 }
 
 /// Lays a word out letter by letter, centred on cx, each letter turned and lifted a little.
-void Word(std::vector<Letter>& out, const std::string& word, double cx, double baseline, double size,
-          double tracking, const std::vector<Color>& colours, double tilt, double bounce) {
+void Word(std::vector<Letter>& out, const std::string& word, double cx, double baseline, double size, double tracking,
+          const std::vector<Color>& colours, double tilt, double bounce) {
     const OutlineFont& font = OutlineFont::Bold();
     const auto cps = OutlineFont::CodePoints(word);
     double x = cx - font.TextWidth(word, size, tracking) / 2;
@@ -134,8 +134,8 @@ eng::Image Title() {
         cairo_fill(cr);
     });
     cairo_restore(cr);
-    for (auto [width, colour] : {std::pair{2 * (inner + band + edge), pal::Outline},
-                                 std::pair{2 * (inner + band), pal::White}}) {
+    for (auto [width, colour] :
+         {std::pair{2 * (inner + band + edge), pal::Outline}, std::pair{2 * (inner + band), pal::White}}) {
         all([&](const Letter& l) {
             cairo_new_path(cr);
             LetterPath(cr, l);
@@ -191,7 +191,8 @@ eng::Image Title() {
             cairo_fill(cr);
         }
     }
-    for (auto [x, y, r] : {std::tuple{120.0, 220.0, 18.0}, std::tuple{1110.0, 60.0, 14.0}, std::tuple{880.0, 40.0, 12.0}}) {
+    for (auto [x, y, r] :
+         {std::tuple{120.0, 220.0, 18.0}, std::tuple{1110.0, 60.0, 14.0}, std::tuple{880.0, 40.0, 12.0}}) {
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i) {
             const double a = i * kPi / 4 - kPi / 2, rr = i % 2 ? r * 0.35 : r;
@@ -377,8 +378,8 @@ void DressForm(cairo_t* cr, double cx, double floor) {
     }
     // A tomato pin cushion on the shoulder.
     const double px = cx - 84, py = top + 8;
-    for (auto [dx, dy, col] : {std::tuple{-16.0, -44.0, pal::Sky}, std::tuple{6.0, -50.0, pal::Sun},
-                               std::tuple{24.0, -36.0, pal::Pink}}) {
+    for (auto [dx, dy, col] :
+         {std::tuple{-16.0, -44.0, pal::Sky}, std::tuple{6.0, -50.0, pal::Sun}, std::tuple{24.0, -36.0, pal::Pink}}) {
         cairo_new_path(cr);
         cairo_move_to(cr, px + dx * 0.3, py - 10);
         cairo_line_to(cr, px + dx, py + dy);

@@ -460,13 +460,17 @@ eng::Image RoundButton(int size, Color face, const SymbolDraw& symbol) {
 namespace {
 
 void Generate(ContentWriter& out) {
+    std::vector<eng::Image> images;
+    for (const IconSpec& icon : Icons())
+        images.push_back(RoundButton(kIconSize, icon.face, icon.symbol));
+    std::vector<std::pair<std::string, const eng::Image*>> files;
     std::vector<SheetItem> sheet;
-    for (const IconSpec& icon : Icons()) {
-        eng::Image image = RoundButton(kIconSize, icon.face, icon.symbol);
-        out.WriteBuiltinPng("UI/Icons/" + icon.name + ".png", image);
-        sheet.push_back({icon.name, std::move(image), {}});
+    for (size_t i = 0; i < images.size(); ++i) {
+        files.push_back({"UI/Icons/" + Icons()[i].name, &images[i]});
+        sheet.push_back({Icons()[i].name, images[i], {}});
     }
-    out.WritePreview("ui_icons", LabelledSheet("UI/Icons", sheet, 180, 180, 8));
+    WriteBuiltinPngs(out, files);
+    WriteQuickPreview(out, "ui_icons", LabelledSheet("UI/Icons", sheet, 180, 180, 8));
 }
 
 TAILOR_FAMILY("ui_icons", Generate);

@@ -269,7 +269,8 @@ eng::Image White16() {
 eng::Image Spinner() {
     Canvas c(256, 256);
     cairo_t* cr = c.cr();
-    const Color colours[] = {pal::Coral, pal::Orange, pal::Sun, pal::Lime, pal::Green, pal::Teal, pal::Sky, pal::Violet};
+    const Color colours[] = {pal::Coral, pal::Orange, pal::Sun, pal::Lime,
+                             pal::Green, pal::Teal,   pal::Sky, pal::Violet};
     for (int i = 0; i < 8; ++i) {
         const double a = -kPi / 2 + i * kPi / 4, rr = 12 + i * 2.4;
         const double x = 128 + std::cos(a) * 88, y = 124 + std::sin(a) * 88;
@@ -413,15 +414,14 @@ eng::Image HandPointer() {
 
 eng::Image Badge() {
     Canvas c(96, 96);
-    PaintRoundButton(c.cr(), 48, 45, 37, pal::Green,
-                     [](cairo_t* cr) {
-                         cairo_new_path(cr);
-                         cairo_move_to(cr, -42, 2);
-                         cairo_line_to(cr, -12, 32);
-                         cairo_line_to(cr, 42, -30);
-                         cairo_set_line_width(cr, 28);
-                         cairo_stroke(cr);
-                     });
+    PaintRoundButton(c.cr(), 48, 45, 37, pal::Green, [](cairo_t* cr) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -42, 2);
+        cairo_line_to(cr, -12, 32);
+        cairo_line_to(cr, 42, -30);
+        cairo_set_line_width(cr, 28);
+        cairo_stroke(cr);
+    });
     return c.ToImage();
 }
 
@@ -452,29 +452,39 @@ struct Piece {
 };
 
 void Generate(ContentWriter& out) {
-    std::vector<Piece> pieces = {
-        {"UI/Panel", Panel(), 64, 64, 64, 64},
-        {"UI/PanelHeader", PanelHeader(), 40, 0, 40, 0},
-        {"UI/SettingsBar", SettingsBar(), 0, 64, 0, 64},
-        {"UI/ButtonWide", ButtonWide(pal::Green), 56, 0, 56, 0},
-        {"UI/ButtonWideCancel", ButtonWide(pal::Coral), 56, 0, 56, 0},
-        {"UI/CellSelected", Cell(true)},
-        {"UI/CellUnselected", Cell(false)},
-        {"UI/TabActive", Tab(true)},
-        {"UI/TabInactive", Tab(false)},
-        {"UI/Shadow", White16()},
-        {"UI/LoadingBlack", White16()},
-        {"UI/LoadingSpinner", Spinner()},
-        {"UI/LoadingIndicator", Indicator()},
-        {"UI/IrisCover", IrisCover()},
-        {"UI/HandPointer", HandPointer()},
-        {"UI/BadgeChosen", Badge()},
-    };
+    // The iris (the largest picture) on a second core while the rest are drawn.
+    eng::Image iris;
+    std::vector<Piece> pieces;
+    InParallel([&] { iris = IrisCover(); },
+               [&] {
+                   pieces = {
+                       {"UI/Panel", Panel(), 64, 64, 64, 64},
+                       {"UI/PanelHeader", PanelHeader(), 40, 0, 40, 0},
+                       {"UI/SettingsBar", SettingsBar(), 0, 64, 0, 64},
+                       {"UI/ButtonWide", ButtonWide(pal::Green), 56, 0, 56, 0},
+                       {"UI/ButtonWideCancel", ButtonWide(pal::Coral), 56, 0, 56, 0},
+                       {"UI/CellSelected", Cell(true)},
+                       {"UI/CellUnselected", Cell(false)},
+                       {"UI/TabActive", Tab(true)},
+                       {"UI/TabInactive", Tab(false)},
+                       {"UI/Shadow", White16()},
+                       {"UI/LoadingBlack", White16()},
+                       {"UI/LoadingSpinner", Spinner()},
+                       {"UI/LoadingIndicator", Indicator()},
+                       {"UI/IrisCover", {}},
+                       {"UI/HandPointer", HandPointer()},
+                       {"UI/BadgeChosen", Badge()},
+                   };
+               });
+    for (Piece& p : pieces)
+        if (std::string(p.path) == "UI/IrisCover") p.image = std::move(iris);
+    std::vector<std::pair<std::string, const eng::Image*>> files;
     std::vector<SheetItem> sheet;
     for (const Piece& p : pieces) {
-        out.WriteBuiltinPng(std::string(p.path) + ".png", p.image);
+        files.push_back({p.path, &p.image});
         sheet.push_back({std::string(p.path).substr(3), p.image, {}});
     }
+    WriteBuiltinPngs(out, files);
     auto find = [&](const char* path) -> const Piece& {
         for (const Piece& p : pieces)
             if (std::string(p.path) == path) return p;
@@ -484,23 +494,24 @@ void Generate(ContentWriter& out) {
     auto stretched = [&](const char* path, double w, double h, std::string text) {
         const Piece& p = find(path);
         eng::Image image = p.image;
-        return SheetItem{std::string(path).substr(3) + " stretched", {},
-                         [image, p, w, h, text](cairo_t* cr, double cw, double ch) {
-                             const double s = std::min({1.0, (cw - 8) / w, (ch - 8) / h});
-                             cairo_save(cr);
-                             cairo_translate(cr, (cw - w * s) / 2, (ch - h * s) / 2);
-                             cairo_scale(cr, s, s);
-                             PaintSliced(cr, image, 0, 0, w, h, p.left, p.top, p.right, p.bottom);
-                             if (!text.empty()) Label(cr, text, w / 2, h * 0.56, 40, pal::White, kLine);
-                             cairo_restore(cr);
-                         }};
+        return SheetItem{
+            std::string(path).substr(3) + " stretched", {}, [image, p, w, h, text](cairo_t* cr, double cw, double ch) {
+                const double s = std::min({1.0, (cw - 8) / w, (ch - 8) / h});
+                cairo_save(cr);
+                cairo_translate(cr, (cw - w * s) / 2, (ch - h * s) / 2);
+                cairo_scale(cr, s, s);
+                PaintSliced(cr, image, 0, 0, w, h, p.left, p.top, p.right, p.bottom);
+                if (!text.empty()) Label(cr, text, w / 2, h * 0.56, 40, pal::White, kLine);
+                cairo_restore(cr);
+            }};
     };
     sheet.push_back(stretched("UI/Panel", 720, 420, ""));
     sheet.push_back(stretched("UI/PanelHeader", 520, 96, ""));
     sheet.push_back(stretched("UI/SettingsBar", 160, 640, ""));
     sheet.push_back(stretched("UI/ButtonWide", 420, 112, "CONFIRM"));
     const eng::Image panel = find("UI/Panel").image, header = find("UI/PanelHeader").image;
-    const eng::Image ok = find("UI/ButtonWide").image, close = RoundButton(160, Icon("Close").face, Icon("Close").symbol);
+    const eng::Image ok = find("UI/ButtonWide").image,
+                     close = RoundButton(160, Icon("Close").face, Icon("Close").symbol);
     sheet.push_back({"popup from the kit", {}, [=](cairo_t* cr, double cw, double ch) {
                          const double s = std::min(cw / 900, ch / 640);
                          cairo_save(cr);
@@ -522,7 +533,7 @@ void Generate(ContentWriter& out) {
                          cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
                          cairo_fill(cr);
                      }});
-    out.WritePreview("ui_kit", LabelledSheet("UI kit", sheet, 300, 300, 6));
+    WriteQuickPreview(out, "ui_kit", LabelledSheet("UI kit", sheet, 300, 300, 6));
 }
 
 TAILOR_FAMILY("ui_kit", Generate);

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <thread>
+
+#include "content/core/content_writer.h"
+#include "engine/render/png_codec.h"
 
 #include "content/families/ui/outline_font.h"
 
@@ -27,7 +32,8 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
 
 void CircleShadow(cairo_t* cr, double cx, double cy, double r, double offset, double blur, double alpha) {
     cairo_save(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy + offset, std::max(0.0, r - blur), cx, cy + offset, r + blur);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(cx, cy + offset, std::max(0.0, r - blur), cx, cy + offset, r + blur);
     cairo_pattern_add_color_stop_rgba(g, 0, kShadow.r, kShadow.g, kShadow.b, alpha);
     cairo_pattern_add_color_stop_rgba(g, 0.5, kShadow.r, kShadow.g, kShadow.b, alpha * 0.6);
     cairo_pattern_add_color_stop_rgba(g, 1, kShadow.r, kShadow.g, kShadow.b, 0);
@@ -90,8 +96,7 @@ void ButtonFace(cairo_t* cr, double cx, double cy, double r, Color face) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, cx + r * 0.8 * std::cos(kPi * 1.53), cy - rim + r * 0.8 * std::sin(kPi * 1.53), r * 0.05, 0,
-              2 * kPi);
+    cairo_arc(cr, cx + r * 0.8 * std::cos(kPi * 1.53), cy - rim + r * 0.8 * std::sin(kPi * 1.53), r * 0.05, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -143,8 +148,7 @@ void Label(cairo_t* cr, const std::string& text, double cx, double baseline, dou
 }
 
 SurfacePtr ToSurface(const eng::Image& image) {
-    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height()),
-                 cairo_surface_destroy);
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height()), cairo_surface_destroy);
     cairo_surface_flush(s.get());
     uint8_t* data = cairo_image_surface_get_data(s.get());
     const int stride = cairo_image_surface_get_stride(s.get());
@@ -208,8 +212,8 @@ void PaintImage(cairo_t* cr, const eng::Image& image, double x, double y, double
     cairo_restore(cr);
 }
 
-void PaintSliced(cairo_t* cr, const eng::Image& image, double x, double y, double w, double h, double left,
-                 double top, double right, double bottom) {
+void PaintSliced(cairo_t* cr, const eng::Image& image, double x, double y, double w, double h, double left, double top,
+                 double right, double bottom) {
     SurfacePtr s = ToSurface(image);
     const double iw = image.width(), ih = image.height();
     const double sx[4] = {0, left, iw - right, iw}, sy[4] = {0, top, ih - bottom, ih};
@@ -229,6 +233,63 @@ void PaintSliced(cairo_t* cr, const eng::Image& image, double x, double y, doubl
             cairo_paint(cr);
             cairo_restore(cr);
         }
+}
+
+void InParallel(const std::function<void()>& a, const std::function<void()>& b) {
+    std::exception_ptr failure;
+    std::thread second([&] {
+        try {
+            b();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    try {
+        a();
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::vector<std::vector<uint8_t>> EncodePngs(const std::vector<const eng::Image*>& images) {
+    std::vector<std::vector<uint8_t>> out(images.size());
+    // Two halves of about the same number of pixels: each picture goes to the lighter half so far.
+    std::vector<size_t> halves[2];
+    size_t load[2] = {0, 0};
+    std::vector<size_t> order(images.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto pixels = [&](size_t i) { return size_t(images[i]->width()) * size_t(images[i]->height()); };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pixels(a) > pixels(b); });
+    for (size_t i : order) {
+        const int h = load[0] <= load[1] ? 0 : 1;
+        halves[h].push_back(i);
+        load[h] += pixels(i);
+    }
+    auto encode = [&](int h) {
+        for (size_t i : halves[h])
+            out[i] = eng::EncodePng(*images[i]);
+    };
+    InParallel([&] { encode(0); }, [&] { encode(1); });
+    return out;
+}
+
+void WriteBuiltinPngs(ContentWriter& out, const std::vector<std::pair<std::string, const eng::Image*>>& pictures) {
+    std::vector<const eng::Image*> images;
+    for (const auto& p : pictures)
+        images.push_back(p.second);
+    std::vector<std::vector<uint8_t>> bytes = EncodePngs(images);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        out.WriteBuiltin(pictures[i].first + ".png", bytes[i]);
+}
+
+void WriteQuickPreview(ContentWriter& out, const std::string& name, const eng::Image& image) {
+    eng::PngEncodeOptions quick;
+    quick.compressionLevel = 2;
+    out.Write("preview/" + name + ".png", eng::EncodePng(image, quick));
 }
 
 eng::Image LabelledSheet(const std::string& title, const std::vector<SheetItem>& items, int cellWidth, int cellHeight,
@@ -261,8 +322,8 @@ eng::Image LabelledSheet(const std::string& title, const std::vector<SheetItem>&
         if (item.draw) {
             item.draw(cr, cellWidth, cellHeight);
         } else if (!item.image.empty()) {
-            const double s = std::min({1.0, double(cellWidth) / item.image.width(),
-                                       double(cellHeight) / item.image.height()});
+            const double s =
+                std::min({1.0, double(cellWidth) / item.image.width(), double(cellHeight) / item.image.height()});
             PaintImage(cr, item.image, (cellWidth - item.image.width() * s) / 2,
                        (cellHeight - item.image.height() * s) / 2, s);
         }
@@ -271,7 +332,8 @@ eng::Image LabelledSheet(const std::string& title, const std::vector<SheetItem>&
         if (!item.image.empty())
             text += "  " + std::to_string(item.image.width()) + "x" + std::to_string(item.image.height());
         double size = 18;
-        while (size > 9 && font.TextWidth(text, size) > cellWidth) size -= 1;
+        while (size > 9 && font.TextWidth(text, size) > cellWidth)
+            size -= 1;
         cairo_new_path(cr);
         font.AppendText(cr, text, x + (cellWidth - font.TextWidth(text, size)) / 2, y + cellHeight + 22, size);
         SetColor(cr, palette::Outline);

@@ -14,6 +14,10 @@
 #include "content/core/palette.h"
 #include "engine/render/image.h"
 
+namespace content {
+class ContentWriter;
+}
+
 namespace content::ui {
 
 using eng::Color;
@@ -58,8 +62,19 @@ SurfacePtr ToSurface(const eng::Image& image);
 /// Draws an image with its top-left at (x, y), scaled by `scale`.
 void PaintImage(cairo_t* cr, const eng::Image& image, double x, double y, double scale = 1);
 /// Draws a nine-sliced image into the rectangle x, y, w, h (borders in pixels: left, top, right, bottom).
-void PaintSliced(cairo_t* cr, const eng::Image& image, double x, double y, double w, double h, double left,
-                 double top, double right, double bottom);
+void PaintSliced(cairo_t* cr, const eng::Image& image, double x, double y, double w, double h, double left, double top,
+                 double right, double bottom);
+
+/// Runs a and b at the same time (b on a second thread) and returns when both are done; an exception from
+/// either is thrown again here. The generator runs on two cores in CI, so the families here draw and encode
+/// in two halves.
+void InParallel(const std::function<void()>& a, const std::function<void()>& b);
+/// PNG bytes of each picture (the encoder's defaults), encoded in two halves in parallel.
+std::vector<std::vector<uint8_t>> EncodePngs(const std::vector<const eng::Image*>& images);
+/// Writes pictures under builtin/ (paths without ".png"), encoded in parallel.
+void WriteBuiltinPngs(ContentWriter& out, const std::vector<std::pair<std::string, const eng::Image*>>& pictures);
+/// Writes a preview sheet quickly compressed (it is for people, not shipped).
+void WriteQuickPreview(ContentWriter& out, const std::string& name, const eng::Image& image);
 
 /// One entry of a preview sheet: a picture (or a drawing of its own) and its caption.
 struct SheetItem {
