@@ -56,8 +56,8 @@ struct World {
         game::GameDataState::instance->SelectedCharacterIndex = 0;
         game::CharScripts::instance->CreateCharacter();
         // Load both shirt samples and a trouser sample once; the remembered trousers come back under the shirts.
-        ok = loader->skeleton() && loader->ChangeClothes_Boy_Shirt_Sample(1) && loader->ChangeClothes_Boy_Shirt_Sample(2) &&
-             loader->ChangeClothes_Boy_Trouser_Sample(3);
+        ok = loader->skeleton() && loader->ChangeClothes_Boy_Shirt_Sample(1) &&
+             loader->ChangeClothes_Boy_Shirt_Sample(2) && loader->ChangeClothes_Boy_Trouser_Sample(3);
         engine->Step();
     }
     ~World() {
@@ -75,14 +75,16 @@ void FullGarmentChange(benchmark::State& state) {
     World& w = TheWorld();
     if (!w.ok) return state.SkipWithError("no engine, content or rig");
     int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(w.loader->ChangeClothes_Boy_Shirt_Sample(1 + (i++ & 1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.loader->ChangeClothes_Boy_Shirt_Sample(1 + (i++ & 1)));
 }
 BENCHMARK(FullGarmentChange)->Unit(benchmark::kMicrosecond);
 
 void ReapplyRememberedHalf(benchmark::State& state) {
     World& w = TheWorld();
     if (!w.ok) return state.SkipWithError("no engine, content or rig");
-    for (auto _ : state) w.loader->ChangeCacheClothes_Boy_Pant();
+    for (auto _ : state)
+        w.loader->ChangeCacheClothes_Boy_Pant();
 }
 BENCHMARK(ReapplyRememberedHalf)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +92,8 @@ void SetCivil(benchmark::State& state) {
     World& w = TheWorld();
     if (!w.ok) return state.SkipWithError("no engine, content or rig");
     bool tucked = false;
-    for (auto _ : state) w.loader->SetCivil(tucked = !tucked);
+    for (auto _ : state)
+        w.loader->SetCivil(tucked = !tucked);
 }
 BENCHMARK(SetCivil)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,8 @@ constexpr const char* kRightSleeveSlot = "clothes/R_arm";
 struct KindSlots {
     bool boy = false;
     /// Shirts are tops, trousers and skirts bottoms; suits and dresses neither (they leave the cache alone).
-    bool top = false, bottom = false;
+    bool top = false;
+    bool bottom = false;
     std::array<const char*, 2> bodySlots{};
     bool sleeves = false;
     AtlasRegionLoader::Prefixes custom{};
@@ -37,31 +38,53 @@ struct KindSlots {
 
 // In ClothesType order. A dress sample uses the suit's names.
 const KindSlots kKinds[7] = {
-    {true, true, false, {"shirt", "shirt2"}, true,
-     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
-     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
-     {"shirt", "L_arm", "R_arm"}, "SampleClothes/Boy_Shirt/Boy_Shirt"},
-    {true, false, true, {"pant", nullptr}, false,
-     {"clothes/pant", "", ""}, {"clothes/macdinh/pant", "", ""},
-     {"pant", "pant", "pant"}, "SampleClothes/Boy_Trouser/Boy_Trouser"},
-    {true, false, false, {"clothes/suit", nullptr}, true,
-     {"clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit"},
-     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
-     {"suit", "L_arm_suit", "R_arm_suit"}, "SampleClothes/Boy_Suit/Boy_Suit"},
-    {false, false, false, {"dress", nullptr}, true,
-     {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
-     {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
-     {"dress", "dress_L_arm", "dress_R_arm"}, "SampleClothes/Girl_Dress/Girl_Dress"},
-    {false, false, true, {"pant", nullptr}, false,
-     {"clothes/pant", "", ""}, {"clothes/macdinh/pant", "", ""},
-     {"pant", "pant", "pant"}, "SampleClothes/Girl_Trouser/Girl_Trouser"},
-    {false, true, false, {"shirt", "shirt2"}, true,
-     {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
-     {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
-     {"shirt", "L_arm", "R_arm"}, "SampleClothes/Girl_Shirt/Girl_Shirt"},
-    {false, false, true, {"skirt", nullptr}, false,
-     {"clothes/skirt", "", ""}, {"clothes/macdinh/skirt", "", ""},
-     {"skirt", "skirt", "skirt"}, "SampleClothes/Girl_Skirt/Girl_Skirt"},
+    {.boy = true,
+     .top = true,
+     .bodySlots = {"shirt", "shirt2"},
+     .sleeves = true,
+     .custom = {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+     .sample = {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
+     .textureNames = {"shirt", "L_arm", "R_arm"},
+     .samplePath = "SampleClothes/Boy_Shirt/Boy_Shirt"},
+    {.boy = true,
+     .bottom = true,
+     .bodySlots = {"pant", nullptr},
+     .custom = {"clothes/pant", "", ""},
+     .sample = {"clothes/macdinh/pant", "", ""},
+     .textureNames = {"pant", "pant", "pant"},
+     .samplePath = "SampleClothes/Boy_Trouser/Boy_Trouser"},
+    {.boy = true,
+     .bodySlots = {"clothes/suit", nullptr},
+     .sleeves = true,
+     .custom = {"clothes/suit", "clothes/L_arm_suit", "clothes/R_arm_suit"},
+     .sample = {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
+     .textureNames = {"suit", "L_arm_suit", "R_arm_suit"},
+     .samplePath = "SampleClothes/Boy_Suit/Boy_Suit"},
+    {.bodySlots = {"dress", nullptr},
+     .sleeves = true,
+     .custom = {"clothes/dress", "clothes/dress_L_arm", "clothes/dress_R_arm"},
+     .sample = {"clothes/macdinh/suit", "clothes/macdinh/L_arm_suit", "clothes/macdinh/R_arm_suit"},
+     .textureNames = {"dress", "dress_L_arm", "dress_R_arm"},
+     .samplePath = "SampleClothes/Girl_Dress/Girl_Dress"},
+    {.bottom = true,
+     .bodySlots = {"pant", nullptr},
+     .custom = {"clothes/pant", "", ""},
+     .sample = {"clothes/macdinh/pant", "", ""},
+     .textureNames = {"pant", "pant", "pant"},
+     .samplePath = "SampleClothes/Girl_Trouser/Girl_Trouser"},
+    {.top = true,
+     .bodySlots = {"shirt", "shirt2"},
+     .sleeves = true,
+     .custom = {"clothes/shirt", "clothes/L_arm", "clothes/R_arm"},
+     .sample = {"clothes/macdinh/shirt", "clothes/macdinh/L_arm", "clothes/macdinh/R_arm"},
+     .textureNames = {"shirt", "L_arm", "R_arm"},
+     .samplePath = "SampleClothes/Girl_Shirt/Girl_Shirt"},
+    {.bottom = true,
+     .bodySlots = {"skirt", nullptr},
+     .custom = {"clothes/skirt", "", ""},
+     .sample = {"clothes/macdinh/skirt", "", ""},
+     .textureNames = {"skirt", "skirt", "skirt"},
+     .samplePath = "SampleClothes/Girl_Skirt/Girl_Skirt"},
 };
 
 const KindSlots& SlotsOf(ClothesType kind) {
@@ -74,7 +97,8 @@ bool IsSkirtType(ResourceItemType type) {
 }
 
 void RemoveAll(std::string& text, std::string_view part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 std::string Numbered(std::string_view prefix, int n) {
@@ -96,7 +120,8 @@ void AtlasRegionLoader::Awake() {
 
 void AtlasRegionLoader::OnDestroy() {
     if (instance == this)
-        for (auto& [kind, object] : atlasHolderDict) ReleaseTemplate(object);
+        for (auto& [kind, object] : atlasHolderDict)
+            ReleaseTemplate(object);
     atlasHolderDict.clear();
     PersistentSingleton::OnDestroy();
 }
@@ -230,7 +255,8 @@ void AtlasRegionLoader::RepointSlot(eng::Slot& slot, const eng::Atlas& atlas, st
 void AtlasRegionLoader::HideSlots(std::initializer_list<const char*> slots) {
     eng::Skeleton* s = skeleton();
     if (!s) return;
-    for (const char* slot : slots) s->SetAttachment(slot, kNothing);
+    for (const char* slot : slots)
+        s->SetAttachment(slot, kNothing);
 }
 
 void AtlasRegionLoader::Hide_Boy_Suit() {
@@ -291,7 +317,8 @@ AtlasRegionLoader::Holder AtlasRegionLoader::HolderOf(ResourceItemType kind) con
 
 void AtlasRegionLoader::ReleaseTemplate(const TemplateObject& object) {
     if (!eng::AssetSystem::IsConfigured()) return;
-    for (const std::string& address : object.addresses) eng::AssetSystem::Release(address);
+    for (const std::string& address : object.addresses)
+        eng::AssetSystem::Release(address);
 }
 
 eng::Routine AtlasRegionLoader::LoadSkeletonAtlasHolder(ResourceItemType kind, int catalogueIndex,
@@ -320,7 +347,8 @@ eng::Routine AtlasRegionLoader::LoadSkeletonAtlasHolder(ResourceItemType kind, i
             std::unordered_map<std::string, std::shared_ptr<eng::AssetOperation>> files;
             for (const std::string& path : SkeletonAtlasAssetHolder::FilePaths(*holderFile))
                 files[path] = eng::AssetSystem::LoadAsync(path);
-            for (auto& [path, op] : files) co_await op;
+            for (auto& [path, op] : files)
+                co_await op;
             if (!self) co_return;
             for (auto& [path, op] : files)
                 if (op->succeeded()) object.addresses.push_back(path);
@@ -526,18 +554,28 @@ void AtlasRegionLoader::PutBackOtherHalf(ClothesType changed) {
         else
             ShowClothesDefault_Girl_Shirt();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void AtlasRegionLoader::PutDefaultOtherHalf(ClothesType changed) {
     switch (changed) {
-    case ClothesType::Boy_Shirt: ShowClothesDefault_Boy_Trouser(); break;
-    case ClothesType::Boy_Trouser: ShowClothesDefault_Boy_Shirt(); break;
-    case ClothesType::Girl_Shirt: DefaultBottomOfGirl(); break;
+    case ClothesType::Boy_Shirt:
+        ShowClothesDefault_Boy_Trouser();
+        break;
+    case ClothesType::Boy_Trouser:
+        ShowClothesDefault_Boy_Shirt();
+        break;
+    case ClothesType::Girl_Shirt:
+        DefaultBottomOfGirl();
+        break;
     case ClothesType::Girl_Trouser:
-    case ClothesType::Girl_Skirt: ShowClothesDefault_Girl_Shirt(); break;
-    default: break;
+    case ClothesType::Girl_Skirt:
+        ShowClothesDefault_Girl_Shirt();
+        break;
+    default:
+        break;
     }
 }
 

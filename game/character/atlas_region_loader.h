@@ -140,18 +140,16 @@ public:
                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
     eng::Routine ChangeClothes_Boy_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
-    eng::Routine ChangeClothes_Boy_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData,
-                                                 ItemAction ScriptAction, bool ShowLoadingPanel,
-                                                 eng::Ref<eng::Button> btnNext);
+    eng::Routine ChangeClothes_Boy_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
+                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
     eng::Routine ChangeClothes_Girl_Dress_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
     eng::Routine ChangeClothes_Girl_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
     eng::Routine ChangeClothes_Girl_Skirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
-    eng::Routine ChangeClothes_Girl_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData,
-                                                  ItemAction ScriptAction, bool ShowLoadingPanel,
-                                                  eng::Ref<eng::Button> btnNext);
+    eng::Routine ChangeClothes_Girl_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
+                                                  bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
 
     /// Sample `index` (from 0) of the kind, at once. False when the sample is not among the built-in
     /// resources (the garments of that sex have then been taken off and atlasHolder is none).
@@ -162,9 +160,7 @@ public:
     bool ChangeClothes_Girl_Dress_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Dress, index); }
     bool ChangeClothes_Girl_Shirt_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Shirt, index); }
     bool ChangeClothes_Girl_Skirt_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Skirt, index); }
-    bool ChangeClothes_Girl_Trouser_Sample(int index) {
-        return ChangeClothes_Sample(ClothesType::Girl_Trouser, index);
-    }
+    bool ChangeClothes_Girl_Trouser_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Trouser, index); }
 
     /// The look's whole default outfit, then the tuck state and proportions.
     void SetDefaultClothes_Boy();
@@ -269,8 +265,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Half { Top, Bottom };
-
     /// Takes off what a change of the kind replaces (the bow for a girl's dress or shirt, then every garment
     /// group of the kind's sex).
     void TakeOffFor(ClothesType kind);

@@ -104,8 +104,8 @@ void AtlasRegionLoader::SetCivil(bool IsCivil) {
             if (holder && holder->atlasMainAsset)
                 RepointSlot(*s->FindSlot(used), *holder->atlasMainAsset, name);
             else
-                eng::Log::Warning("clothes: no template of %s for the shirt in %s", ResourceItemTypeName(cacheTopType).data(),
-                                  used);
+                eng::Log::Warning("clothes: no template of %s for the shirt in %s",
+                                  ResourceItemTypeName(cacheTopType).data(), used);
         }
     } else if (cacheTopType == ResourceItemType::Boy_Shirt_Default ||
                cacheTopType == ResourceItemType::Girl_Shirt_Default) {
@@ -123,7 +123,9 @@ void AtlasRegionLoader::AutoSetScale() {
             ParseValue(fields[4], right))
             fromEntry = true;
         else
-            eng::Log::Warning("clothes: proportion entry %s is not five fields of numbers and flags; using the defaults", it->first.c_str());
+            eng::Log::Warning(
+                "clothes: proportion entry %s is not five fields of numbers and flags; using the defaults",
+                it->first.c_str());
     }
     if (!fromEntry) {
         shirt = 1;
@@ -151,7 +153,8 @@ void AtlasRegionLoader::SetBoneScaleRatio(float ScaleRatio, bool IsForce, ScaleB
             if (eng::Bone* leg = BoneName == ScaleBoneEnum::LeftPantBone ? leftPantBone() : rightPantBone())
                 leg->y = ScaleRatio;
         break;
-    default: break;
+    default:
+        break;
     }
     if (!ForceFromCustomPopup && !OnScaleAction.Empty()) OnScaleAction.Invoke(ScaleRatio, BoneName);
 }

@@ -29,8 +29,8 @@ void CharScripts::Awake() {
 }
 
 void CharScripts::Start() {
-    sceneLoadedToken_ =
-        eng::SceneManager::sceneLoaded.Subscribe(this, [this](eng::Scene& scene, eng::LoadSceneMode) { OnSceneLoaded(scene); });
+    sceneLoadedToken_ = eng::SceneManager::sceneLoaded.Subscribe(
+        this, [this](eng::Scene& scene, eng::LoadSceneMode) { OnSceneLoaded(scene); });
 }
 
 void CharScripts::OnDestroy() {

@@ -17,7 +17,8 @@ DataScaleCivil DataScaleCivil::FromJson(const nlohmann::json& file, const std::s
         eng::Log::Error("%s: not a tuck and proportion table", label.c_str());
         return out;
     }
-    if (auto v = file.find("formatVersion"); v != file.end() && v->is_number_integer() && v->get<int>() > kFormatVersion)
+    if (auto v = file.find("formatVersion");
+        v != file.end() && v->is_number_integer() && v->get<int>() > kFormatVersion)
         eng::Log::Warning("%s: format version %d is newer than this build's %d", label.c_str(), v->get<int>(),
                           kFormatVersion);
     size_t skipped = 0;

@@ -95,7 +95,8 @@ std::shared_ptr<SkeletonAtlasAssetHolder> SkeletonAtlasAssetHolder::Build(const 
     if (auto it = holder.find("name"); it != holder.end() && it->is_string()) out->name = it->get<std::string>();
     if (auto it = holder.find("itemType"); it != holder.end() && it->is_string())
         out->itemType = ResourceItemTypeFromName(it->get<std::string>()).value_or(ResourceItemType::None);
-    if (auto it = holder.find("itemIndex"); it != holder.end() && it->is_number_integer()) out->itemIndex = it->get<int>();
+    if (auto it = holder.find("itemIndex"); it != holder.end() && it->is_number_integer())
+        out->itemIndex = it->get<int>();
     if (auto it = holder.find("garmentNumber"); it != holder.end() && it->is_number_integer())
         out->garmentNumber = it->get<int>();
 
@@ -108,7 +109,8 @@ std::shared_ptr<SkeletonAtlasAssetHolder> SkeletonAtlasAssetHolder::Build(const 
         auto atlasPath = PathField(holder, p.atlas), materialPath = PathField(holder, p.material),
              texturePath = PathField(holder, p.texture);
         if (!atlasPath || !materialPath || !texturePath)
-            return fail(std::string("a path of ") + p.atlas + " and its material and texture is not a safe relative path");
+            return fail(std::string("a path of ") + p.atlas +
+                        " and its material and texture is not a safe relative path");
         if (atlasPath->empty()) {
             if (i == 0) return fail("no body atlas");
             continue; // no sleeve on that side

@@ -31,28 +31,52 @@ TEST_F(ClothesLoaderTest, ModelAndSampleGarmentsPointTheirSlotsAtTheirRegions) {
     const auto boy = CharacterType::babyBoy, girl = CharacterType::babyGirl;
     const Case cases[] = {
         // Garment index 0 uses the attachments numbered 1.
-        {boy, false, RT::Boy_Shirt, 0,
-         {{"SHIRT", "clothes/shirt1", "shirt1"}, {"clothes/L_arm", "clothes/L_arm1", "L_arm1"},
-          {"clothes/R_arm", "clothes/R_arm1", "R_arm1"}, {"pant", "pant0", ""}}},
+        {boy,
+         false,
+         RT::Boy_Shirt,
+         0,
+         {{"SHIRT", "clothes/shirt1", "shirt1"},
+          {"clothes/L_arm", "clothes/L_arm1", "L_arm1"},
+          {"clothes/R_arm", "clothes/R_arm1", "R_arm1"},
+          {"pant", "pant0", ""}}},
         {boy, false, RT::Boy_Trouser, 0, {{"pant", "clothes/pant1", "pant1"}, {"SHIRT", "shirt0", ""}}},
-        {boy, false, RT::Boy_Suit, 1,
-         {{"clothes/suit", "clothes/suit2", "suit2"}, {"clothes/L_arm", "clothes/L_arm_suit2", "L_arm_suit2"},
-          {"clothes/R_arm", "clothes/R_arm_suit2", "R_arm_suit2"}, {"pant", "clothes/nothing", ""},
-          {"shirt", "clothes/nothing", ""}, {"shirt2", "clothes/nothing", ""}}},
-        {girl, false, RT::Girl_Dress, 0,
-         {{"dress", "clothes/dress1", "dress1"}, {"clothes/L_arm", "clothes/dress_L_arm1", "dress_L_arm1"},
-          {"clothes/R_arm", "clothes/dress_R_arm1", "dress_R_arm1"}, {"skirt", "clothes/nothing", ""}}},
+        {boy,
+         false,
+         RT::Boy_Suit,
+         1,
+         {{"clothes/suit", "clothes/suit2", "suit2"},
+          {"clothes/L_arm", "clothes/L_arm_suit2", "L_arm_suit2"},
+          {"clothes/R_arm", "clothes/R_arm_suit2", "R_arm_suit2"},
+          {"pant", "clothes/nothing", ""},
+          {"shirt", "clothes/nothing", ""},
+          {"shirt2", "clothes/nothing", ""}}},
+        {girl,
+         false,
+         RT::Girl_Dress,
+         0,
+         {{"dress", "clothes/dress1", "dress1"},
+          {"clothes/L_arm", "clothes/dress_L_arm1", "dress_L_arm1"},
+          {"clothes/R_arm", "clothes/dress_R_arm1", "dress_R_arm1"},
+          {"skirt", "clothes/nothing", ""}}},
         {girl, false, RT::Girl_Skirt, 2, {{"skirt", "clothes/skirt3", "skirt3"}, {"pant", "clothes/nothing", ""}}},
         {girl, false, RT::Girl_Trouser, 1, {{"pant", "clothes/pant2", "pant2"}, {"skirt", "clothes/nothing", ""}}},
         // Sample index 0 uses clothes/macdinh/..1, whose region drops "clothes/" and "macdinh/".
-        {boy, true, RT::Boy_Shirt, 0,
-         {{"SHIRT", "clothes/macdinh/shirt1", "shirt1"}, {"clothes/L_arm", "clothes/macdinh/L_arm1", "L_arm1"},
+        {boy,
+         true,
+         RT::Boy_Shirt,
+         0,
+         {{"SHIRT", "clothes/macdinh/shirt1", "shirt1"},
+          {"clothes/L_arm", "clothes/macdinh/L_arm1", "L_arm1"},
           {"clothes/R_arm", "clothes/macdinh/R_arm1", "R_arm1"}}},
         {boy, true, RT::Boy_Trouser, 4, {{"pant", "clothes/macdinh/pant5", "pant5"}}},
         {boy, true, RT::Boy_Suit, 0, {{"clothes/suit", "clothes/macdinh/suit1", "suit1"}}},
         // A dress sample takes the suit's names, in the dress slot.
-        {girl, true, RT::Girl_Dress, 0,
-         {{"dress", "clothes/macdinh/suit1", "suit1"}, {"clothes/L_arm", "clothes/macdinh/L_arm_suit1", "L_arm_suit1"},
+        {girl,
+         true,
+         RT::Girl_Dress,
+         0,
+         {{"dress", "clothes/macdinh/suit1", "suit1"},
+          {"clothes/L_arm", "clothes/macdinh/L_arm_suit1", "L_arm_suit1"},
           {"clothes/R_arm", "clothes/macdinh/R_arm_suit1", "R_arm_suit1"}}},
         {girl, true, RT::Girl_Shirt, 1, {{"SHIRT", "clothes/macdinh/shirt2", "shirt2"}}},
         {girl, true, RT::Girl_Skirt, 3, {{"skirt", "clothes/macdinh/skirt4", "skirt4"}}},
@@ -84,7 +108,7 @@ TEST_F(ClothesLoaderTest, ModelAndSampleGarmentsPointTheirSlotsAtTheirRegions) {
             EXPECT_EQ(RegionOf(slot), e.region) << slot;
             // The copy samples the holder's piece through the holder's material.
             const bool left = slot == "clothes/L_arm", right = slot == "clothes/R_arm";
-            const auto& texture = left ? loader->atlasHolder->leftHandTexture
+            const auto& texture = left    ? loader->atlasHolder->leftHandTexture
                                   : right ? loader->atlasHolder->rightHandTexture
                                           : loader->atlasHolder->bodyTexture;
             EXPECT_EQ(TextureOf(slot), texture.get()) << slot;
@@ -136,8 +160,8 @@ TEST_F(ClothesLoaderTest, OnlyTheThirdGirlsDefaultShirtWearsTheBow) {
     EXPECT_EQ(Shows("bow0"), "bow0");
 
     // Nobody else's bow slot is touched by any change.
-    for (auto [child, look] : {std::pair{CharacterType::babyGirl, 0}, {CharacterType::babyGirl, 1},
-                               {CharacterType::babyBoy, 2}}) {
+    for (auto [child, look] :
+         {std::pair{CharacterType::babyGirl, 0}, {CharacterType::babyGirl, 1}, {CharacterType::babyBoy, 2}}) {
         MakeChild(child, look);
         const eng::Attachment* before = SlotNamed("bow0").attachment().get();
         if (child == CharacterType::babyGirl) {
@@ -172,27 +196,36 @@ void RunSteps(ClothesLoaderTest& t, const std::vector<Step>& steps) {
 
 TEST_F(ClothesLoaderTest, TheOtherHalfIsTheRememberedOneOrTheDefault) {
     MakeChild(CharacterType::babyBoy, 0);
-    RunSteps(*this, {
-        {"trousers sample", [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(2); },
-         {{"pant", "clothes/macdinh/pant3", ""}, {"SHIRT", "shirt0", ""}}},
-        {"shirt sample keeps the trousers", [](auto& t) { t.loader->ChangeClothes_Boy_Shirt_Sample(1); },
-         {{"pant", "clothes/macdinh/pant3", ""}, {"SHIRT", "clothes/macdinh/shirt2", ""}}},
-        {"a suit in between", [](auto& t) { t.loader->ChangeClothes_Boy_Suit_Sample(0); },
-         {{"clothes/suit", "clothes/macdinh/suit1", ""}, {"pant", "clothes/nothing", ""},
-          {"shirt", "clothes/nothing", ""}, {"shirt2", "clothes/nothing", ""}}},
-        {"the next shirt brings back the trousers from before the suit",
-         [](auto& t) { t.loader->ChangeClothes_Boy_Shirt_Sample(3); },
-         {{"pant", "clothes/macdinh/pant3", ""}, {"SHIRT", "clothes/macdinh/shirt4", ""},
-          {"clothes/suit", "clothes/nothing", ""}}},
-        {"trousers bring back the shirt", [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(5); },
-         {{"pant", "clothes/macdinh/pant6", ""}, {"SHIRT", "clothes/macdinh/shirt4", ""}}},
-        {"a model shirt always brings the default trousers", [](auto& t) { t.Model(RT::Boy_Shirt, 2); },
-         {{"pant", "pant0", ""}, {"SHIRT", "clothes/shirt3", ""}}},
-        // The model shirt is remembered without a holder: it cannot be re-applied, so the default goes on.
-        {"trousers after a model shirt put the default shirt on",
-         [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(0); },
-         {{"pant", "clothes/macdinh/pant1", ""}, {"SHIRT", "shirt0", ""}}},
-    });
+    RunSteps(*this,
+             {
+                 {"trousers sample",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(2); },
+                  {{"pant", "clothes/macdinh/pant3", ""}, {"SHIRT", "shirt0", ""}}},
+                 {"shirt sample keeps the trousers",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Shirt_Sample(1); },
+                  {{"pant", "clothes/macdinh/pant3", ""}, {"SHIRT", "clothes/macdinh/shirt2", ""}}},
+                 {"a suit in between",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Suit_Sample(0); },
+                  {{"clothes/suit", "clothes/macdinh/suit1", ""},
+                   {"pant", "clothes/nothing", ""},
+                   {"shirt", "clothes/nothing", ""},
+                   {"shirt2", "clothes/nothing", ""}}},
+                 {"the next shirt brings back the trousers from before the suit",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Shirt_Sample(3); },
+                  {{"pant", "clothes/macdinh/pant3", ""},
+                   {"SHIRT", "clothes/macdinh/shirt4", ""},
+                   {"clothes/suit", "clothes/nothing", ""}}},
+                 {"trousers bring back the shirt",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(5); },
+                  {{"pant", "clothes/macdinh/pant6", ""}, {"SHIRT", "clothes/macdinh/shirt4", ""}}},
+                 {"a model shirt always brings the default trousers",
+                  [](auto& t) { t.Model(RT::Boy_Shirt, 2); },
+                  {{"pant", "pant0", ""}, {"SHIRT", "clothes/shirt3", ""}}},
+                 // The model shirt is remembered without a holder: it cannot be re-applied, so the default goes on.
+                 {"trousers after a model shirt put the default shirt on",
+                  [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(0); },
+                  {{"pant", "clothes/macdinh/pant1", ""}, {"SHIRT", "shirt0", ""}}},
+             });
     EXPECT_EQ(loader->cacheTopType, RT::Boy_Shirt_Default);
     EXPECT_EQ(loader->cacheShirtIndex, -1);
 
@@ -200,19 +233,25 @@ TEST_F(ClothesLoaderTest, TheOtherHalfIsTheRememberedOneOrTheDefault) {
     // default bottom of that look again (trousers for the first girl, the skirt for the others).
     MakeChild(CharacterType::babyGirl, 1);
     RunSteps(*this, {
-        {"default bottom under a shirt sample", [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(0); },
-         {{"skirt", "skirt0", ""}, {"pant", "clothes/nothing", ""}}},
-        {"skirt sample", [](auto& t) { t.loader->ChangeClothes_Girl_Skirt_Sample(4); },
-         {{"skirt", "clothes/macdinh/skirt5", ""}, {"SHIRT", "clothes/macdinh/shirt1", ""}}},
-        {"a dress in between", [](auto& t) { t.loader->ChangeClothes_Girl_Dress_Sample(1); },
-         {{"skirt", "clothes/nothing", ""}, {"dress", "clothes/macdinh/suit2", ""}}},
-        {"the skirt sample comes back", [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(2); },
-         {{"skirt", "clothes/macdinh/skirt5", ""}, {"dress", "clothes/nothing", ""}}},
-        {"trousers sample", [](auto& t) { t.loader->ChangeClothes_Girl_Trouser_Sample(1); },
-         {{"pant", "clothes/macdinh/pant2", ""}, {"skirt", "clothes/nothing", ""}}},
-        {"the trousers come back as trousers", [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(3); },
-         {{"pant", "clothes/macdinh/pant2", ""}, {"skirt", "clothes/nothing", ""}}},
-    });
+                        {"default bottom under a shirt sample",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(0); },
+                         {{"skirt", "skirt0", ""}, {"pant", "clothes/nothing", ""}}},
+                        {"skirt sample",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Skirt_Sample(4); },
+                         {{"skirt", "clothes/macdinh/skirt5", ""}, {"SHIRT", "clothes/macdinh/shirt1", ""}}},
+                        {"a dress in between",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Dress_Sample(1); },
+                         {{"skirt", "clothes/nothing", ""}, {"dress", "clothes/macdinh/suit2", ""}}},
+                        {"the skirt sample comes back",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(2); },
+                         {{"skirt", "clothes/macdinh/skirt5", ""}, {"dress", "clothes/nothing", ""}}},
+                        {"trousers sample",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Trouser_Sample(1); },
+                         {{"pant", "clothes/macdinh/pant2", ""}, {"skirt", "clothes/nothing", ""}}},
+                        {"the trousers come back as trousers",
+                         [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(3); },
+                         {{"pant", "clothes/macdinh/pant2", ""}, {"skirt", "clothes/nothing", ""}}},
+                    });
     MakeChild(CharacterType::babyGirl, 0);
     RunSteps(*this, {{"the first girl's default bottom is her jeans",
                       [](auto& t) { t.loader->ChangeClothes_Girl_Shirt_Sample(0); },
@@ -298,11 +337,10 @@ TEST_F(ClothesLoaderTest, TheLoadingIndicatorShowsOnlyWhileATemplateDownloads) {
         bool seen = false;
         eng::RoutineHandle h = chars->StartRoutine(
             loader->ChangeClothes_Girl_Shirt_Model(Item(RT::Girl_Shirt, c.index), nullptr, false, nullptr));
-        for (int i = 0; i < 3000 && eng::RoutineRunner::Main().IsRunning(h); ++i) {
-            Frames(1);
+        FramesUntil([&] {
             seen |= shown->activeSelf();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+            return !eng::RoutineRunner::Main().IsRunning(h);
+        });
         EXPECT_EQ(seen, c.download);
         EXPECT_FALSE(shown->activeSelf());
         EXPECT_EQ(Shows(UsedShirtSlot()), "clothes/shirt" + std::to_string(c.index + 1));
@@ -327,15 +365,21 @@ TEST_F(ClothesLoaderTest, SamplesAndTemplatesThatAreNotThereLeaveAClearState) {
 
 TEST_F(ClothesLoaderTest, DamagedHolderFilesGiveNoHolder) {
     using nlohmann::json;
-    const json good = {{"atlasMainAsset", "A/Body_0_Atlas.atlas"}, {"bodyMaterial", "A/Body_0_Material.json"},
-                       {"bodyTexture", "A/TextureFile/Body_0.png"}, {"atlasLeftHandAsset", nullptr},
-                       {"leftHandMaterial", nullptr}, {"leftHandTexture", nullptr}};
+    const json good = {{"atlasMainAsset", "A/Body_0_Atlas.atlas"},
+                       {"bodyMaterial", "A/Body_0_Material.json"},
+                       {"bodyTexture", "A/TextureFile/Body_0.png"},
+                       {"atlasLeftHandAsset", nullptr},
+                       {"leftHandMaterial", nullptr},
+                       {"leftHandTexture", nullptr}};
     struct Case {
         const char* what;
         std::function<void(json&)> damage;
     };
     const Case cases[] = {
-        {"not an object", [](json& h) { h = json::array({1, 2}); }},
+        {"not an object",
+         [](json& h) {
+             h = json::array({1, 2});
+         }},
         {"no body atlas", [](json& h) { h["atlasMainAsset"] = nullptr; }},
         {"a path leaving its folder", [](json& h) { h["bodyTexture"] = "../../secret.png"; }},
         {"a path that is not text", [](json& h) { h["bodyMaterial"] = 12; }},

@@ -25,7 +25,8 @@ class CharScriptsTest : public CharacterTest {
 public:
     void SetUp() override {
         CharacterTest::SetUp();
-        for (const char* name : kScenes) eng::SceneManager::Register(name, [](eng::Scene&) {});
+        for (const char* name : kScenes)
+            eng::SceneManager::Register(name, [](eng::Scene&) {});
     }
     eng::GameObject* ModelObject() { return chars->currentCharacter.get(); }
     std::string Playing() {
@@ -43,9 +44,12 @@ TEST_F(CharScriptsTest, EachChildAndLookGetsItsSkinAndStartsInvisibleInItsOwnClo
         const char* bottom;
     };
     const Case cases[] = {
-        {CharacterType::babyGirl, 0, "girl1", "pant", "pant0"},  {CharacterType::babyGirl, 1, "girl2", "skirt", "skirt0"},
-        {CharacterType::babyGirl, 2, "girl3", "skirt", "skirt0"}, {CharacterType::babyBoy, 0, "boy1", "pant", "pant0"},
-        {CharacterType::babyBoy, 1, "boy2", "pant", "pant0"},     {CharacterType::babyBoy, 2, "boy3", "pant", "pant0"},
+        {CharacterType::babyGirl, 0, "girl1", "pant", "pant0"},
+        {CharacterType::babyGirl, 1, "girl2", "skirt", "skirt0"},
+        {CharacterType::babyGirl, 2, "girl3", "skirt", "skirt0"},
+        {CharacterType::babyBoy, 0, "boy1", "pant", "pant0"},
+        {CharacterType::babyBoy, 1, "boy2", "pant", "pant0"},
+        {CharacterType::babyBoy, 2, "boy3", "pant", "pant0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
@@ -165,7 +169,8 @@ TEST_F(CharScriptsTest, TheChangeOfClothesPoseIsOneOfTheNine) {
         EXPECT_FALSE(chars->GetSkeletonAnimation()->state()->GetCurrent(0)->loop);
     }
     std::set<std::string> nine;
-    for (int n = 1; n <= 9; ++n) nine.insert("chup_anh/" + std::to_string(n));
+    for (int n = 1; n <= 9; ++n)
+        nine.insert("chup_anh/" + std::to_string(n));
     EXPECT_EQ(seen, nine);
 }
 
@@ -189,8 +194,7 @@ TEST_F(CharScriptsTest, ThePreviewChangesClothesOnlyForGarmentModels) {
     // A skirt model: dressed once its template is in, the next button on, the action called once.
     chars->ChangeClothes_ByIndex(Item(RT::Girl_Skirt, 1), next, false, action, false);
     EXPECT_FALSE(next->interactable()); // not before the template has loaded
-    for (int i = 0; i < 600 && !next->interactable(); ++i) Frames(1);
-    EXPECT_TRUE(next->interactable());
+    EXPECT_TRUE(FramesUntil([&] { return next->interactable(); }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Shows("skirt"), "clothes/skirt2");
     EXPECT_EQ(Shows("pant"), "clothes/nothing");
@@ -229,7 +233,8 @@ TEST_F(OfflineCharacterTest, ARemoteTemplateWhileOfflineShowsTheErrorAndChangesN
     next->SetInteractable(false);
     int calls = 0;
 
-    Run(loader->ChangeClothes_Girl_Shirt_Model(Item(RT::Girl_Shirt, 4), [&](auto) { ++calls; }, true, next));
+    Run(loader->ChangeClothes_Girl_Shirt_Model(
+        Item(RT::Girl_Shirt, 4), [&](auto) { ++calls; }, true, next));
     EXPECT_EQ(LogLinesWith(GameManager::kNetworkErrorText), 1u);
     EXPECT_FALSE(loader->isLoaded);
     EXPECT_EQ(loader->atlasHolder, holder);

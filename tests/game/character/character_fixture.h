@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,18 +103,25 @@ public:
     /// Every slot's attachment object, to show that nothing changed.
     std::vector<const eng::Attachment*> SlotSnapshot() {
         std::vector<const eng::Attachment*> out;
-        for (const eng::Slot& s : Skeleton().slots()) out.push_back(s.attachment().get());
+        for (const eng::Slot& s : Skeleton().slots())
+            out.push_back(s.attachment().get());
         return out;
     }
 
-    /// Runs a routine on the character controller to its end (asset loads finish on worker threads).
-    void Run(eng::Routine routine) {
-        eng::RoutineHandle h = chars->StartRoutine(std::move(routine));
-        for (int i = 0; i < 3000 && eng::RoutineRunner::Main().IsRunning(h); ++i) {
+    /// Steps frames until `done` (asset loads finish on worker threads, so a frame waits a little while one
+    /// is pending); false when it never happened.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
             Frames(1);
             if (eng::AssetSystem::PendingLoads()) std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
-        ASSERT_FALSE(eng::RoutineRunner::Main().IsRunning(h)) << "the routine did not finish";
+        return done();
+    }
+    /// Runs a routine on the character controller to its end.
+    void Run(eng::Routine routine) {
+        eng::RoutineHandle h = chars->StartRoutine(std::move(routine));
+        ASSERT_TRUE(FramesUntil([&] { return !eng::RoutineRunner::Main().IsRunning(h); }))
+            << "the routine did not finish";
     }
 
     static std::shared_ptr<InventoryItemData> Item(ResourceItemType type, int index) {
@@ -130,9 +138,10 @@ public:
 
     /// A piece the player made, as the workshop saves it ("SaveClothes/<kind>/<index>_<piece>_<ticks>.png"
     /// in the data folder) and the wardrobe reads it back.
-    std::shared_ptr<eng::Texture> SavedPiece(ResourceItemType kind, int index, const char* piece, const eng::Image& image) {
-        const std::string folder = DataDir() + "/" + GameDataState::saveClothesImageFolderName + "/" +
-                                   std::string(ResourceItemTypeName(kind));
+    std::shared_ptr<eng::Texture> SavedPiece(ResourceItemType kind, int index, const char* piece,
+                                             const eng::Image& image) {
+        const std::string folder =
+            DataDir() + "/" + GameDataState::saveClothesImageFolderName + "/" + std::string(ResourceItemTypeName(kind));
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + std::to_string(index) + "_" + piece + "_638400000000000000.png";
         EXPECT_TRUE(eng::SavePng(path, image));
@@ -144,13 +153,15 @@ public:
     static eng::Image Stripes(int w, int h, eng::Color32 a, eng::Color32 b) {
         eng::Image image(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.SetPixel32(x, y, ((x + y) / 24) % 2 ? a : b);
+            for (int x = 0; x < w; ++x)
+                image.SetPixel32(x, y, ((x + y) / 24) % 2 ? a : b);
         return image;
     }
 
     size_t LogLinesWith(const std::string& text) const {
         size_t n = 0;
-        for (const auto& l : logLines) n += l.find(text) != std::string::npos;
+        for (const auto& l : logLines)
+            n += l.find(text) != std::string::npos;
         return n;
     }
 

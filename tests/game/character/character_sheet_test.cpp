@@ -30,8 +30,8 @@ eng::Image TemplatePiece(const std::string& address) {
     const eng::AssetEntry* entry = manifest ? manifest->FindAsset(address) : nullptr;
     const eng::BundleInfo* info = entry ? manifest->FindBundle(entry->bundle) : nullptr;
     if (!info) return image;
-    auto bytes = eng::Files::ReadAllBytes(content + (info->location == eng::BundleLocation::Local ? "bundles/" : "remote/") +
-                                          info->file);
+    auto bytes = eng::Files::ReadAllBytes(
+        content + (info->location == eng::BundleLocation::Local ? "bundles/" : "remote/") + info->file);
     auto bundle = bytes ? eng::Bundle::Parse(std::move(*bytes), info->name) : std::nullopt;
     if (!bundle) return image;
     auto png = bundle->Find(entry->entry);
@@ -66,7 +66,8 @@ TEST_F(CharacterSheetTest, BothChildrenInEveryLookWearingEachKindOfShirtTuckedAn
         std::function<void(CharacterSheetTest&, bool boy)> put;
     };
     const Source sources[] = {
-        {"catalogue", [](CharacterSheetTest& t, bool boy) { t.Model(boy ? RT::Boy_Shirt : RT::Girl_Shirt, boy ? 1 : 2); }},
+        {"catalogue",
+         [](CharacterSheetTest& t, bool boy) { t.Model(boy ? RT::Boy_Shirt : RT::Girl_Shirt, boy ? 1 : 2); }},
         {"sample",
          [](CharacterSheetTest& t, bool boy) {
              boy ? t.loader->ChangeClothes_Boy_Shirt_Sample(1) : t.loader->ChangeClothes_Girl_Shirt_Sample(0);
@@ -94,7 +95,8 @@ TEST_F(CharacterSheetTest, BothChildrenInEveryLookWearingEachKindOfShirtTuckedAn
             int column = 0;
             for (const Source& s : sources) {
                 for (bool tucked : {true, false}) {
-                    SCOPED_TRACE(std::string(s.what) + " row " + std::to_string(row) + (tucked ? " tucked" : " outside"));
+                    SCOPED_TRACE(std::string(s.what) + " row " + std::to_string(row) +
+                                 (tucked ? " tucked" : " outside"));
                     MakeChild(child, look);
                     eng::Transform* model = chars->currentCharacter->transform();
                     model->SetLocalScale({0.56f, 0.56f, 1});
@@ -107,7 +109,8 @@ TEST_F(CharacterSheetTest, BothChildrenInEveryLookWearingEachKindOfShirtTuckedAn
                     const eng::Image cell = camera->targetTexture->ReadPixels(0, 0, kCellW, kCellH);
                     const int x0 = column * kCellW, y0 = (5 - row) * kCellH;
                     for (int y = 0; y < kCellH; ++y)
-                        for (int x = 0; x < kCellW; ++x) sheet.SetPixel32(x0 + x, y0 + y, cell.GetPixel32(x, y));
+                        for (int x = 0; x < kCellW; ++x)
+                            sheet.SetPixel32(x0 + x, y0 + y, cell.GetPixel32(x, y));
                     for (int y = 0; y < kWaistH; ++y)
                         for (int x = 0; x < kWaistW; ++x)
                             waist.SetPixel32(column * kWaistW + x, (5 - row) * kWaistH + y,

@@ -100,8 +100,9 @@ TEST_F(CivilAndScaleTest, ProportionsComeFromTheOutfitsEntryOrTheDefaultLegTable
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeChild(c.child, c.look);
-        UseTables({"1,0,34,-1_True", "1,1,34,-1_False"},
-                  {"1,0,34,-1_1.05,True,-0.56,True,0.56", "1,1,34,-1_1,False,1,False,1", "1,2,34,-1_big,True,1,True,1"});
+        UseTables(
+            {"1,0,34,-1_True", "1,1,34,-1_False"},
+            {"1,0,34,-1_1.05,True,-0.56,True,0.56", "1,1,34,-1_1,False,1,False,1", "1,2,34,-1_big,True,1,True,1"});
         // Values a previous outfit left, to see each one set.
         loader->shirtBone()->scaleX = loader->shirtBone()->scaleY = 0.8f;
         loader->leftPantBone()->y = loader->rightPantBone()->y = 0.2f;
