@@ -227,6 +227,8 @@ eng::Image LoadingBackdrop() {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     // A loose grid, jittered, of faint buttons, hearts and stars.
+    // Drawn solid into a group and laid on at once, so overlapping strokes and fills keep one alpha.
+    cairo_push_group(cr);
     Scatter rnd(7);
     int k = 0;
     for (double y = 70; y < kBackdropHeight; y += 180)
@@ -237,18 +239,19 @@ eng::Image LoadingBackdrop() {
             cairo_save(cr);
             cairo_translate(cr, px, py);
             cairo_rotate(cr, angle);
-            SetColor(cr, pal::White.WithAlpha(0.55f));
+            SetColor(cr, pal::White);
             cairo_new_path(cr);
             switch (k % 3) {
             case 0: // a button
                 cairo_arc(cr, 0, 0, s, 0, 2 * kPi);
                 cairo_fill(cr);
-                SetColor(cr, Mix(a, b, 0.5f).WithAlpha(0.7f));
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
                 for (int i = 0; i < 4; ++i) {
                     const double h = kPi / 4 + i * kPi / 2;
                     Disc(cr, std::cos(h) * s * 0.32, std::sin(h) * s * 0.32, s * 0.13);
                     cairo_fill(cr);
                 }
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                 break;
             case 1: // a heart
                 cairo_move_to(cr, 0, s * 0.9);
@@ -271,6 +274,8 @@ eng::Image LoadingBackdrop() {
             }
             cairo_restore(cr);
         }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
     return c.ToImage();
 }
 
