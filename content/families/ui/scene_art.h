@@ -1,8 +1,8 @@
 #pragma once
 // Scene art of the first scenes (family "ui_scenes", scenes.cpp): the backdrops, the title, the choosing
-// scenes' stage, cards and buttons. scenes_home.cpp draws the loading and home scenes, scenes_choose.cpp the
-// choose-character and choose-model scenes; scene_room.cpp holds the room pieces they share (walls, floors,
-// bunting, windows, shelves), all in pixels with y down on a 1920 x 1080 backdrop.
+// scenes' stage, cards and buttons. scenes_home.cpp draws the loading and home scenes, scenes_choose_char.cpp
+// and scenes_choose_model.cpp the two choosing scenes; scene_room.cpp holds the pen and the room pieces they
+// share (walls, floors, bunting, windows, shelves), all in pixels with y down on a 1920 x 1080 backdrop.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,23 @@ std::vector<ScenePicture> HomeScenePictures();
 std::vector<ScenePicture> ChooseCharPictures();
 /// Scenes/ChooseModel/...
 std::vector<ScenePicture> ChooseModelPictures();
+
+// ---- the pen (scene_room.cpp): paths in pixels, y down ----
+
+/// Strokes the current path (and clears it).
+void Stroke(cairo_t* cr, double width = kLine, Color c = palette::Outline);
+/// Fills the current path and strokes its outline.
+void FillStroke(cairo_t* cr, Color fill, double width = kLine);
+/// Starts a new path: a circle.
+void Disc(cairo_t* cr, double x, double y, double r);
+/// Starts a new path: a five-pointed star of outer radius r, turned by `angle`.
+void Star(cairo_t* cr, double x, double y, double r, double angle = 0);
+/// Starts a new path: a heart about 2 s wide centred on (x, y).
+void Heart(cairo_t* cr, double x, double y, double s);
+/// Paints inside the current path (kept) a vertical fade of `c` from alpha a0 at y `from` to a1 at `to`.
+void Gradient(cairo_t* cr, Color c, double from, double to, double a0, double a1);
+/// The house shade: `fill`'s shade colour fading in over the lower part of the current path (kept).
+void LowerShade(cairo_t* cr, Color fill, double from, double to, double alpha = 1);
 
 // ---- room pieces (scene_room.cpp) ----
 

@@ -1,5 +1,8 @@
 // Room pieces the scene backdrops share: walls, floors, bunting, light, a window, and the tailor's things
 // (cloth rolls, spools, buttons, yarn) in the house style.
+//
+// Contents: the pen (strokes, discs, stars, hearts, shades), walls and floors, bunting and light beams, the
+// arched window, the tailor's things, shelves and floor shadows.
 #include <cmath>
 
 #include "content/families/ui/scene_art.h"
@@ -13,32 +16,16 @@ double Scatter::Next(double lo, double hi) {
     return lo + (hi - lo) * double(state_ >> 8) / double(1u << 24);
 }
 
-namespace {
-
-void Stroke(cairo_t* cr, double width = kLine, Color c = pal::Outline) {
+void Stroke(cairo_t* cr, double width, Color c) {
     SetColor(cr, c);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
 
-void FillStroke(cairo_t* cr, Color fill, double width = kLine) {
+void FillStroke(cairo_t* cr, Color fill, double width) {
     SetColor(cr, fill);
     cairo_fill_preserve(cr);
     Stroke(cr, width);
-}
-
-/// Shade on the lower part of the current path (kept) from `from` to `to` (y).
-void LowerShade(cairo_t* cr, Color fill, double from, double to, double alpha = 1) {
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, from, 0, to);
-    const Color s = pal::Shade(fill);
-    cairo_pattern_add_color_stop_rgba(g, 0, s.r, s.g, s.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, s.r, s.g, s.b, alpha);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
 }
 
 void Disc(cairo_t* cr, double x, double y, double r) {
@@ -46,7 +33,41 @@ void Disc(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
-} // namespace
+void Star(cairo_t* cr, double x, double y, double r, double angle) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + angle + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
+        i ? cairo_line_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr)
+          : cairo_move_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+}
+
+void Heart(cairo_t* cr, double x, double y, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + s * 0.9);
+    cairo_curve_to(cr, x - s * 0.7, y + s * 0.4, x - s * 1.1, y - s * 0.1, x - s * 0.9, y - s * 0.5);
+    cairo_curve_to(cr, x - s * 0.7, y - s * 1.0, x - s * 0.1, y - s * 0.9, x, y - s * 0.4);
+    cairo_curve_to(cr, x + s * 0.1, y - s * 0.9, x + s * 0.7, y - s * 1.0, x + s * 0.9, y - s * 0.5);
+    cairo_curve_to(cr, x + s * 1.1, y - s * 0.1, x + s * 0.7, y + s * 0.4, x, y + s * 0.9);
+    cairo_close_path(cr);
+}
+
+void Gradient(cairo_t* cr, Color c, double from, double to, double a0, double a1) {
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, from, 0, to);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a0);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, a1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void LowerShade(cairo_t* cr, Color fill, double from, double to, double alpha) {
+    Gradient(cr, pal::Shade(fill), from, to, 0, alpha);
+}
 
 void StripedWall(cairo_t* cr, double x, double y, double w, double h, Color base, double stripe) {
     cairo_save(cr);

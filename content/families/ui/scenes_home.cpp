@@ -1,5 +1,8 @@
 // The loading and home scenes' art: Scenes/Loading/Backdrop and Scenes/Home/Backdrop (1920 x 1080) and the
 // game's title Scenes/Home/Title (1200 x 400, "Little Tailor" in the game's font).
+//
+// Contents: the title (letters laid out one by one, the sticker layers, spool, thread and needle), the
+// loading backdrop, the home backdrop's dress form and yarn basket, the home backdrop.
 #include <cmath>
 
 #include "content/families/ui/outline_font.h"
@@ -10,23 +13,6 @@ namespace content::ui {
 namespace {
 
 namespace pal = content::palette;
-
-void Stroke(cairo_t* cr, double width = kLine, Color c = pal::Outline) {
-    SetColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void FillStroke(cairo_t* cr, Color fill, double width = kLine) {
-    SetColor(cr, fill);
-    cairo_fill_preserve(cr);
-    Stroke(cr, width);
-}
-
-void Disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // The title
@@ -254,20 +240,11 @@ eng::Image LoadingBackdrop() {
                 cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                 break;
             case 1: // a heart
-                cairo_move_to(cr, 0, s * 0.9);
-                cairo_curve_to(cr, -s * 0.7, s * 0.4, -s * 1.1, -s * 0.1, -s * 0.9, -s * 0.5);
-                cairo_curve_to(cr, -s * 0.7, -s * 1.0, -s * 0.1, -s * 0.9, 0, -s * 0.4);
-                cairo_curve_to(cr, s * 0.1, -s * 0.9, s * 0.7, -s * 1.0, s * 0.9, -s * 0.5);
-                cairo_curve_to(cr, s * 1.1, -s * 0.1, s * 0.7, s * 0.4, 0, s * 0.9);
+                Heart(cr, 0, 0, s);
                 cairo_fill(cr);
                 break;
-            default: // a star
-                for (int i = 0; i < 10; ++i) {
-                    const double h = -kPi / 2 + i * kPi / 5, r = i % 2 ? s * 0.45 : s;
-                    i ? cairo_line_to(cr, std::cos(h) * r, std::sin(h) * r)
-                      : cairo_move_to(cr, std::cos(h) * r, std::sin(h) * r);
-                }
-                cairo_close_path(cr);
+            default: // a star, its points rounded
+                Star(cr, 0, 0, s);
                 cairo_set_line_width(cr, s * 0.3);
                 cairo_stroke_preserve(cr);
                 cairo_fill(cr);

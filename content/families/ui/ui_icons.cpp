@@ -1,6 +1,9 @@
 // The icon buttons (builtin/UI/Icons/<Name>.png) and their preview sheet (preview/ui_icons.png). Every icon
 // is the same round face (ui_style.h) in a colour that says what kind of button it is (green goes on,
 // orange goes back, red removes, grey is switched off) with one bold white symbol.
+//
+// Contents: the symbol pen (lines, arrows, cut-outs), the symbols, the icon table (name, face colour,
+// symbol; also the scene buttons Swap and Wardrobe), the round button, the family.
 #include "content/families/ui/ui_icons.h"
 
 #include <cmath>
