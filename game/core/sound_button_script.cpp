@@ -13,7 +13,9 @@ void SoundButtonScript::Awake() {
     slide_.Subscribe(this, selfRectTransform.get());
 }
 
-void SoundButtonScript::Start() { ShowState(); }
+void SoundButtonScript::Start() {
+    ShowState();
+}
 
 void SoundButtonScript::OnDestroy() {
     SettingSlide::Unsubscribe(this);
@@ -44,7 +46,9 @@ void EffectButtonScript::Awake() {
     slide_.Subscribe(this, selfRectTransform.get());
 }
 
-void EffectButtonScript::Start() { ShowState(); }
+void EffectButtonScript::Start() {
+    ShowState();
+}
 
 void EffectButtonScript::OnDestroy() {
     SettingSlide::Unsubscribe(this);

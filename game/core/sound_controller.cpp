@@ -123,7 +123,8 @@ void SoundController::SetSoundTable(std::vector<ItemSound> table) {
 
 void SoundController::BuildDictionary() {
     dicSound.clear();
-    for (const ItemSound& sound : listSounds) dicSound.try_emplace(sound.type, sound);
+    for (const ItemSound& sound : listSounds)
+        dicSound.try_emplace(sound.type, sound);
 }
 
 void SoundController::PlaySound(TypeSound type) {

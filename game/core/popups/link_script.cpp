@@ -10,10 +10,6 @@
 namespace game {
 
 void LinkScript::Start() {
-    if (quillWebLink.empty()) quillWebLink = LinkSettings::Url(LinkKind::Web);
-    if (quillFBLink.empty()) quillFBLink = LinkSettings::Url(LinkKind::Social);
-    if (androidLink.empty()) androidLink = LinkSettings::Url(LinkKind::StoreAndroid);
-    if (iosLink.empty()) iosLink = LinkSettings::Url(LinkKind::StoreIos);
     if (quillWeb) quillWeb->onClick.Subscribe(this, [this] { QuillWebLink(); });
     if (quillFB) quillFB->onClick.Subscribe(this, [this] { QuillFBLink(); });
     if (android) android->onClick.Subscribe(this, [this] { AndroidLink(); });
@@ -23,14 +19,23 @@ void LinkScript::Start() {
     }
 }
 
-void LinkScript::Open(const std::string& url) {
+void LinkScript::Open(const std::string& link, LinkKind kind) {
     SoundController::Play(TypeSound::button);
+    const std::string url = link.empty() ? LinkSettings::Url(kind) : link;
     ParentalGate::Guard([url] { eng::PlatformServices::Current().OpenUrl(url); });
 }
 
-void LinkScript::QuillWebLink() { Open(quillWebLink); }
-void LinkScript::QuillFBLink() { Open(quillFBLink); }
-void LinkScript::AndroidLink() { Open(androidLink); }
-void LinkScript::IosLink() { Open(iosLink); }
+void LinkScript::QuillWebLink() {
+    Open(quillWebLink, LinkKind::Web);
+}
+void LinkScript::QuillFBLink() {
+    Open(quillFBLink, LinkKind::Social);
+}
+void LinkScript::AndroidLink() {
+    Open(androidLink, LinkKind::StoreAndroid);
+}
+void LinkScript::IosLink() {
+    Open(iosLink, LinkKind::StoreIos);
+}
 
 } // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 // LinkScript: the four link buttons of the info panel (the maker's web page, its social page, the two store
-// pages). When it starts it fills empty link texts from the installation's settings (LinkSettings), binds
-// each button to its link and hides the ios button. A press asks the parental gate first; only a right
-// answer opens the link in the system browser (eng::PlatformServices::OpenUrl).
+// pages). When it starts it binds each button to its link and hides the ios button. A link text left empty
+// (as the builder leaves them) is read from the installation's settings (LinkSettings) at the press, so a
+// changed setting counts at once. A press asks the parental gate first; only a right answer opens the link
+// in the system browser (eng::PlatformServices::OpenUrl).
 #include <string>
 
 #include "engine/base/ref.h"
 #include "engine/scene/behaviour.h"
+#include "game/core/popups/link_settings.h"
 
 namespace eng {
 class Button;
@@ -20,6 +22,7 @@ public:
     eng::Ref<eng::Button> quillFB;
     eng::Ref<eng::Button> android;
     eng::Ref<eng::Button> ios;
+    /// The links; empty: the installation's setting.
     std::string quillWebLink;
     std::string quillFBLink;
     std::string androidLink;
@@ -35,7 +38,7 @@ protected:
     void Start() override;
 
 private:
-    void Open(const std::string& url);
+    void Open(const std::string& link, LinkKind kind);
 };
 
 } // namespace game

@@ -6,10 +6,14 @@ namespace game {
 
 const char* LinkSettings::KeyOf(LinkKind kind) {
     switch (kind) {
-    case LinkKind::Web: return kWebKey;
-    case LinkKind::Social: return kSocialKey;
-    case LinkKind::StoreAndroid: return kStoreAndroidKey;
-    case LinkKind::StoreIos: return kStoreIosKey;
+    case LinkKind::Web:
+        return kWebKey;
+    case LinkKind::Social:
+        return kSocialKey;
+    case LinkKind::StoreAndroid:
+        return kStoreAndroidKey;
+    case LinkKind::StoreIos:
+        return kStoreIosKey;
     }
     return kWebKey;
 }
@@ -17,10 +21,18 @@ const char* LinkSettings::KeyOf(LinkKind kind) {
 std::string LinkSettings::Url(LinkKind kind) {
     const char* fallback = kWebDefault;
     switch (kind) {
-    case LinkKind::Web: fallback = kWebDefault; break;
-    case LinkKind::Social: fallback = kSocialDefault; break;
-    case LinkKind::StoreAndroid: fallback = kStoreAndroidDefault; break;
-    case LinkKind::StoreIos: fallback = kStoreIosDefault; break;
+    case LinkKind::Web:
+        fallback = kWebDefault;
+        break;
+    case LinkKind::Social:
+        fallback = kSocialDefault;
+        break;
+    case LinkKind::StoreAndroid:
+        fallback = kStoreAndroidDefault;
+        break;
+    case LinkKind::StoreIos:
+        fallback = kStoreIosDefault;
+        break;
     }
     std::string value = eng::Prefs::GetString(KeyOf(kind), "");
     return value.empty() ? std::string(fallback) : value;

@@ -7,7 +7,8 @@
 //     ParentalGate::Guard([url] { eng::PlatformServices::Current().OpenUrl(url); });
 //
 // One gate per run, on the persistent canvas (BuildParentalGate in popup_builders.h, which registers it as
-// `instance`; a gate made otherwise registers itself when it wakes). Guard without a gate refuses: the action does not run and one warning is logged.
+// `instance`; a gate made otherwise registers itself when it wakes). Guard without a gate refuses: the action does not
+// run and one warning is logged.
 #include <array>
 #include <functional>
 #include <string>

@@ -53,11 +53,11 @@ constexpr float kInfoHiddenY = -1500;
 constexpr float kInfoHideTime = 0.3f;
 constexpr eng::Vec2 kInfoTextPos{0, 140};
 constexpr eng::Vec2 kInfoTextSize{1060, 250};
-constexpr eng::Vec2 kInfoLinksTitlePos{0, -60};
-constexpr float kInfoLinksY = -170;
+constexpr eng::Vec2 kInfoLinksTitlePos{0, -30};
+constexpr float kInfoLinksY = -140;
 constexpr float kInfoLinkColumn = 370;
-constexpr eng::Vec2 kInfoLinkSize{340, 116};
-constexpr eng::Vec2 kInfoNotePos{0, -292};
+constexpr float kInfoLinkIconSize = 140;
+constexpr eng::Vec2 kInfoNotePos{0, -330};
 
 // ---- the settings row (its buttons slide along x; the numbers of the slides are on the components) ----
 
@@ -70,7 +70,7 @@ constexpr float kBarThickness = 150;
 const char* const kInfoText =
     "Tailor is a sewing game for children. Measure your little customer, cut and sew the cloth, iron it, "
     "decorate it, then dress up and take photos in the studio!";
-const char* const kGateNote = "Links and sharing leave the game, so they are for grown-ups.";
+const char* const kGateNote = "Links and sharing leave the game: please ask a grown-up.";
 
 eng::GameObject* FullScreen(eng::Transform* canvas, const std::string& name) {
     eng::GameObject* root = ui::Node(canvas, name, {}, {});
@@ -86,7 +86,9 @@ eng::Text* MessageText(eng::Transform* panel, const std::string& name) {
     return text;
 }
 
-eng::Vec2 CloseIconPos(eng::Vec2 panelSize) { return panelSize * 0.5f + kCloseIconInset; }
+eng::Vec2 CloseIconPos(eng::Vec2 panelSize) {
+    return panelSize * 0.5f + kCloseIconInset;
+}
 
 /// The bouncy press feedback of the settings row's buttons.
 void PressFeedback(FlowMenuButton* button) {
@@ -118,7 +120,7 @@ ConfirmPopupGameManager* BuildConfirmPopup(eng::Transform* canvas) {
     title->gameObject()->name = "ConfirmTitle";
     eng::Text* content = MessageText(panel->transform(), "ConfirmContent");
     eng::Button* confirm = ui::TextButton(panel->transform(), "ConfirmButton", FixedText::kConfirmButton,
-                                          kConfirmButtonPos, kConfirmButtonSize, ui::kGreen, 54);
+                                          kConfirmButtonPos, kConfirmButtonSize, ui::kPill, 54);
     eng::Button* decline =
         ui::IconButton(panel->transform(), "DeclineButton", "Close", CloseIconPos(kMessagePanelSize), kCloseIconSize);
 
@@ -141,10 +143,11 @@ ErrorPopupGameManager* BuildErrorPopup(eng::Transform* canvas) {
     eng::GameObject* header = ui::Header(panel->transform(), kMessagePanelSize.y, 600, "", &title);
     title->gameObject()->name = "ErrorTitle";
     eng::Text* content = MessageText(panel->transform(), "ErrorContent");
-    content->rectTransform()->SetAnchoredPosition({0, -20});
-    content->rectTransform()->SetSizeDelta({820, 340});
     eng::Button* close = ui::IconButton(panel->transform(), "ErrorCloseButton", "Close",
                                         CloseIconPos(kMessagePanelSize), kCloseIconSize);
+    // A big OK at the bottom closes it too: the easiest answer for a small hand.
+    eng::Button* ok =
+        ui::TextButton(panel->transform(), "ErrorOkButton", "OK", kConfirmButtonPos, kConfirmButtonSize, ui::kPill, 54);
 
     auto* popup = root->AddComponent<ErrorPopupGameManager>();
     popup->popupTransform = panel->transform();
@@ -152,6 +155,7 @@ ErrorPopupGameManager* BuildErrorPopup(eng::Transform* canvas) {
     popup->titleBar = header;
     popup->contentText = content;
     popup->closeButton = close;
+    ok->onClick.Subscribe(popup, [popup] { popup->ClosePopup(); });
     return popup;
 }
 
@@ -168,8 +172,7 @@ ParentalGate* BuildParentalGate(eng::Transform* canvas) {
     question->SetResizeTextForBestFit(true);
     question->SetResizeTextMinSize(36);
     question->SetResizeTextMaxSize(60);
-    eng::UIImage* box = ui::Picture(p, "GateAnswerBox", "UI/Panel", kGateAnswerPos, kGateAnswerSize, ui::kCream,
-                                    {64, 64, 64, 64});
+    eng::UIImage* box = ui::Box(p, "GateAnswerBox", kGateAnswerPos, kGateAnswerSize);
     box->SetRaycastTarget(false);
     eng::Text* answer = ui::Label(box->transform(), "GateAnswer", "?", 76, {0, 2}, kGateAnswerSize, ui::kBlue);
 
@@ -178,15 +181,18 @@ ParentalGate* BuildParentalGate(eng::Transform* canvas) {
     for (int digit = 0; digit <= 9; ++digit) {
         const int cell = digit == 0 ? 10 : digit - 1;
         const eng::Vec2 at{(cell % 3 - 1) * kGateKeyColumn, kGateFirstRowY - (cell / 3) * kGateRowStep};
-        gate->digitButtons[size_t(digit)] = ui::TextButton(p, "GateDigit" + std::to_string(digit),
-                                                           std::to_string(digit), at, kGateKeySize, ui::kSky, 60);
+        gate->digitButtons[size_t(digit)] =
+            ui::KeyButton(p, "GateDigit" + std::to_string(digit), std::to_string(digit), at, kGateKeySize);
     }
     const float lastRow = kGateFirstRowY - 3 * kGateRowStep;
-    gate->deleteButton = ui::TextButton(p, "GateDelete", "Delete", {-kGateKeyColumn, lastRow}, kGateKeySize,
-                                        ui::kCoral, 42);
-    gate->okButton = ui::TextButton(p, "GateOk", "OK", {kGateKeyColumn, lastRow}, kGateKeySize, ui::kGreen, 56);
+    gate->deleteButton =
+        ui::TextButton(p, "GateDelete", "Delete", {-kGateKeyColumn, lastRow}, kGateKeySize, ui::kCancelPill, 42);
+    gate->okButton = ui::TextButton(p, "GateOk", "OK", {kGateKeyColumn, lastRow}, kGateKeySize, ui::kPill, 56);
     gate->closeButton = ui::IconButton(p, "GateClose", "Close", CloseIconPos(kGatePanelSize), kCloseIconSize);
-    ui::Label(p, "GateNote", kGateNote, 32, kGateNotePos, {940, 60});
+    eng::Text* note = ui::Label(p, "GateNote", kGateNote, 32, kGateNotePos, {940, 60});
+    note->SetResizeTextForBestFit(true);
+    note->SetResizeTextMinSize(22);
+    note->SetResizeTextMaxSize(32);
 
     gate->popupTransform = panel->transform();
     gate->questionText = question;
@@ -221,13 +227,24 @@ InfoPanel BuildInfoPanel(eng::Transform* canvas) {
               kInfoLinksTitlePos, {800, 80}, ui::kViolet);
 
     auto* links = panel->gameObject()->AddComponent<LinkScript>();
-    links->quillWeb = ui::TextButton(p, "QuillWeb", "Website", {-kInfoLinkColumn, kInfoLinksY}, kInfoLinkSize,
-                                     ui::kBlue, 46);
-    links->quillFB = ui::TextButton(p, "QuillFB", "Our page", {0, kInfoLinksY}, kInfoLinkSize, ui::kViolet, 46);
-    links->android = ui::TextButton(p, "Android", "Get the game", {kInfoLinkColumn, kInfoLinksY}, kInfoLinkSize,
-                                    ui::kGreen, 42);
-    links->ios = ui::TextButton(p, "Ios", "Get the game", {kInfoLinkColumn, kInfoLinksY}, kInfoLinkSize,
-                                ui::kGreen, 42);
+    struct LinkButton {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        float x;
+        eng::Ref<eng::Button>* field;
+    };
+    const LinkButton buttons[] = {
+        {"QuillWeb", "Web", "Website", -kInfoLinkColumn, &links->quillWeb},
+        {"QuillFB", "Social", "Our page", 0, &links->quillFB},
+        {"Android", "Store", "Store page", kInfoLinkColumn, &links->android},
+        {"Ios", "Store", "Store page", kInfoLinkColumn, &links->ios}, // hidden by LinkScript
+    };
+    for (const LinkButton& b : buttons) {
+        *b.field = ui::IconButton(p, b.name, b.icon, {b.x, kInfoLinksY}, kInfoLinkIconSize);
+        ui::Label((*b.field)->transform(), "Caption", b.caption, 38, {0, -kInfoLinkIconSize * 0.5f - 30},
+                  {kInfoLinkColumn, 60});
+    }
     ui::Label(p, "InfoNote", "Links open after a grown-up answers a question.", 32, kInfoNotePos, {1000, 60});
     info.links = links;
     info.closeButton = ui::IconButton(p, "InfoClose", "Close", CloseIconPos(kInfoPanelSize), kCloseIconSize);
@@ -248,9 +265,8 @@ SettingsPanel BuildSettingsPanel(eng::Transform* canvas, const InfoPanel& info) 
     eng::GameObject* bgObject = ui::Node(row, "SettingBG", {SettingSlide::kFoldedX, 0}, SettingBG::kClosedSize);
     bgObject->rectTransform()->SetPivot({0, 0.5f});
     bgObject->AddComponent<eng::RectMask>();
-    eng::UIImage* bar = ui::Picture(bgObject->transform(), "Bar", "UI/SettingsBar",
-                                    {SettingBG::kOpenSize.x * 0.5f, 0}, {kBarThickness, SettingBG::kOpenSize.x},
-                                    eng::Color::White(), {0, 64, 0, 64});
+    eng::UIImage* bar = ui::Picture(bgObject->transform(), "Bar", "UI/SettingsBar", {SettingBG::kOpenSize.x * 0.5f, 0},
+                                    {kBarThickness, SettingBG::kOpenSize.x}, eng::Color::White(), {0, 64, 0, 64});
     bar->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
     bar->transform()->SetLocalRotation(-90);
     bar->SetRaycastTarget(false);

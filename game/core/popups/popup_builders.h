@@ -21,9 +21,9 @@
 //
 // Object names are the buttons' roles, so scripts tap them by name and the usage events read well:
 // "Setting", "Music", "Sound", "Info", "Share", "ConfirmButton", "DeclineButton", "ErrorCloseButton",
-// "InfoClose", "QuillWeb", "QuillFB", "Android", "Ios", "GateDigit0".."GateDigit9", "GateDelete", "GateOk",
-// "GateClose"; texts: "ConfirmTitle", "ConfirmContent", "ErrorTitle", "ErrorContent", "GateQuestion",
-// "GateAnswer".
+// "ErrorOkButton", "InfoClose", "QuillWeb", "QuillFB", "Android", "Ios", "GateDigit0".."GateDigit9",
+// "GateDelete", "GateOk", "GateClose"; texts: "ConfirmTitle", "ConfirmContent", "ErrorTitle", "ErrorContent",
+// "GateQuestion", "GateAnswer".
 #include <string>
 
 namespace eng {

@@ -52,17 +52,17 @@ void BuildPopupsTestScene(eng::Scene&) {
         backdrop->rectTransform()->StretchToParent();
         backdrop->SetRaycastTarget(false);
     }
-    ui::Label(canvas, "Heading", "Popups", 84, {0, 400}, {900, 120}, ui::kInk);
+    ui::Label(canvas, "Heading", "Popups", 84, {0, kFirstButtonY + 170}, {900, 120}, ui::kInk);
 
     InfoPanel info = BuildInfoPanel(canvas);
     BuildSettingsPanel(canvas, info);
 
-    eng::Button* openConfirm = ui::TextButton(canvas, "OpenConfirm", "Confirm popup", {0, kFirstButtonY},
-                                              kOpenButtonSize, ui::kBlue);
+    eng::Button* openConfirm =
+        ui::TextButton(canvas, "OpenConfirm", "Confirm popup", {0, kFirstButtonY}, kOpenButtonSize);
     eng::Button* openError = ui::TextButton(canvas, "OpenError", "Error popup", {0, kFirstButtonY - kButtonStep},
-                                            kOpenButtonSize, ui::kCoral);
-    eng::Button* openGate = ui::TextButton(canvas, "OpenGate", "Grown-up gate",
-                                           {0, kFirstButtonY - 2 * kButtonStep}, kOpenButtonSize, ui::kViolet);
+                                            kOpenButtonSize, ui::kCancelPill);
+    eng::Button* openGate =
+        ui::TextButton(canvas, "OpenGate", "Grown-up gate", {0, kFirstButtonY - 2 * kButtonStep}, kOpenButtonSize);
     eng::Text* status = ui::Label(canvas, "Status", "", 44, {0, kFirstButtonY - 3 * kButtonStep + 10}, {1200, 80});
 
     // The info panel draws over the test buttons.
@@ -91,6 +91,8 @@ void BuildPopupsTestScene(eng::Scene&) {
 
 } // namespace
 
-void RegisterPopupsTestScene() { eng::SceneManager::Register(kSceneName, BuildPopupsTestScene); }
+void RegisterPopupsTestScene() {
+    eng::SceneManager::Register(kSceneName, BuildPopupsTestScene);
+}
 
 } // namespace game

@@ -41,9 +41,9 @@ void Quill_UIPopup::ScaleOut(float endScale, float time) {
     if (!popupTransform) return;
     BeginShow();
     eng::Tweens::Kill(popupTransform.get());
-    eng::Tweens::Scale(popupTransform.get(), endScale, time)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete([this] { OnFinishMove.Invoke(); });
+    eng::Tweens::Scale(popupTransform.get(), endScale, time).SetEase(eng::Ease::OutBack).OnComplete([this] {
+        OnFinishMove.Invoke();
+    });
 }
 
 void Quill_UIPopup::ScaleIn(float endScale, float time) {

@@ -46,7 +46,9 @@ void SettingBG::Start() {
     hub->OnShare.Subscribe(this, [this] { SetSize(kClosedSize); });
 }
 
-void SettingBG::OnDestroy() { SettingSlide::Unsubscribe(this); }
+void SettingBG::OnDestroy() {
+    SettingSlide::Unsubscribe(this);
+}
 
 void SettingBG::SetSize(eng::Vec2 size) {
     tween_.Kill();

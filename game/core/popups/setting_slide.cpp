@@ -1,10 +1,10 @@
 #include "game/core/popups/setting_slide.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
-#include "engine/scene/game_object.h"
-#include "game/core/quill_button_flow_controller.h"
 #include "game/core/game_logger.h"
+#include "game/core/quill_button_flow_controller.h"
 
 namespace game {
 
@@ -30,9 +30,13 @@ void SettingSlide::MoveTo(float x, float time) {
     if (rect_) tween_ = eng::Tweens::AnchorPosX(rect_.get(), x, time);
 }
 
-void SettingSlide::Open() { MoveTo(openX, openTime); }
+void SettingSlide::Open() {
+    MoveTo(openX, openTime);
+}
 
-void SettingSlide::Close() { MoveTo(closedX, closedTime); }
+void SettingSlide::Close() {
+    MoveTo(closedX, closedTime);
+}
 
 void SettingSlide::Share() {
     tween_.Kill();

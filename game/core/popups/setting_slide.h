@@ -48,8 +48,7 @@ void LogSettingButton(const eng::GameObject* go, const char* fixedName);
 
 /// Runs a flow button's press; true when it was accepted (its timer moved: not a second click within the
 /// debounce time). The settings buttons act only on accepted presses.
-template <class Press>
-bool PressAccepted(const float& timer, Press press) {
+template <class Press> bool PressAccepted(const float& timer, Press press) {
     const float before = timer;
     press();
     return timer != before;

@@ -12,8 +12,6 @@ namespace game {
 void ShareButtonScript::Awake() {
     FlowMenuButton::Awake();
     if (!selfRectTransform) selfRectTransform = rectTransform();
-    if (androidLink.empty()) androidLink = LinkSettings::Url(LinkKind::StoreAndroid);
-    if (iosLink.empty()) iosLink = LinkSettings::Url(LinkKind::StoreIos);
     slide_.Subscribe(this, selfRectTransform.get());
 }
 
@@ -34,9 +32,9 @@ void ShareButtonScript::OnClickButton() {
 
 void ShareButtonScript::ShareGame() {
 #if defined(__APPLE__)
-    const std::string& store = iosLink;
+    const std::string store = iosLink.empty() ? LinkSettings::Url(LinkKind::StoreIos) : iosLink;
 #else
-    const std::string& store = androidLink;
+    const std::string store = androidLink.empty() ? LinkSettings::Url(LinkKind::StoreAndroid) : androidLink;
 #endif
     eng::PlatformServices::Current().ShareText(LinkSettings::kShareSubject, LinkSettings::ShareText(store));
 }

@@ -3,7 +3,7 @@
 // in 0.24 s; back to -373 in 0.24 s; at once to -373 on a share request). A press folds the row in (a share
 // request through the hub) and, once a grown-up has answered the parental gate, offers the invitation text
 // with the store link to the device's share facility. The store links are installation settings
-// (LinkSettings); empty fields are filled from there when the button wakes.
+// (LinkSettings), read at the press when the fields are left empty.
 #include <string>
 
 #include "engine/base/ref.h"

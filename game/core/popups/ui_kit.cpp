@@ -14,6 +14,7 @@ namespace {
 constexpr eng::Vec4 kPanelBorder{64, 64, 64, 64};
 constexpr eng::Vec4 kHeaderBorder{40, 0, 40, 0};
 constexpr eng::Vec4 kButtonWideBorder{56, 0, 56, 0};
+constexpr eng::Vec4 kCellBorder{48, 48, 48, 48};
 constexpr float kHeaderHeight = 120;
 /// How far a light label's shadow falls below it.
 constexpr eng::Vec2 kLabelShadowOffset{0, -4};
@@ -48,12 +49,11 @@ eng::UIImage* Panel(eng::Transform* parent, const std::string& name, eng::Vec2 s
 
 eng::GameObject* Header(eng::Transform* panel, float panelHeight, float width, const std::string& title,
                         eng::Text** titleOut) {
-    eng::UIImage* ribbon =
-        Picture(panel, "Header", "UI/PanelHeader", {0, panelHeight * 0.5f}, {width, kHeaderHeight}, eng::Color::White(),
-                kHeaderBorder);
+    eng::UIImage* ribbon = Picture(panel, "Header", "UI/PanelHeader", {0, panelHeight * 0.5f}, {width, kHeaderHeight},
+                                   eng::Color::White(), kHeaderBorder);
     ribbon->SetRaycastTarget(false);
-    eng::Text* text = Label(ribbon->transform(), "Title", title, 58, {0, 4}, {width - 100, kHeaderHeight},
-                            eng::Color::White());
+    eng::Text* text =
+        Label(ribbon->transform(), "Title", title, 58, {0, 4}, {width - 100, kHeaderHeight}, eng::Color::White());
     if (titleOut) *titleOut = text;
     return ribbon->gameObject();
 }
@@ -94,12 +94,27 @@ eng::Button* IconButton(eng::Transform* parent, const std::string& name, const s
     return image->gameObject()->AddComponent<eng::Button>();
 }
 
-eng::Button* TextButton(eng::Transform* parent, const std::string& name, const std::string& label,
-                        eng::Vec2 position, eng::Vec2 size, eng::Color tint, int fontSize) {
-    eng::UIImage* image = Picture(parent, name, "UI/ButtonWide", position, size, tint, kButtonWideBorder);
+eng::Button* TextButton(eng::Transform* parent, const std::string& name, const std::string& label, eng::Vec2 position,
+                        eng::Vec2 size, const char* pill, int fontSize) {
+    eng::UIImage* image = Picture(parent, name, pill, position, size, eng::Color::White(), kButtonWideBorder);
+    if (!image->sprite()) image->SetColor(pill == kCancelPill ? kCoral : kGreen);
     auto* button = image->gameObject()->AddComponent<eng::Button>();
-    Label(image->transform(), "Label", label, fontSize, {0, 4}, size, eng::Color::White());
+    Label(image->transform(), "Label", label, fontSize, {0, 6}, size, eng::Color::White());
     return button;
+}
+
+eng::Button* KeyButton(eng::Transform* parent, const std::string& name, const std::string& label, eng::Vec2 position,
+                       eng::Vec2 size, int fontSize) {
+    eng::UIImage* image = Box(parent, name, position, size);
+    auto* button = image->gameObject()->AddComponent<eng::Button>();
+    Label(image->transform(), "Label", label, fontSize, {0, 4}, size, kInk);
+    return button;
+}
+
+eng::UIImage* Box(eng::Transform* parent, const std::string& name, eng::Vec2 position, eng::Vec2 size) {
+    eng::UIImage* image = Picture(parent, name, "UI/CellUnselected", position, size, eng::Color::White(), kCellBorder);
+    if (!image->sprite()) image->SetColor(kCream);
+    return image;
 }
 
 } // namespace game::ui

@@ -1,8 +1,8 @@
 #pragma once
 // Small layout helpers for the shell's panels: pictures of the UI kit (UI/Panel, UI/PanelHeader,
 // UI/ButtonWide, UI/Icons/<Name>, UI/Shadow) placed under a canvas with their slice borders, texts in the
-// house colours, and buttons named by their role. A missing picture leaves a plain tinted rectangle (or
-// nothing, for icons), never a failure.
+// house colours, and buttons named by their role. A missing picture leaves a plain tinted rectangle, never
+// a failure.
 #include <string>
 
 #include "engine/base/math.h"
@@ -51,8 +51,16 @@ eng::Text* Label(eng::Transform* parent, const std::string& name, const std::str
 /// A round icon button (UI/Icons/<icon>).
 eng::Button* IconButton(eng::Transform* parent, const std::string& name, const std::string& icon, eng::Vec2 position,
                         float size);
-/// A pill button (UI/ButtonWide, 9-sliced) with a white label.
-eng::Button* TextButton(eng::Transform* parent, const std::string& name, const std::string& label,
-                        eng::Vec2 position, eng::Vec2 size, eng::Color tint, int fontSize = 48);
+/// The UI kit's text button backdrops: a green pill (yes, go on) and a coral one (no, take away).
+inline constexpr const char* kPill = "UI/ButtonWide";
+inline constexpr const char* kCancelPill = "UI/ButtonWideCancel";
+/// A pill button (9-sliced `pill`) with a white label.
+eng::Button* TextButton(eng::Transform* parent, const std::string& name, const std::string& label, eng::Vec2 position,
+                        eng::Vec2 size, const char* pill = kPill, int fontSize = 48);
+/// A cream key (UI/CellUnselected, 9-sliced) with a dark label: the number pad's keys.
+eng::Button* KeyButton(eng::Transform* parent, const std::string& name, const std::string& label, eng::Vec2 position,
+                       eng::Vec2 size, int fontSize = 64);
+/// The cream box of UI/CellUnselected (9-sliced), e.g. behind a typed answer.
+eng::UIImage* Box(eng::Transform* parent, const std::string& name, eng::Vec2 position, eng::Vec2 size);
 
 } // namespace game::ui
