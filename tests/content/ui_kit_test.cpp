@@ -40,6 +40,7 @@ std::vector<Sized> AllPictures() {
         {"UI/Panel", 256, 256},
         {"UI/PanelHeader", 256, 96},
         {"UI/SettingsBar", 160, 256},
+        {"UI/SettingsBarWide", 256, 160},
         {"UI/ButtonWide", 256, 112},
         {"UI/ButtonWideCancel", 256, 112},
         {"UI/CellSelected", 200, 200},
@@ -110,11 +111,9 @@ TEST(UiKit, NineSlicedPiecesHoldEverythingButStraightEdgesInTheirBorders) {
         const char* path;
         int left, top, right, bottom;
     };
-    const Case cases[] = {{"UI/Panel", 64, 64, 64, 64},
-                          {"UI/PanelHeader", 40, 0, 40, 0},
-                          {"UI/SettingsBar", 0, 64, 0, 64},
-                          {"UI/ButtonWide", 56, 0, 56, 0},
-                          {"UI/ButtonWideCancel", 56, 0, 56, 0}};
+    const Case cases[] = {{"UI/Panel", 64, 64, 64, 64},     {"UI/PanelHeader", 40, 0, 40, 0},
+                          {"UI/SettingsBar", 0, 64, 0, 64}, {"UI/SettingsBarWide", 64, 0, 64, 0},
+                          {"UI/ButtonWide", 56, 0, 56, 0},  {"UI/ButtonWideCancel", 56, 0, 56, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const eng::Image image = Load(c.path);

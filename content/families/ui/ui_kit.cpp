@@ -2,6 +2,7 @@
 //   Panel          256 x 256, nine-sliced, borders 64 on every side: the rounded popup panel
 //   PanelHeader    256 x 96, nine-sliced, borders 40 left and right: the ribbon over a popup
 //   SettingsBar    160 x 256, nine-sliced, borders 64 top and bottom: the bar the settings fold out on
+//   SettingsBarWide  256 x 160, nine-sliced, borders 64 left and right: the same bar lying, for a row
 //   ButtonWide, ButtonWideCancel  256 x 112, nine-sliced, borders 56 left and right: text button pills
 //   CellSelected, CellUnselected  200 x 200 list-cell backdrops; TabActive, TabInactive 200 x 120
 //   Shadow, LoadingBlack  16 x 16 white (tinted by the game); LoadingSpinner 256 x 256; LoadingIndicator
@@ -126,10 +127,14 @@ eng::Image PanelHeader() {
     return c.ToImage();
 }
 
-eng::Image SettingsBar() {
-    Canvas c(160, 256);
+/// The settings bar, upright (160 x 256, stretching between 64-pixel ends at the top and bottom) or lying
+/// (256 x 160, stretching between 64-pixel ends at the left and right, for a row of buttons that folds out
+/// sideways).
+eng::Image SettingsBar(bool lying) {
+    const int cw = lying ? 256 : 160, ch = lying ? 160 : 256;
+    Canvas c(cw, ch);
     cairo_t* cr = c.cr();
-    const double x = 14, y = 6, w = 132, h = 238, r = 52;
+    const double x = lying ? 6 : 14, y = 6, w = lying ? 244 : 132, h = lying ? 140 : 238, r = 52;
     RoundRect(cr, x, y, w, h, r);
     PathShadow(cr, 6, 5, 0.3);
     SetColor(cr, kBarFill);
@@ -138,7 +143,10 @@ eng::Image SettingsBar() {
     RoundRect(cr, x + 14, y + 14, w - 28, h - 28, r - 16);
     SetColor(cr, pal::Shade(kBarFill).WithAlpha(0.45f));
     cairo_fill(cr);
-    GlossLine(cr, x + 9, y + r, x + 9, y + h - r, 5, 0.7);
+    if (lying)
+        GlossLine(cr, x + r, y + 9, x + w - r, y + 9, 5, 0.7);
+    else
+        GlossLine(cr, x + 9, y + r, x + 9, y + h - r, 5, 0.7);
     RoundRect(cr, x, y, w, h, r);
     Outline(cr);
     return c.ToImage();
@@ -428,7 +436,7 @@ eng::Image Badge() {
 } // namespace
 
 eng::Image SettingsBarPicture() {
-    return SettingsBar();
+    return SettingsBar(false);
 }
 eng::Image CellPicture(bool selected) {
     return Cell(selected);
@@ -460,7 +468,8 @@ void Generate(ContentWriter& out) {
                    pieces = {
                        {"UI/Panel", Panel(), 64, 64, 64, 64},
                        {"UI/PanelHeader", PanelHeader(), 40, 0, 40, 0},
-                       {"UI/SettingsBar", SettingsBar(), 0, 64, 0, 64},
+                       {"UI/SettingsBar", SettingsBar(false), 0, 64, 0, 64},
+                       {"UI/SettingsBarWide", SettingsBar(true), 64, 0, 64, 0},
                        {"UI/ButtonWide", ButtonWide(pal::Green), 56, 0, 56, 0},
                        {"UI/ButtonWideCancel", ButtonWide(pal::Coral), 56, 0, 56, 0},
                        {"UI/CellSelected", Cell(true)},
@@ -508,6 +517,7 @@ void Generate(ContentWriter& out) {
     sheet.push_back(stretched("UI/Panel", 720, 420, ""));
     sheet.push_back(stretched("UI/PanelHeader", 520, 96, ""));
     sheet.push_back(stretched("UI/SettingsBar", 160, 640, ""));
+    sheet.push_back(stretched("UI/SettingsBarWide", 730, 150, ""));
     sheet.push_back(stretched("UI/ButtonWide", 420, 112, "CONFIRM"));
     const eng::Image panel = find("UI/Panel").image, header = find("UI/PanelHeader").image;
     const eng::Image ok = find("UI/ButtonWide").image,
