@@ -1,5 +1,5 @@
 // The loading and home scenes' art: Scenes/Loading/Backdrop and Scenes/Home/Backdrop (1920 x 1080) and the
-// game's title Scenes/Home/Title (1200 x 400, "Little Tailor" in the game's font).
+// game's title Scenes/Home/Title (1200 x 400, "Stitch Studio" in the game's font).
 //
 // Contents: the title (letters laid out one by one, the sticker layers, spool, thread and needle), the
 // loading backdrop, the home backdrop's dress form and yarn basket, the home backdrop.
@@ -83,9 +83,9 @@ eng::Image Title() {
     Canvas c(1200, 400);
     cairo_t* cr = c.cr();
     std::vector<Letter> letters;
-    Word(letters, "Little", 560, 158, 150, 4, {pal::Rose, pal::Orange, pal::Coral, pal::Violet, pal::Teal, pal::Pink},
+    Word(letters, "Stitch", 560, 158, 150, 4, {pal::Rose, pal::Orange, pal::Coral, pal::Violet, pal::Teal, pal::Pink},
          0.07, 6);
-    Word(letters, "Tailor", 600, 336, 196, 6,
+    Word(letters, "Studio", 600, 336, 196, 6,
          {pal::Coral, pal::Sun, pal::Lime, pal::Sky, Mix(pal::Violet, pal::Pink, 0.3f), pal::Orange}, 0.06, 8);
     const double inner = 8, band = 11, edge = 4;
     auto all = [&](const std::function<void(const Letter&)>& f) {
@@ -93,7 +93,7 @@ eng::Image Title() {
             f(l);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // A spool at the left; its thread runs in stitches under "Tailor" to the needle.
+    // A spool at the left; its thread runs in stitches under "Studio" to the needle.
     Spool(cr, 150, 390, 118, pal::Coral);
     cairo_new_path(cr);
     cairo_move_to(cr, 176, 318);
