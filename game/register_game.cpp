@@ -1,10 +1,12 @@
 #include "game/register_game.h"
 
 #include "engine/scene/scene_manager.h"
+#include "game/character/choose_scenes.h"
 #include "game/core/home_scene_script.h"
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
 #include "game/core/popups/popup_builders.h"
+#include "game/workshop/measure_scene_script.h"
 
 namespace {
 
@@ -66,10 +68,12 @@ quit
 } // namespace
 
 void RegisterGame(eng::AppConfig& config) {
-    config.title = "Tailor";
+    config.title = "Stitch Studio";
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterPopupsTestScene();
+    game::RegisterChooseScenes();
+    eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;
