@@ -12,11 +12,17 @@ namespace {
 
 using nlohmann::json;
 
-json Point(double x, double y) { return {std::round(x * 1e4) / 1e4, std::round(y * 1e4) / 1e4}; }
+json Point(double x, double y) {
+    return {std::round(x * 1e4) / 1e4, std::round(y * 1e4) / 1e4};
+}
 
-json Rect(double cx, double cy, double w, double h) { return {{"center", Point(cx, cy)}, {"size", Point(w, h)}}; }
+json Rect(double cx, double cy, double w, double h) {
+    return {{"center", Point(cx, cy)}, {"size", Point(w, h)}};
+}
 
-json At(double localX, double localY) { return Point(kModelX + localX, kModelY + localY); }
+json At(double localX, double localY) {
+    return Point(kModelX + localX, kModelY + localY);
+}
 
 } // namespace
 
@@ -32,11 +38,11 @@ json LayoutJson(const std::vector<Picture>& pictures) {
         const eng::Vec2 pivot = p.Pivot();
         const bool ui = p.pixelsPerUnit == 1;
         pics[p.path.substr(p.path.rfind('/') + 1)] = {{"sprite", p.path},
-                                                       {"what", p.what},
-                                                       {"space", ui ? "ui" : "world"},
-                                                       {"sizePixels", {p.image.width(), p.image.height()}},
-                                                       {"pivot", Point(pivot.x, pivot.y)},
-                                                       {"pixelsPerUnit", p.pixelsPerUnit}};
+                                                      {"what", p.what},
+                                                      {"space", ui ? "ui" : "world"},
+                                                      {"sizePixels", {p.image.width(), p.image.height()}},
+                                                      {"pivot", Point(pivot.x, pivot.y)},
+                                                      {"pixelsPerUnit", p.pixelsPerUnit}};
     }
 
     json& w = out["world"];
@@ -56,6 +62,7 @@ json LayoutJson(const std::vector<Picture>& pictures) {
                     {"position", At(kDialX, kDialY)},
                     {"sortingOrder", 2},
                     {"degreesPerKg", kDegreesPerKg},
+                    {"dialRadius", kDialRadius},
                     {"zeroKgRotation", 0},
                     {"note", "the picture points up; a weight w reads at targetAngle = degreesPerKg x w, turned "
                              "clockwise (z rotation -targetAngle, i.e. 360 - targetAngle)"},
@@ -89,12 +96,14 @@ json LayoutJson(const std::vector<Picture>& pictures) {
           {"localX", 0},
           {"startY", kLimitTop},
           {"limitTop", kLimitTop},
-          {"restY", {{"girl", {kRestGirl[0], kRestGirl[1], kRestGirl[2]}}, {"boy", {kRestBoy[0], kRestBoy[1], kRestBoy[2]}}}},
+          {"restY",
+           {{"girl", {kRestGirl[0], kRestGirl[1], kRestGirl[2]}}, {"boy", {kRestBoy[0], kRestBoy[1], kRestBoy[2]}}}},
           {"sortingOrder", 3},
           {"box", box},
           {"note", "the ruler's pivot is the underside of its arm; under the root's scale its picture is drawn at "
                    "pixelsPerUnit 30, so it shows at the world's 100 pixels per unit"}}},
-        {"marks", {{"zeroCmY", kModelY}, {"unitsPerCm", kCmScale}, {"fromCm", 90}, {"toCm", 140}, {"labelEveryCm", 10}}},
+        {"marks",
+         {{"zeroCmY", kModelY}, {"unitsPerCm", kCmScale}, {"fromCm", 90}, {"toCm", 140}, {"labelEveryCm", 10}}},
     };
     w["effect"] = {{"picture", "Effect"}, {"position", At(0, 1.7)}, {"sortingOrder", 12}};
     w["sparkle"] = {{"picture", "Sparkle"}, {"sortingOrder", 13}};

@@ -57,8 +57,7 @@ void Compose(MockCanvas& mock, const Scene& s, bool done) {
                      kModelY + kDialY, 1, 1, -20 * kDegreesPerKg);
     }
     if (!done) mock.Rig(pose, s.childPictures, kModelX, kModelY, kModelScale, kModelScale);
-    if (!done)
-        put("Pointer", kModelX + kDialX, kModelY + kDialY, -20 * kDegreesPerKg);
+    if (!done) put("Pointer", kModelX + kDialX, kModelY + kDialY, -20 * kDegreesPerKg);
     // The gauge resting on the second girl's head (its picture under the root's scale).
     const Picture& ruler = Find(s.pictures, "Ruler");
     mock.Picture(ruler.image, ruler.Pivot(), kModelX, kGaugeRootY + kGaugeScale * kRestGirl[1], kGaugeScale,

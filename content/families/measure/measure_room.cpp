@@ -76,8 +76,8 @@ void Window(ScenePainter& p, double x0, double y0, double x1, double y1) {
     p.Polyline({x0, (y0 + y1) / 2, x1, (y0 + y1) / 2}, Light(kWood, 0.35f), 8);
     for (int side : {-1, 1}) {
         const double cx = side < 0 ? x0 - 0.05 : x1 + 0.05;
-        p.RoundPoly({cx - 0.4, y1 + 0.3, 0.05, cx + 0.4, y1 + 0.3, 0.05, cx + side * 0.1, y0 + 0.8, 0.2, cx + side * 0.35,
-                     y0 - 0.2, 0.1, cx - side * 0.3, y0 - 0.2, 0.1});
+        p.RoundPoly({cx - 0.4, y1 + 0.3, 0.05, cx + 0.4, y1 + 0.3, 0.05, cx + side * 0.1, y0 + 0.8, 0.2,
+                     cx + side * 0.35, y0 - 0.2, 0.1, cx - side * 0.3, y0 - 0.2, 0.1});
         p.Style(palette::Pink, 4.5, true, true);
     }
     p.Rect(x0 - 0.6, y1 + 0.24, x1 + 0.6, y1 + 0.36, 0.05);
@@ -166,8 +166,8 @@ Picture DrawBackdrop() {
         p.Rect(sx + side * 0.4 - 0.06, sy, sx + side * 0.4 + 0.06, sy + 0.82, 0.03);
         p.Style(kWood, 3.5, false, false);
     }
-    p.RoundPoly({sx - 0.4, sy + 0.95, 0.05, sx + 0.4, sy + 0.95, 0.05, sx + 0.48, sy + 1.4, 0.03, sx - 0.48, sy + 1.4,
-                 0.03});
+    p.RoundPoly(
+        {sx - 0.4, sy + 0.95, 0.05, sx + 0.4, sy + 0.95, 0.05, sx + 0.48, sy + 1.4, 0.03, sx - 0.48, sy + 1.4, 0.03});
     p.Style(Color{0.92f, 0.74f, 0.48f, 1}, 4, true, false);
     for (int i = 0; i < 3; ++i) {
         p.Circle(sx - 0.25 + i * 0.25, sy + 1.48, 0.14);

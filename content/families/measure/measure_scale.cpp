@@ -22,8 +22,8 @@ using scene_art::ScenePainter;
 
 namespace {
 
-constexpr Color kBody{0.52f, 0.80f, 0.86f, 1};   // soft teal enamel
-constexpr Color kTrim{0.98f, 0.62f, 0.56f, 1};   // coral
+constexpr Color kBody{0.52f, 0.80f, 0.86f, 1}; // soft teal enamel
+constexpr Color kTrim{0.98f, 0.62f, 0.56f, 1}; // coral
 constexpr Color kFace{1.00f, 0.98f, 0.92f, 1};
 constexpr Color kLcd{0.78f, 0.92f, 0.70f, 1};
 constexpr Color kMat{0.46f, 0.52f, 0.62f, 1};
@@ -64,8 +64,7 @@ Picture Scale() {
     for (int cm = 90; cm <= 140; cm += 2) {
         const double y = kCmScale * cm, len = cm % 10 == 0 ? 0.2 : cm % 5 == 0 ? 0.13 : 0.08;
         p.Polyline({kColumnX0 + 0.02, y, kColumnX0 + 0.02 + len, y}, palette::Outline, cm % 10 == 0 ? 3 : 2);
-        if (cm % 10 == 0)
-            p.StrokeText(std::to_string(cm), kColumnX1 - 0.04, y - 0.045, 0.09, palette::Outline, 2.2, 1);
+        if (cm % 10 == 0) p.StrokeText(std::to_string(cm), kColumnX1 - 0.04, y - 0.045, 0.09, palette::Outline, 2.2, 1);
     }
     // The range of the children's heights, lightly marked.
     p.Rect(kColumnX0 + 0.02, kCmScale * 110, kColumnX0 + 0.05, kCmScale * 125);
@@ -134,8 +133,8 @@ Picture Scale() {
 Picture Pointer() {
     const Box frame{-0.11, -0.2, 0.11, kDialRadius - 0.08};
     ScenePainter p(frame, kPixelsPerUnit);
-    p.RoundPoly({-0.045, -0.16, 0.03, 0.045, -0.16, 0.03, 0.028, 0.3, 0.01, 0, kDialRadius - 0.13, 0.005, -0.028, 0.3,
-                 0.01});
+    p.RoundPoly(
+        {-0.045, -0.16, 0.03, 0.045, -0.16, 0.03, 0.028, 0.3, 0.01, 0, kDialRadius - 0.13, 0.005, -0.028, 0.3, 0.01});
     p.Style(palette::Red, 3, false, true);
     p.Circle(0, 0, 0.085);
     p.Style(Dark(kTrim, 0.2f), 3.5, false, true);

@@ -180,7 +180,10 @@ Picture SparklePicture() {
     p.Style(Color{1.0f, 0.92f, 0.4f, 1}, 3.5, false, true);
     Star(p, 0, 0, 18, 5, 4, 45);
     p.Fill(palette::White.WithAlpha(0.9f));
-    return {"Scenes/Measure/Sparkle", {f.x0 / 100, f.y0 / 100, f.x1 / 100, f.y1 / 100}, p.Image(), kPixelsPerUnit,
+    return {"Scenes/Measure/Sparkle",
+            {f.x0 / 100, f.y0 / 100, f.x1 / 100, f.y1 / 100},
+            p.Image(),
+            kPixelsPerUnit,
             "one sparkle of the success effect"};
 }
 
@@ -219,7 +222,10 @@ Picture Effect() {
         }
         }
     }
-    return {"Scenes/Measure/Effect", {f.x0 / 100, f.y0 / 100, f.x1 / 100, f.y1 / 100}, p.Image(), kPixelsPerUnit,
+    return {"Scenes/Measure/Effect",
+            {f.x0 / 100, f.y0 / 100, f.x1 / 100, f.y1 / 100},
+            p.Image(),
+            kPixelsPerUnit,
             "the success burst of sparkles, stars, hearts and confetti round an empty middle"};
 }
 

@@ -32,8 +32,7 @@ public:
     void Picture(const eng::Image& image, eng::Vec2 pivot, double x, double y, double scaleX = 1, double scaleY = 1,
                  double rotation = 0, double pixelsPerUnit = 100, double alpha = 1);
     /// A rig in its current pose at (x, y) with object scale (scaleX may be negative to mirror).
-    void Rig(const SkeletonPreview& pose, const PictureSet& pictures, double x, double y, double scaleX,
-             double scaleY);
+    void Rig(const SkeletonPreview& pose, const PictureSet& pictures, double x, double y, double scaleX, double scaleY);
     /// An outline (and optional fill) of a polygon in world units.
     void Outline(const std::vector<eng::Vec2>& points, eng::Color stroke, double px, eng::Color fill = {0, 0, 0, 0});
     void Dot(double x, double y, double radiusPx, eng::Color c);

@@ -10,9 +10,15 @@ namespace content::scene_art {
 
 using eng::Color;
 
-Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
-Color Dark(Color c, float t) { return Mix(c, palette::Outline, t).WithAlpha(c.a); }
-Color Light(Color c, float t) { return Mix(c, palette::White, t).WithAlpha(c.a); }
+Color Mix(Color a, Color b, float t) {
+    return Color::LerpUnclamped(a, b, t);
+}
+Color Dark(Color c, float t) {
+    return Mix(c, palette::Outline, t).WithAlpha(c.a);
+}
+Color Light(Color c, float t) {
+    return Mix(c, palette::White, t).WithAlpha(c.a);
+}
 
 ScenePainter::ScenePainter(const Box& frame, double pixelsPerUnit)
     : frame_(frame), ppu_(pixelsPerUnit), canvas_(int(std::ceil(frame.width() * pixelsPerUnit - 1e-6)),
@@ -95,9 +101,13 @@ void ScenePainter::Style(Color fill, double outlinePx, bool shade, bool highligh
     canvas_.Style(fill, o);
 }
 
-void ScenePainter::Fill(Color c, bool preserve) { canvas_.Fill(c, preserve); }
+void ScenePainter::Fill(Color c, bool preserve) {
+    canvas_.Fill(c, preserve);
+}
 
-void ScenePainter::Stroke(Color c, double px, bool preserve) { canvas_.Stroke(c, px / ppu_, preserve); }
+void ScenePainter::Stroke(Color c, double px, bool preserve) {
+    canvas_.Stroke(c, px / ppu_, preserve);
+}
 
 void ScenePainter::Polyline(const std::vector<double>& xy, Color c, double px) {
     NewPath();
@@ -106,8 +116,8 @@ void ScenePainter::Polyline(const std::vector<double>& xy, Color c, double px) {
     Stroke(c, px);
 }
 
-void ScenePainter::Arc3(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
-                        Color c, double px) {
+void ScenePainter::Arc3(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Color c,
+                        double px) {
     NewPath();
     Move(x0, y0);
     Curve(x1, y1, x2, y2, x3, y3);
@@ -149,24 +159,29 @@ const std::map<char, Glyph>& Glyphs() {
         {'0', {0.6, "E 0.3 0.5 0.27 0.48"}},
         {'1', {0.44, "M 0.06 0.76 L 0.3 0.98 L 0.3 0.02"}},
         {'2', {0.6, "M 0.04 0.74 C 0.08 1.04 0.56 1.04 0.56 0.72 C 0.56 0.48 0.2 0.3 0.04 0.02 L 0.58 0.02"}},
-        {'3', {0.6, "M 0.06 0.86 C 0.2 1.04 0.56 1.0 0.54 0.76 C 0.52 0.56 0.32 0.54 0.24 0.54 "
-                    "C 0.4 0.54 0.58 0.46 0.56 0.26 C 0.54 -0.04 0.14 -0.02 0.04 0.14"}},
+        {'3',
+         {0.6, "M 0.06 0.86 C 0.2 1.04 0.56 1.0 0.54 0.76 C 0.52 0.56 0.32 0.54 0.24 0.54 "
+               "C 0.4 0.54 0.58 0.46 0.56 0.26 C 0.54 -0.04 0.14 -0.02 0.04 0.14"}},
         {'4', {0.62, "M 0.44 0.02 L 0.44 0.98 L 0.03 0.3 L 0.6 0.3"}},
-        {'5', {0.6, "M 0.54 0.98 L 0.12 0.98 L 0.07 0.56 C 0.2 0.66 0.56 0.66 0.56 0.32 "
-                    "C 0.56 -0.04 0.14 -0.02 0.04 0.14"}},
-        {'6', {0.6, "M 0.5 0.92 C 0.3 1.04 0.04 0.88 0.04 0.4 C 0.04 0.08 0.18 0.0 0.3 0.0 "
-                    "C 0.46 0.0 0.56 0.14 0.56 0.3 C 0.56 0.48 0.44 0.6 0.3 0.6 C 0.16 0.6 0.06 0.5 0.04 0.38"}},
+        {'5',
+         {0.6, "M 0.54 0.98 L 0.12 0.98 L 0.07 0.56 C 0.2 0.66 0.56 0.66 0.56 0.32 "
+               "C 0.56 -0.04 0.14 -0.02 0.04 0.14"}},
+        {'6',
+         {0.6, "M 0.5 0.92 C 0.3 1.04 0.04 0.88 0.04 0.4 C 0.04 0.08 0.18 0.0 0.3 0.0 "
+               "C 0.46 0.0 0.56 0.14 0.56 0.3 C 0.56 0.48 0.44 0.6 0.3 0.6 C 0.16 0.6 0.06 0.5 0.04 0.38"}},
         {'7', {0.6, "M 0.04 0.98 L 0.56 0.98 L 0.2 0.02"}},
         {'8', {0.6, "E 0.3 0.76 0.21 0.22 E 0.3 0.28 0.26 0.27"}},
-        {'9', {0.6, "M 0.1 0.08 C 0.3 -0.04 0.56 0.12 0.56 0.6 C 0.56 0.92 0.42 1.0 0.3 1.0 "
-                    "C 0.14 1.0 0.04 0.86 0.04 0.7 C 0.04 0.52 0.16 0.4 0.3 0.4 C 0.44 0.4 0.54 0.5 0.56 0.62"}},
+        {'9',
+         {0.6, "M 0.1 0.08 C 0.3 -0.04 0.56 0.12 0.56 0.6 C 0.56 0.92 0.42 1.0 0.3 1.0 "
+               "C 0.14 1.0 0.04 0.86 0.04 0.7 C 0.04 0.52 0.16 0.4 0.3 0.4 C 0.44 0.4 0.54 0.5 0.56 0.62"}},
         {'.', {0.2, "E 0.1 0.05 0.03 0.03"}},
         {' ', {0.2, ""}},
         {'c', {0.52, "M 0.48 0.5 C 0.38 0.66 0.04 0.66 0.04 0.3 C 0.04 -0.04 0.38 -0.04 0.48 0.1"}},
         {'g', {0.56, "E 0.27 0.33 0.22 0.27 M 0.5 0.62 L 0.5 -0.08 C 0.5 -0.36 0.12 -0.36 0.06 -0.2"}},
         {'k', {0.52, "M 0.06 1.0 L 0.06 0.0 M 0.46 0.62 L 0.06 0.24 M 0.2 0.36 L 0.5 0.0"}},
-        {'m', {0.78, "M 0.05 0.0 L 0.05 0.62 M 0.05 0.38 C 0.05 0.7 0.39 0.7 0.39 0.38 L 0.39 0.0 "
-                     "M 0.39 0.38 C 0.39 0.7 0.73 0.7 0.73 0.38 L 0.73 0.0"}},
+        {'m',
+         {0.78, "M 0.05 0.0 L 0.05 0.62 M 0.05 0.38 C 0.05 0.7 0.39 0.7 0.39 0.38 L 0.39 0.0 "
+                "M 0.39 0.38 C 0.39 0.7 0.73 0.7 0.73 0.38 L 0.73 0.0"}},
     };
     return glyphs;
 }

@@ -61,7 +61,9 @@ public:
     void RoundPoly(const std::vector<double>& xyr) { NewPath(), AddRoundPoly(xyr); }
     /// An axis-aligned rectangle with rounded corners.
     void AddRect(double x0, double y0, double x1, double y1, double radius);
-    void Rect(double x0, double y0, double x1, double y1, double radius = 0) { NewPath(), AddRect(x0, y0, x1, y1, radius); }
+    void Rect(double x0, double y0, double x1, double y1, double radius = 0) {
+        NewPath(), AddRect(x0, y0, x1, y1, radius);
+    }
     /// A plain polygon (x, y pairs).
     void Poly(const std::vector<double>& xy);
     /// A capsule from (x0, y0) to (x1, y1) of radius r.

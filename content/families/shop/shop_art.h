@@ -65,8 +65,8 @@ struct RequestKind {
     const char* kind;
     bool girl;
 };
-inline constexpr RequestKind kRequestKinds[] = {{"Boy_Shirt", false},   {"Boy_Trouser", false}, {"Boy_Suit", false},
-                                                {"Girl_Dress", true},   {"Girl_Trouser", true}, {"Girl_Shirt", true},
+inline constexpr RequestKind kRequestKinds[] = {{"Boy_Shirt", false}, {"Boy_Trouser", false}, {"Boy_Suit", false},
+                                                {"Girl_Dress", true}, {"Girl_Trouser", true}, {"Girl_Shirt", true},
                                                 {"Girl_Skirt", true}};
 
 /// The bubble's offsets from the customer's position: always the first, the second (with the bubble mirrored)
@@ -117,6 +117,9 @@ nlohmann::json LayoutJson(const std::vector<Piece>& pieces, const std::vector<In
 /// Scale of the customer child and of the keepers in the shop, and the keepers' tap boxes (rig world units
 /// at scale 1: rig units x 0.01).
 inline constexpr double kCharacterScale = 0.32;
+/// The keepers' tap box in rig units (centre x, y, width, height): the figure from the floor to the top of
+/// the hair with the arms at rest.
+inline constexpr double kKeeperBox[4] = {0, 710, 520, 1420};
 
 // ---- keepers ----
 
@@ -128,8 +131,6 @@ struct KeeperPicture {
 struct KeeperRig {
     spine::SkeletonWriter rig;
     std::vector<KeeperPicture> pictures;
-    /// The tap box in rig units: centre x, y, width, height.
-    double box[4] = {0, 0, 0, 0};
 };
 
 /// "Tailor" or "Cashier".

@@ -59,13 +59,13 @@ Look LookOf(bool tailor) {
 
 std::map<std::string, Box> Frames() {
     return {
-        {"head", {-215, 900, 215, 1290}},       {"eyes", {-120, 1030, 120, 1180}},
-        {"mouth", {-70, 960, 70, 1060}},        {"hair_back", {-250, 860, 250, 1440}},
+        {"head", {-215, 900, 215, 1290}},        {"eyes", {-120, 1030, 120, 1180}},
+        {"mouth", {-70, 960, 70, 1060}},         {"hair_back", {-250, 860, 250, 1440}},
         {"hair_front", {-235, 1010, 235, 1340}}, {"glasses", {-140, 1050, 140, 1160}},
-        {"body", {-215, 250, 215, 960}},        {"arm_L", {-215, 470, -85, 905}},
-        {"arm_R", {85, 470, 215, 905}},         {"hand_L", {-205, 440, -95, 560}},
-        {"hand_R", {95, 440, 205, 560}},        {"leg_L", {-115, 40, -10, 480}},
-        {"leg_R", {10, 40, 115, 480}},          {"shoe_L", {-160, -10, 20, 95}},
+        {"body", {-215, 250, 215, 960}},         {"arm_L", {-215, 470, -85, 905}},
+        {"arm_R", {85, 470, 215, 905}},          {"hand_L", {-205, 440, -95, 560}},
+        {"hand_R", {95, 440, 205, 560}},         {"leg_L", {-115, 40, -10, 480}},
+        {"leg_R", {10, 40, 115, 480}},           {"shoe_L", {-160, -10, 20, 95}},
         {"shoe_R", {-20, -10, 160, 95}},
     };
 }
@@ -151,8 +151,8 @@ void DrawHairBack(ScenePainter& p, const Look& look) {
 void DrawHairFront(ScenePainter& p, const Look& look) {
     if (look.tailor) {
         // Hair swept back to the bun, a soft wave over the forehead.
-        p.Smooth({-178, 1100, -172, 1200, -120, 1270, -30, 1298, 60, 1292, 140, 1256, 180, 1190, 182, 1100, 160,
-                  1150, 110, 1186, 40, 1176, -20, 1200, -80, 1180, -140, 1160});
+        p.Smooth({-178, 1100, -172, 1200, -120, 1270, -30, 1298, 60,  1292, 140, 1256, 180,  1190,
+                  182,  1100, 160,  1150, 110,  1186, 40,  1176, -20, 1200, -80, 1180, -140, 1160});
         p.Style(look.hair, kOutline);
         p.Arc3(-100, 1250, -60, 1230, -10, 1240, 30, 1270, Dark(look.hair, 0.3f), 3.5);
         p.Arc3(40, 1262, 80, 1240, 120, 1230, 150, 1200, Dark(look.hair, 0.3f), 3.5);
@@ -161,8 +161,8 @@ void DrawHairFront(ScenePainter& p, const Look& look) {
         p.Capsule(148, 1040, 196, 1190, 12);
         p.Style(palette::Sun, 3, false, false);
         p.Polyline({196, 1190, 205, 1215}, palette::Outline, 4);
-        std::vector<double> pts = {-172, 1090, -168, 1190, -120, 1266, -40, 1300, 40, 1300, 120, 1266, 168, 1190, 172,
-                                   1090};
+        std::vector<double> pts = {-172, 1090, -168, 1190, -120, 1266, -40, 1300,
+                                   40,   1300, 120,  1266, 168,  1190, 172, 1090};
         for (int i = 0; i <= 8; ++i) {
             const double x = 160 - 320.0 * i / 8;
             pts.push_back(x), pts.push_back((i % 2 ? 1190 : 1168) - std::fabs(x) * 0.35);
@@ -226,8 +226,8 @@ void DrawBody(ScenePainter& p, const Look& look) {
         p.Style(look.bottom, kOutline, true, false);
         p.Rect(-138, 480, 138, 520, 8);
         p.Style(Dark(look.bottom, 0.2f), kThin, false, false);
-        p.RoundPoly({-136, 860, 40, -34, 860, 10, 0, 700, 12, 34, 860, 10, 136, 860, 40, 130, 520, 20, 0, 500, 10,
-                     -130, 520, 20});
+        p.RoundPoly({-136, 860, 40, -34, 860, 10, 0, 700, 12, 34,   860, 10,
+                     136,  860, 40, 130, 520, 20, 0, 500, 10, -130, 520, 20});
         p.Style(look.trim, kOutline);
         for (int i = 0; i < 3; ++i) {
             p.Circle(0, 660 - i * 60, 10);
@@ -323,7 +323,8 @@ struct Builder {
                          .x = side * kShoulderX,
                          .y = kShoulderY - kHipY - 20});
             rig.AddBone({.name = "hand_" + s, .parent = "arm_" + s, .length = 40, .y = -kArmLength - 30});
-            rig.AddBone({.name = "leg_" + s, .parent = "hip", .length = kHipY - kAnkleY, .x = side * kLegX, .rotation = -90});
+            rig.AddBone(
+                {.name = "leg_" + s, .parent = "hip", .length = kHipY - kAnkleY, .x = side * kLegX, .rotation = -90});
             rig.AddBone({.name = "foot_" + s, .parent = "leg_" + s, .length = 40, .x = kHipY - kAnkleY});
         }
     }
@@ -385,7 +386,7 @@ KeeperPicture Picture(const std::string& name, const Box& frame, const std::func
 } // namespace
 
 KeeperRig MakeKeeper(bool tailor) {
-    KeeperRig out{spine::SkeletonWriter(tailor ? "Tailor" : "Cashier"), {}, {0, 0, 0, 0}};
+    KeeperRig out{spine::SkeletonWriter(tailor ? "Tailor" : "Cashier"), {}};
     Builder b{out.rig};
     b.Bones();
     b.Slots(tailor);
@@ -397,9 +398,11 @@ KeeperRig MakeKeeper(bool tailor) {
     auto& pics = out.pictures;
     pics.push_back(Picture("head", f.at("head"), [&](ScenePainter& p) { DrawHead(p, look); }));
     for (const char* mood : {"open", "blink", "happy"})
-        pics.push_back(Picture(std::string("eyes/") + mood, f.at("eyes"), [&](ScenePainter& p) { DrawEyes(p, look, mood); }));
+        pics.push_back(
+            Picture(std::string("eyes/") + mood, f.at("eyes"), [&](ScenePainter& p) { DrawEyes(p, look, mood); }));
     for (const char* mood : {"smile", "grin", "o"})
-        pics.push_back(Picture(std::string("mouth/") + mood, f.at("mouth"), [&](ScenePainter& p) { DrawMouth(p, mood); }));
+        pics.push_back(
+            Picture(std::string("mouth/") + mood, f.at("mouth"), [&](ScenePainter& p) { DrawMouth(p, mood); }));
     pics.push_back(Picture("hair_back", f.at("hair_back"), [&](ScenePainter& p) { DrawHairBack(p, look); }));
     pics.push_back(Picture("hair_front", f.at("hair_front"), [&](ScenePainter& p) { DrawHairFront(p, look); }));
     if (tailor) pics.push_back(Picture("glasses", f.at("glasses"), [&](ScenePainter& p) { DrawGlasses(p); }));
@@ -411,8 +414,6 @@ KeeperRig MakeKeeper(bool tailor) {
         pics.push_back(Picture("leg" + lr, f.at("leg" + lr), [&](ScenePainter& p) { DrawLeg(p, look, side); }));
         pics.push_back(Picture("shoe" + lr, f.at("shoe" + lr), [&](ScenePainter& p) { DrawShoe(p, look, side); }));
     }
-    // The tap box: the whole figure from the floor to the top of the hair, arms included.
-    out.box[0] = 0, out.box[1] = 700, out.box[2] = 440, out.box[3] = 1400;
     return out;
 }
 

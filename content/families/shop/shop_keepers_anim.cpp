@@ -125,13 +125,15 @@ private:
     std::vector<double> blinks_;
 };
 
-Pose Rest() { return {}; }
+Pose Rest() {
+    return {};
+}
 
 } // namespace
 
 std::vector<std::string> KeeperAnimationNames() {
-    return {"chu_quan/idle",     "chu_quan/idle2",    "chu_quan/girl0/1", "chu_quan/girl0/2",
-            "chu_quan/girl0/3",  "chu_quan/girl00/1", "chu_quan/girl00/2", "idle"};
+    return {"chu_quan/idle",    "chu_quan/idle2",    "chu_quan/girl0/1",  "chu_quan/girl0/2",
+            "chu_quan/girl0/3", "chu_quan/girl00/1", "chu_quan/girl00/2", "idle"};
 }
 
 void AddKeeperAnimations(SkeletonWriter& rig, bool tailor) {

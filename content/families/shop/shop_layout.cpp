@@ -18,7 +18,9 @@ constexpr int kFloorOrder = -20, kWallOrder = -19, kRugOrder = -15, kDecorOrder 
 /// Where back-wall pieces stand: their footprints reach from here to the skirting board.
 constexpr double kBackY = 2.3;
 
-nlohmann::json Point(double x, double y) { return {std::round(x * 1e4) / 1e4, std::round(y * 1e4) / 1e4}; }
+nlohmann::json Point(double x, double y) {
+    return {std::round(x * 1e4) / 1e4, std::round(y * 1e4) / 1e4};
+}
 
 } // namespace
 
@@ -49,8 +51,8 @@ std::vector<Interior> Interiors() {
         {"Mirror", "Mirror", 3.75, kBackY, 1, 1, kBackOrder},
         // Across y = -1 (orders 2 | 4).
         {"Counter", "Counter", 5.3, -1.45, 1, 1, 3},
-        {"SewingTable", "SewingTable", -4.4, -1.4, 1, 1, 3},
-        {"Mannequin", "Mannequin", -1.85, -1.25, 1, 1, 3},
+        {"SewingTable", "SewingTable", -3.9, -1.4, 1, 1, 3},
+        {"Mannequin", "Mannequin", -1.5, -1.25, 1, 1, 3},
         // Across y = -2.55 (orders 4 | 7).
         {"Chair", "Chair", 8.3, -2.9, 1, 1, 5},
         {"Basket", "Basket", -3.0, -2.8, 1, 1, 5},
@@ -100,13 +102,13 @@ nlohmann::json LayoutJson(const std::vector<Piece>& pieces, const std::vector<In
     out["floor"] = {
         {"wallLine", kWallLine},
         {"soleTop", kFloorTop},
-        {"walkable",
-         json::array({Point(SideWallX(-kWorldHeight / 2), -kWorldHeight / 2),
-                      Point(-SideWallX(-kWorldHeight / 2), -kWorldHeight / 2), Point(-SideWallX(2.85), 2.85),
-                      Point(SideWallX(2.85), 2.85)})},
+        {"walkable", json::array({Point(SideWallX(-kWorldHeight / 2), -kWorldHeight / 2),
+                                  Point(-SideWallX(-kWorldHeight / 2), -kWorldHeight / 2),
+                                  Point(-SideWallX(2.85), 2.85), Point(SideWallX(2.85), 2.85)})},
     };
     out["door"] = {
-        {"floorEdge", json::array({Point(SideWallX(kDoorBottomY), kDoorBottomY), Point(SideWallX(kDoorTopY), kDoorTopY)})},
+        {"floorEdge",
+         json::array({Point(SideWallX(kDoorBottomY), kDoorBottomY), Point(SideWallX(kDoorTopY), kDoorTopY)})},
         {"outside", Point(-12, -1.29)},
         {"inside", Point(-8, -1.2)},
         {"sadPlace", Point(-6, -1.29)},
@@ -117,10 +119,11 @@ nlohmann::json LayoutJson(const std::vector<Piece>& pieces, const std::vector<In
         {"box", {{"size", Point(4.2, 10.8)}, {"offset", Point(0, 5.4)}}},
     };
     out["bubble"] = {
-        {"sprites", {{"boy", "Scenes/Shop/Bubble_Boy"}, {"girl", "Scenes/Shop/Bubble_Girl"}, {"plain", "Scenes/Shop/Bubble"}}},
+        {"sprites",
+         {{"boy", "Scenes/Shop/Bubble_Boy"}, {"girl", "Scenes/Shop/Bubble_Girl"}, {"plain", "Scenes/Shop/Bubble"}}},
         {"icon", {{"position", Point(kIconX, kIconY)}, {"size", Point(kIconSize, kIconSize)}}},
         {"offset", json::array({json{kBubbleOffset[0][0], kBubbleOffset[0][1], 0}, json{kBubbleOffset[1][0], 0, 0},
-                                 json{0, kBubbleOffset[2][1], 0}, json{0, -0.5, 0}})},
+                                json{0, kBubbleOffset[2][1], 0}, json{0, -0.5, 0}})},
         {"box", {{"size", Point(2.1, 1.8)}, {"offset", Point(kIconX, kIconY)}}},
         {"icons", json::object()},
     };
@@ -172,14 +175,17 @@ nlohmann::json LayoutJson(const std::vector<Piece>& pieces, const std::vector<In
         json keepers = json::array();
         for (const Spot& s : in.keepers) {
             const bool tailor = s.name == "Tailor";
-            keepers.push_back({{"name", s.name},
-                               {"rig", "CharacterPrefab/" + s.name},
-                               {"position", Point(s.x, s.y)},
-                               {"scale", Point(kCharacterScale * s.facing, kCharacterScale)},
-                               {"box", {{"size", Point(3.6, 13.4)}, {"offset", Point(0, 6.7)}}},
-                               {"tapAnimations", tailor ? json{"chu_quan/girl0/1", "chu_quan/girl0/2", "chu_quan/girl0/3"}
-                                                        : json{"chu_quan/girl00/1", "chu_quan/girl00/2"}},
-                               {"idleAnimations", {"chu_quan/idle", "chu_quan/idle2"}}});
+            keepers.push_back(
+                {{"name", s.name},
+                 {"rig", "CharacterPrefab/" + s.name},
+                 {"position", Point(s.x, s.y)},
+                 {"scale", Point(kCharacterScale * s.facing, kCharacterScale)},
+                 {"box",
+                  {{"size", Point(kKeeperBox[2] / 100, kKeeperBox[3] / 100)},
+                   {"offset", Point(kKeeperBox[0] / 100, kKeeperBox[1] / 100)}}},
+                 {"tapAnimations", tailor ? json{"chu_quan/girl0/1", "chu_quan/girl0/2", "chu_quan/girl0/3"}
+                                          : json{"chu_quan/girl00/1", "chu_quan/girl00/2"}},
+                 {"idleAnimations", {"chu_quan/idle", "chu_quan/idle2"}}});
         }
         ji[in.name] = {{"pieces", items},
                        {"keepers", keepers},

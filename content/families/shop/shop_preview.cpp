@@ -32,8 +32,8 @@ bool CircleHitsPolygon(eng::Vec2 c, float r, const Polygon& poly) {
         const eng::Vec2 a = poly[i], b = poly[j];
         if ((a.y > c.y) != (b.y > c.y) && c.x < (b.x - a.x) * (c.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
         const eng::Vec2 ab = b - a;
-        const float t = std::clamp(((c.x - a.x) * ab.x + (c.y - a.y) * ab.y) / std::max(1e-9f, ab.x * ab.x + ab.y * ab.y),
-                                   0.0f, 1.0f);
+        const float t = std::clamp(
+            ((c.x - a.x) * ab.x + (c.y - a.y) * ab.y) / std::max(1e-9f, ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
         const float dx = a.x + ab.x * t - c.x, dy = a.y + ab.y * t - c.y;
         if (dx * dx + dy * dy < r * r) return true;
     }
@@ -70,8 +70,9 @@ void Compose(MockCanvas& mock, const std::vector<Piece>& pieces, const Interior&
     std::vector<Item> items;
     for (const Placement& pl : in.placements) {
         const Piece& p = Find(pieces, pl.piece);
-        items.push_back({pl.sortingOrder, int(items.size()),
-                         [&, pl, pp = &p]() { mock.Picture(pp->image, pp->Pivot(), pl.x, pl.y, pl.scaleX, pl.scaleY); }});
+        items.push_back({pl.sortingOrder, int(items.size()), [&, pl, pp = &p]() {
+                             mock.Picture(pp->image, pp->Pivot(), pl.x, pl.y, pl.scaleX, pl.scaleY);
+                         }});
     }
     const Bands bands = BandsOf(in.girl);
     for (const Spot& s : in.keepers) {
@@ -138,13 +139,14 @@ void WriteShopPreviews(ContentWriter& out, const std::vector<Piece>& pieces, con
                 for (const Polygon& poly : colliders)
                     blocked = blocked || CircleHitsPolygon({x, y}, r, poly);
                 if (blocked)
-                    map.Rect(x - r + 0.03, y - r + 0.03, x + r - 0.03, y + r - 0.03, eng::Color(0.85f, 0.1f, 0.1f, 0.35f),
-                             2);
+                    map.Rect(x - r + 0.03, y - r + 0.03, x + r - 0.03, y + r - 0.03,
+                             eng::Color(0.85f, 0.1f, 0.1f, 0.35f), 2);
             }
         for (const Polygon& poly : colliders)
             map.Outline(poly, eng::Color(0.9f, 0.05f, 0.1f, 1), 3, eng::Color(1, 0.2f, 0.2f, 0.18f));
-        map.Outline({{float(SideWallX(kDoorBottomY)), float(kDoorBottomY)}, {float(SideWallX(kDoorTopY)), float(kDoorTopY)}},
-                    eng::Color(0.1f, 0.6f, 0.2f, 1), 6);
+        map.Outline(
+            {{float(SideWallX(kDoorBottomY)), float(kDoorBottomY)}, {float(SideWallX(kDoorTopY)), float(kDoorTopY)}},
+            eng::Color(0.1f, 0.6f, 0.2f, 1), 6);
         map.Dot(-8, -1.2, 8, palette::Lime);
         map.Dot(-6, -1.29, 6, palette::Sun);
         for (const Spot& s : in.keepers)
@@ -152,7 +154,8 @@ void WriteShopPreviews(ContentWriter& out, const std::vector<Piece>& pieces, con
         const double wide = 6.0 * 16 / 9, square = 7.0 * 4 / 3;
         map.Rect(-wide, -6, wide, 6, eng::Color(0.1f, 0.3f, 0.9f, 1), 3);
         map.Rect(-square, -7, square, 7, eng::Color(0.5f, 0.1f, 0.8f, 1), 3);
-        map.Rect(-kWorldWidth / 2, -kWorldHeight / 2, kWorldWidth / 2, kFloorTop, eng::Color(0.1f, 0.6f, 0.2f, 0.8f), 2);
+        map.Rect(-kWorldWidth / 2, -kWorldHeight / 2, kWorldWidth / 2, kFloorTop, eng::Color(0.1f, 0.6f, 0.2f, 0.8f),
+                 2);
         out.WritePreview("shop_" + in.name + "_colliders", map.Image());
     }
 
@@ -173,11 +176,13 @@ void WriteShopPreviews(ContentWriter& out, const std::vector<Piece>& pieces, con
             pose.SetSkin("");
             pose.Apply(shots[i].animation, shots[i].time);
             const double x = cellW * (i + 0.5), y = cellH * (1 - row) + 0.4;
-            sheet.Outline({{float(x - 3), float(y - 0.1)}, {float(x + 3), float(y - 0.1)}, {float(x + 3), float(y + 0.1)},
+            sheet.Outline({{float(x - 3), float(y - 0.1)},
+                           {float(x + 3), float(y - 0.1)},
+                           {float(x + 3), float(y + 0.1)},
                            {float(x - 3), float(y + 0.1)}},
                           palette::Outline.WithAlpha(0.2f), 1, palette::Outline.WithAlpha(0.1f));
             sheet.Rig(pose, row ? cashierPictures : tailorPictures, x, y, 1, 1);
-            const double* b = k->box;
+            const double* b = kKeeperBox;
             sheet.Rect(x + (b[0] - b[2] / 2) / 100, y + (b[1] - b[3] / 2) / 100, x + (b[0] + b[2] / 2) / 100,
                        y + (b[1] + b[3] / 2) / 100, eng::Color(0.2f, 0.5f, 0.9f, 0.5f), 1.5);
         }

@@ -60,7 +60,8 @@ void Sparkle(ScenePainter& p, double cx, double cy, double r) {
     p.NewPath();
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4, rr = i % 2 ? r * 0.3 : r;
-        (i ? p.Line(cx + std::cos(a) * rr, cy + std::sin(a) * rr) : p.Move(cx + std::cos(a) * rr, cy + std::sin(a) * rr));
+        (i ? p.Line(cx + std::cos(a) * rr, cy + std::sin(a) * rr)
+           : p.Move(cx + std::cos(a) * rr, cy + std::sin(a) * rr));
     }
     p.Close();
     p.Style(palette::Sun, 2.5, false, false);
@@ -77,13 +78,13 @@ void Icon(ScenePainter& p, const std::string& kind) {
     const double o = 5.5; // outline pixels
     if (kind == "Boy_Shirt") {
         const Color c = palette::Sky;
-        p.RoundPoly({-0.2, 0.5, 0.04, -0.56, 0.36, 0.06, -0.64, 0.06, 0.06, -0.44, -0.02, 0.04, -0.38, 0.18, 0.02,
-                     -0.36, -0.52, 0.06, 0.36, -0.52, 0.06, 0.38, 0.18, 0.02, 0.44, -0.02, 0.04, 0.64, 0.06, 0.06, 0.56,
-                     0.36, 0.06, 0.2, 0.5, 0.04, 0, 0.38, 0.04});
+        p.RoundPoly({-0.2, 0.5,  0.04,  -0.56, 0.36, 0.06, -0.64, 0.06, 0.06, -0.44, -0.02, 0.04, -0.38,
+                     0.18, 0.02, -0.36, -0.52, 0.06, 0.36, -0.52, 0.06, 0.38, 0.18,  0.02,  0.44, -0.02,
+                     0.04, 0.64, 0.06,  0.06,  0.56, 0.36, 0.06,  0.2,  0.5,  0.04,  0,     0.38, 0.04});
         p.Style(c, o);
         for (int side : {-1, 1}) {
-            p.RoundPoly({side * 0.02, 0.36, 0.02, side * 0.22, 0.52, 0.03, side * 0.28, 0.3, 0.04, side * 0.08, 0.26,
-                         0.03});
+            p.RoundPoly(
+                {side * 0.02, 0.36, 0.02, side * 0.22, 0.52, 0.03, side * 0.28, 0.3, 0.04, side * 0.08, 0.26, 0.03});
             p.Style(palette::White, 4, false, false);
         }
         Buttons(p, 0, 0.18, 4, 0.18, palette::White);
@@ -91,8 +92,8 @@ void Icon(ScenePainter& p, const std::string& kind) {
         p.Stroke(Dark(c, 0.3f), 3);
     } else if (kind == "Boy_Trouser") {
         const Color c = Color{0.30f, 0.46f, 0.80f, 1};
-        p.RoundPoly({-0.38, 0.56, 0.04, 0.38, 0.56, 0.04, 0.44, -0.6, 0.05, 0.08, -0.6, 0.05, 0, 0.14, 0.03, -0.08,
-                     -0.6, 0.05, -0.44, -0.6, 0.05});
+        p.RoundPoly({-0.38, 0.56, 0.04, 0.38, 0.56,  0.04, 0.44, -0.6,  0.05, 0.08, -0.6,
+                     0.05,  0,    0.14, 0.03, -0.08, -0.6, 0.05, -0.44, -0.6, 0.05});
         p.Style(c, o);
         p.Rect(-0.38, 0.44, 0.38, 0.56, 0.02);
         p.Style(Dark(c, 0.2f), 4, false, false);
@@ -105,8 +106,8 @@ void Icon(ScenePainter& p, const std::string& kind) {
         p.Polyline({0, 0.44, 0, 0.16}, Dark(c, 0.3f), 3);
     } else if (kind == "Boy_Suit") {
         const Color c = Color{0.40f, 0.46f, 0.66f, 1};
-        p.RoundPoly({-0.2, 0.52, 0.04, -0.56, 0.38, 0.08, -0.6, -0.46, 0.06, -0.14, -0.56, 0.04, 0.14, -0.56, 0.04,
-                     0.6, -0.46, 0.06, 0.56, 0.38, 0.08, 0.2, 0.52, 0.04});
+        p.RoundPoly({-0.2, 0.52,  0.04, -0.56, 0.38,  0.08, -0.6, -0.46, 0.06, -0.14, -0.56, 0.04,
+                     0.14, -0.56, 0.04, 0.6,   -0.46, 0.06, 0.56, 0.38,  0.08, 0.2,   0.52,  0.04});
         p.Style(c, o);
         // Shirt front, tie and lapels.
         p.Poly({-0.2, 0.52, 0.2, 0.52, 0, -0.16});
@@ -122,8 +123,8 @@ void Icon(ScenePainter& p, const std::string& kind) {
         p.Polyline({-0.48, 0.1, -0.3, 0.1}, palette::White, 5);
     } else if (kind == "Girl_Dress") {
         const Color c = palette::Pink;
-        p.RoundPoly({-0.2, 0.56, 0.04, -0.34, 0.5, 0.04, -0.26, 0.08, 0.04, -0.6, -0.56, 0.08, 0.6, -0.56, 0.08, 0.26,
-                     0.08, 0.04, 0.34, 0.5, 0.04, 0.2, 0.56, 0.04, 0, 0.42, 0.04});
+        p.RoundPoly({-0.2, 0.56, 0.04, -0.34, 0.5,  0.04, -0.26, 0.08, 0.04, -0.6, -0.56, 0.08, 0.6, -0.56,
+                     0.08, 0.26, 0.08, 0.04,  0.34, 0.5,  0.04,  0.2,  0.56, 0.04, 0,     0.42, 0.04});
         p.Style(c, o);
         p.Polyline({-0.27, 0.1, 0.27, 0.1}, palette::Rose, 8);
         for (int side : {-1, 1}) {
@@ -137,8 +138,8 @@ void Icon(ScenePainter& p, const std::string& kind) {
         }
     } else if (kind == "Girl_Trouser") {
         const Color c = Color{0.72f, 0.60f, 0.92f, 1};
-        p.RoundPoly({-0.34, 0.56, 0.04, 0.34, 0.56, 0.04, 0.5, -0.6, 0.05, 0.08, -0.6, 0.05, 0, 0.12, 0.03, -0.08,
-                     -0.6, 0.05, -0.5, -0.6, 0.05});
+        p.RoundPoly({-0.34, 0.56, 0.04, 0.34, 0.56,  0.04, 0.5,  -0.6, 0.05, 0.08, -0.6,
+                     0.05,  0,    0.12, 0.03, -0.08, -0.6, 0.05, -0.5, -0.6, 0.05});
         p.Style(c, o);
         p.Rect(-0.34, 0.44, 0.34, 0.56, 0.02);
         p.Style(palette::Pink, 4, false, false);
@@ -153,8 +154,8 @@ void Icon(ScenePainter& p, const std::string& kind) {
         p.Polyline({0.1, -0.5, 0.46, -0.5}, palette::White, 4);
     } else if (kind == "Girl_Shirt") {
         const Color c = Color{1.0f, 0.80f, 0.45f, 1};
-        p.RoundPoly({-0.2, 0.5, 0.04, -0.4, 0.44, 0.1, -0.4, -0.52, 0.08, 0.4, -0.52, 0.08, 0.4, 0.44, 0.1, 0.2, 0.5,
-                     0.04, 0, 0.36, 0.04});
+        p.RoundPoly({-0.2, 0.5, 0.04, -0.4, 0.44, 0.1, -0.4, -0.52, 0.08, 0.4, -0.52,
+                     0.08, 0.4, 0.44, 0.1,  0.2,  0.5, 0.04, 0,     0.36, 0.04});
         p.Style(c, o);
         for (int side : {-1, 1}) {
             p.Smooth({side * 0.36, 0.46, side * 0.62, 0.4, side * 0.66, 0.12, side * 0.5, 0.02, side * 0.36, 0.1});
@@ -202,7 +203,10 @@ std::vector<Piece> DrawRequests() {
     for (const RequestKind& k : kRequestKinds) {
         ScenePainter p(kIconFrame, kPixelsPerUnit);
         Icon(p, k.kind);
-        out.push_back({std::string("Scenes/Shop/Request_") + k.kind, kIconFrame, p.Image(), {},
+        out.push_back({std::string("Scenes/Shop/Request_") + k.kind,
+                       kIconFrame,
+                       p.Image(),
+                       {},
                        std::string("request icon: ") + k.kind});
     }
     return out;

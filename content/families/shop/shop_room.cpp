@@ -26,11 +26,19 @@ struct RoomColors {
 
 RoomColors ColorsOf(bool girl) {
     if (girl)
-        return {{1.00f, 0.86f, 0.80f, 1}, {1.00f, 0.92f, 0.88f, 1}, {0.98f, 0.62f, 0.70f, 1},
-                {0.99f, 0.95f, 0.90f, 1}, {0.91f, 0.70f, 0.50f, 1}, {0.74f, 0.52f, 0.36f, 1},
+        return {{1.00f, 0.86f, 0.80f, 1},
+                {1.00f, 0.92f, 0.88f, 1},
+                {0.98f, 0.62f, 0.70f, 1},
+                {0.99f, 0.95f, 0.90f, 1},
+                {0.91f, 0.70f, 0.50f, 1},
+                {0.74f, 0.52f, 0.36f, 1},
                 true};
-    return {{0.76f, 0.90f, 0.86f, 1}, {0.86f, 0.95f, 0.92f, 1}, {0.45f, 0.70f, 0.92f, 1},
-            {0.97f, 0.95f, 0.89f, 1}, {0.88f, 0.66f, 0.44f, 1}, {0.70f, 0.48f, 0.32f, 1},
+    return {{0.76f, 0.90f, 0.86f, 1},
+            {0.86f, 0.95f, 0.92f, 1},
+            {0.45f, 0.70f, 0.92f, 1},
+            {0.97f, 0.95f, 0.89f, 1},
+            {0.88f, 0.66f, 0.44f, 1},
+            {0.70f, 0.48f, 0.32f, 1},
             false};
 }
 
@@ -238,12 +246,14 @@ Piece Walls(bool girl) {
     const double w = kWorldWidth / 2, h = kWorldHeight / 2;
     piece.colliders.push_back({{-w, kSkirtingBottom}, {w, kSkirtingBottom}, {w, h}, {-w, h}});
     // Left wall below and above the door; the right wall whole.
-    piece.colliders.push_back({{-w, -h}, {float(SideWallX(kDoorBottomY)), float(kDoorBottomY)}, {-w, float(kDoorBottomY)}});
+    piece.colliders.push_back(
+        {{-w, -h}, {float(SideWallX(kDoorBottomY)), float(kDoorBottomY)}, {-w, float(kDoorBottomY)}});
     piece.colliders.push_back({{-w, float(kDoorTopY)},
                                {float(SideWallX(kDoorTopY)), float(kDoorTopY)},
                                {float(SideWallX(kSkirtingBottom)), float(kSkirtingBottom)},
                                {-w, float(kSkirtingBottom)}});
-    piece.colliders.push_back({{w, -h}, {w, float(kSkirtingBottom)}, {float(-SideWallX(kSkirtingBottom)), float(kSkirtingBottom)}});
+    piece.colliders.push_back(
+        {{w, -h}, {w, float(kSkirtingBottom)}, {float(-SideWallX(kSkirtingBottom)), float(kSkirtingBottom)}});
     return piece;
 }
 
