@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/sound_controller.h"
+#include "game/core/touch_controller.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,11 @@ constexpr std::array<const char*, 21> kWords = {
     "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty",
 };
+
+/// While the gate shows, a workshop behind it must not start a stroke.
+void BlockWorkshopTouches(bool blocked) {
+    if (TouchController::instance) TouchController::instance->IsBlockedByOtherTouch = blocked;
+}
 
 } // namespace
 
@@ -84,6 +90,7 @@ void ParentalGate::Ask(std::function<void()> onPassed) {
     typed_.clear();
     ShowTyped();
     NewQuestion();
+    BlockWorkshopTouches(true);
     gameObject()->SetActive(true);
     gameObject()->transform()->SetAsLastSibling();
     if (popupTransform) {
@@ -130,6 +137,7 @@ void ParentalGate::Finish(bool passed) {
     SoundController::Play(TypeSound::close_popup);
     if (popupTransform) eng::Tweens::Kill(popupTransform.get(), true);
     gameObject()->SetActive(false);
+    BlockWorkshopTouches(false);
     OnCloseGate.Invoke();
     if (passed && action) action();
 }

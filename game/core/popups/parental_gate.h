@@ -2,7 +2,8 @@
 // ParentalGate: the grown-up question that stands before everything that leaves the game (a web page, a
 // store page, the share facility). It shows a multiplication in words ("What is seven times six?") and a
 // number pad; the right answer closes the gate and runs the guarded action, a wrong answer just closes it.
-// Every opening asks a new question, so a child cannot learn one tap sequence.
+// Every opening asks a new question, so a child cannot learn one tap sequence. While it shows, the
+// workshop's touch tracker is paused, as under the confirm popup.
 //
 //     ParentalGate::Guard([url] { eng::PlatformServices::Current().OpenUrl(url); });
 //

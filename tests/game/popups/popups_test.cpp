@@ -194,16 +194,25 @@ TEST_F(PopupsTest, EachAnswerReachesItsOwnQuestionOnce) {
     }
 }
 
-TEST_F(PopupsTest, ConfirmPopupPausesWorkshopTouchesWhileShown) {
+TEST_F(PopupsTest, ConfirmPopupAndGatePauseWorkshopTouchesWhileShown) {
     eng::GameObject* tracker = eng::GameObject::Create("Touch");
     auto* touch = tracker->AddComponent<TouchController>();
     ConfirmPopupGameManager* popup = BuildConfirmPopup(canvas);
-    for (const char* answer : {"ConfirmButton", "DeclineButton"}) {
-        popup->SetError("", "Sure?");
-        EXPECT_TRUE(touch->IsBlockedByOtherTouch) << answer;
+    ParentalGate* gate = BuildParentalGate(canvas);
+    struct Case {
+        const char* answer;
+        bool gate;
+    };
+    for (Case c :
+         {Case{"ConfirmButton", false}, Case{"DeclineButton", false}, Case{"GateClose", true}, Case{"GateOk", true}}) {
+        if (c.gate)
+            gate->Ask([] {});
+        else
+            popup->SetError("", "Sure?");
+        EXPECT_TRUE(touch->IsBlockedByOtherTouch) << c.answer;
         Wait(0.3f);
-        Script(std::string("tap ") + answer);
-        EXPECT_FALSE(touch->IsBlockedByOtherTouch) << answer;
+        Script(std::string("tap ") + c.answer);
+        EXPECT_FALSE(touch->IsBlockedByOtherTouch) << c.answer;
     }
 }
 
