@@ -5,6 +5,9 @@ set -uo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
+# Benchmarks that open the engine (the character bench) run headless on Mesa's software GL, without sound.
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export EGL_PLATFORM="${EGL_PLATFORM:-surfaceless}"
 for exe in "$build"/bench/*/bench_*; do
     [ -x "$exe" ] || continue
     echo "== $(basename "$exe")"
