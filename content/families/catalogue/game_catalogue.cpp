@@ -27,9 +27,9 @@ int ItemCount(ItemType type) {
     case ItemType::PhotoSticker:
         return 24;
     case ItemType::PoseAnim:
-        return 10;
+        return 9; // one per photo pose, chup_anh/1 ... /9
     case ItemType::ParticleEffect:
-        return 8;
+        return 11; // one per background effect kind, Music ... NewYear
     case ItemType::Frame:
         return 12;
     case ItemType::GallerySticker:
