@@ -11,7 +11,7 @@ namespace content::items {
 namespace p = palette;
 using eng::Color;
 
-eng::Image PixelTile(int w, int h, const std::function<Color(double x, double y)>& colour) {
+ITEM_ART_UNCHECKED eng::Image PixelTile(int w, int h, const std::function<Color(double x, double y)>& colour) {
     eng::Image image(w, h, eng::PixelFormat::RGBA32);
     for (int y = 0; y < h; ++y) {
         uint8_t* row = image.Row(h - 1 - y);
@@ -25,7 +25,7 @@ eng::Image PixelTile(int w, int h, const std::function<Color(double x, double y)
 
 namespace {
 
-uint32_t Hash(int x, int y, uint32_t seed) {
+ITEM_ART_UNCHECKED uint32_t Hash(int x, int y, uint32_t seed) {
     uint32_t h = uint32_t(x) * 0x27d4eb2du ^ uint32_t(y) * 0x165667b1u ^ seed * 0x9e3779b9u;
     h ^= h >> 15;
     h *= 0x85ebca6bu;
@@ -33,13 +33,13 @@ uint32_t Hash(int x, int y, uint32_t seed) {
     h *= 0xc2b2ae35u;
     return h ^ (h >> 16);
 }
-double Hash01(int x, int y, uint32_t seed) {
+ITEM_ART_UNCHECKED double Hash01(int x, int y, uint32_t seed) {
     return double(Hash(x, y, seed) & 0xffffff) / double(0xffffff);
 }
 
 } // namespace
 
-Cells PeriodicCells(double x, double y, int period, uint32_t seed, double jitter) {
+ITEM_ART_UNCHECKED Cells PeriodicCells(double x, double y, int period, uint32_t seed, double jitter) {
     const int ix = int(std::floor(x)), iy = int(std::floor(y));
     Cells out{81, 81, 0};
     int idX = 0, idY = 0;

@@ -58,7 +58,7 @@ void WriteFabric(ContentWriter& out) {
             return;
         }
         sheets[size_t(s)] = {"items_" + kind + "_tiles",
-                             Sheet(Thumbnails(art[k], true), 256, 8, 2, k == 0 ? palette::Cream : palette::White)};
+                             Sheet(Thumbnails(art[k], true), 224, 8, 2, k == 0 ? palette::Cream : palette::White)};
     });
     for (const auto& [name, sheet] : sheets)
         WriteSheet(out, name, sheet);

@@ -45,7 +45,7 @@ int Rng::Int(int lo, int hi) {
 namespace {
 
 /// The gradient at a lattice point (wrapped by the period), a unit vector from a hash.
-void Gradient(int x, int y, int periodX, int periodY, uint32_t seed, double& gx, double& gy) {
+ITEM_ART_UNCHECKED void Gradient(int x, int y, int periodX, int periodY, uint32_t seed, double& gx, double& gy) {
     x = ((x % periodX) + periodX) % periodX;
     y = ((y % periodY) + periodY) % periodY;
     uint32_t h = uint32_t(x) * 0x8da6b343u ^ uint32_t(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
@@ -68,7 +68,7 @@ double Fade(double t) {
 
 } // namespace
 
-double PeriodicNoise(double x, double y, int period, uint32_t seed, int periodY) {
+ITEM_ART_UNCHECKED double PeriodicNoise(double x, double y, int period, uint32_t seed, int periodY) {
     if (periodY <= 0) periodY = period;
     const double fx = std::floor(x), fy = std::floor(y);
     const int ix = int(fx), iy = int(fy);
@@ -85,7 +85,7 @@ double PeriodicNoise(double x, double y, int period, uint32_t seed, int periodY)
     return std::clamp(0.5 + value * 0.75, 0.0, 1.0);
 }
 
-double PeriodicFbm(double x, double y, int period, uint32_t seed, int octaves, int periodY) {
+ITEM_ART_UNCHECKED double PeriodicFbm(double x, double y, int period, uint32_t seed, int octaves, int periodY) {
     if (periodY <= 0) periodY = period;
     double sum = 0, weight = 1, total = 0;
     for (int o = 0; o < octaves; ++o) {
@@ -400,7 +400,7 @@ cairo_surface_t* DrawSurface(int w, int h, const std::function<void(cairo_t*)>& 
 
 } // namespace
 
-eng::Image Render(int w, int h, const std::function<void(cairo_t*)>& draw) {
+ITEM_ART_UNCHECKED eng::Image Render(int w, int h, const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = DrawSurface(w, h, draw);
     // Premultiplied ARGB (native order, rows from the top) to straight RGBA rows from the bottom; most pixels
     // are fully opaque or fully clear, which need no division.
@@ -424,7 +424,7 @@ eng::Image Render(int w, int h, const std::function<void(cairo_t*)>& draw) {
     return image;
 }
 
-eng::Image RenderOpaque(int w, int h, const std::function<void(cairo_t*)>& draw) {
+ITEM_ART_UNCHECKED eng::Image RenderOpaque(int w, int h, const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = DrawSurface(w, h, draw);
     eng::Image image(w, h, eng::PixelFormat::RGB24);
     const uint8_t* data = cairo_image_surface_get_data(surface);
@@ -450,7 +450,7 @@ eng::Image RenderFit(int w, int h, double designW, double designH, const std::fu
     });
 }
 
-cairo_surface_t* SurfaceOf(const eng::Image& image) {
+ITEM_ART_UNCHECKED cairo_surface_t* SurfaceOf(const eng::Image& image) {
     const int w = image.width(), h = image.height();
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_flush(s);
@@ -526,7 +526,8 @@ eng::Image DrawnSheet(int count, double designW, double designH, int cell, int c
 
 void WriteSheet(ContentWriter& out, const std::string& name, const eng::Image& sheet) {
     eng::PngEncodeOptions fast;
-    fast.compressionLevel = 2;
+    fast.compressionLevel = 1;
+    fast.filter = eng::PngFilter::Up;
     out.Write("preview/" + name + ".png",
               eng::EncodePng(sheet.format() == eng::PixelFormat::RGB24 ? sheet : WithoutAlpha(sheet), fast));
 }
@@ -592,7 +593,7 @@ eng::Image SwatchThumbnail(const eng::Image& tile, double tileScale, eng::Color 
     });
 }
 
-eng::Image WithoutAlpha(const eng::Image& image) {
+ITEM_ART_UNCHECKED eng::Image WithoutAlpha(const eng::Image& image) {
     eng::Image out(image.width(), image.height(), eng::PixelFormat::RGB24);
     const uint8_t* src = image.data();
     uint8_t* dst = out.data();

@@ -27,6 +27,11 @@ namespace content {
 class ContentWriter;
 }
 
+/// Marks the per-pixel arithmetic (noise, pixel conversions) that the address sanitizer's checks would slow
+/// several times over in the sanitizer build's content step; these functions only touch buffers they size
+/// themselves.
+#define ITEM_ART_UNCHECKED __attribute__((no_sanitize("address")))
+
 namespace content::items {
 
 using catalogue::ItemType;
