@@ -6,12 +6,14 @@
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
 #include "game/core/popups/popup_builders.h"
+#include "game/items/list_test_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
 
-// What --demo plays: the start scene, home, the settings row, then the design flow for a few scenes and
-// back home, with a picture of each step.
+// What --demo plays: the start scene, home, the settings row, then the design flow as far as the measuring
+// scene's first question (its next button waits until measuring is done on a first visit) and back home,
+// with a picture of each step.
 constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -41,14 +43,9 @@ wait 0.6
 screenshot demo_06_choose_model.png
 tap Next
 wait-scene MeasureScene 5
-wait 0.6
-tap Next
-wait-scene DrawAndCutScene 5
-wait 0.6
-screenshot demo_07_draw_and_cut.png
-tap Back
-wait-scene MeasureScene 5
-wait 0.6
+wait-active Answer0 15
+wait 0.3
+screenshot demo_07_measure.png
 tap Back
 wait-scene ChooseModelScene 5
 wait 0.6
@@ -72,6 +69,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterPopupsTestScene();
+    game::RegisterListTestScene();
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterPlaceholderScenes();
