@@ -6,7 +6,6 @@
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
 #include "game/core/popups/popup_builders.h"
-#include "game/items/list_test_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
@@ -69,7 +68,6 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterPopupsTestScene();
-    game::RegisterListTestScene();
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterPlaceholderScenes();
