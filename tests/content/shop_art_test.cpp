@@ -123,7 +123,9 @@ TEST(ShopArt, EveryPictureTheLayoutsNameExistsAtItsSize) {
         for (const json& pl : interior["pieces"])
             EXPECT_TRUE(Shop()["pieces"].contains(pl["piece"])) << name << ": " << pl["piece"];
     for (const auto& [name, p] : Measure()["world"].items())
-        if (p.is_object() && p.contains("picture")) EXPECT_TRUE(Measure()["pictures"].contains(p["picture"])) << name;
+        if (p.is_object() && p.contains("picture")) {
+            EXPECT_TRUE(Measure()["pictures"].contains(p["picture"])) << name;
+        }
 
     // The bubbles, and one icon per garment kind a customer may ask for, each a big clear picture.
     for (const auto& [who, sprite] : Shop()["bubble"]["sprites"].items())
@@ -571,9 +573,10 @@ TEST(MeasureArt, TheNotebooksPlacesFitOnItsPage) {
             for (float y : {b.y0 + 2, b.y1 - 2})
                 EXPECT_EQ(Alpha(book, x + size.x / 2, y + size.y / 2), 255) << b.name << " leaves the page";
         for (const Box& o : boxes)
-            if (&o != &b)
+            if (&o != &b) {
                 EXPECT_FALSE(b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1)
                     << b.name << " overlaps " << o.name;
+            }
     }
     // The answer button picture fits its place; the pen's pivot is its nib, the lowest-left point it draws.
     const eng::Image button = Picture(Measure()["pictures"]["AnswerButton"]["sprite"]);
@@ -584,7 +587,9 @@ TEST(MeasureArt, TheNotebooksPlacesFitOnItsPage) {
     EXPECT_GT(Alpha(pen, nx + 2, ny + 2), 128) << "the pen's pivot is not at its nib";
     for (int y = 0; y < pen.height(); ++y)
         for (int x = 0; x < pen.width(); ++x)
-            if (pen.GetPixel32(x, y).a > 128) ASSERT_GE(x + y, nx + ny - 12) << "the pen draws beyond its nib";
+            if (pen.GetPixel32(x, y).a > 128) {
+                ASSERT_GE(x + y, nx + ny - 12) << "the pen draws beyond its nib";
+            }
     // The success burst leaves the middle clear, where the child is.
     const eng::Image effect = Picture(Measure()["pictures"]["Effect"]["sprite"]);
     for (int y = effect.height() * 2 / 5; y < effect.height() * 3 / 5; ++y)

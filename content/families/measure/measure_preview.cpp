@@ -134,7 +134,7 @@ void WritePreview(ContentWriter& out, const std::vector<Picture>& pictures, cons
         // Everything moved up so the head (at y about -0.4) lands near the top of its cell.
         const double dy = i < 3 ? 3.9 : 1.9;
         sheet.Rig(pose, isGirl ? girlPictures : boyPictures, x, kModelY + dy, kModelScale, kModelScale);
-        const double rest = (isGirl ? kRestGirl : kRestBoy)[i % 3];
+        const double rest = isGirl ? kRestGirl[i % 3] : kRestBoy[i % 3];
         sheet.Picture(ruler.image, ruler.Pivot(), x, kGaugeRootY + kGaugeScale * rest + dy, kGaugeScale, kGaugeScale, 0,
                       ruler.pixelsPerUnit);
     }

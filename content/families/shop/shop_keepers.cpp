@@ -182,7 +182,7 @@ void DrawGlasses(ScenePainter& p) {
         p.Circle(side * 70, 1100, 46);
         p.Fill(palette::White.WithAlpha(0.18f), true);
         p.Stroke(palette::Rose, 7);
-        p.Polyline({side * 116, 1108, side * 150, 1116}, palette::Rose, 6);
+        p.Polyline({side * 116.0, 1108, side * 150.0, 1116}, palette::Rose, 6);
     }
     p.Arc3(-26, 1108, -10, 1120, 10, 1120, 26, 1108, palette::Rose, 6);
 }
@@ -215,8 +215,9 @@ void DrawBody(ScenePainter& p, const Look& look) {
         p.Arc3(-46, 900, -80, 800, -60, 690, -70, 600, palette::Sun, 16);
         p.Arc3(46, 900, 80, 820, 66, 720, 74, 640, palette::Sun, 16);
         for (int i = 0; i < 5; ++i) {
-            p.Polyline({-72 + i * 1.0, 830 - i * 50, -62 + i * 1.0, 830 - i * 50}, palette::Outline, 2.5);
-            p.Polyline({70 - i * 1.0, 840 - i * 45, 80 - i * 1.0, 840 - i * 45}, palette::Outline, 2.5);
+            const double y0 = 830.0 - i * 50, y1 = 840.0 - i * 45;
+            p.Polyline({-72.0 + i, y0, -62.0 + i, y0}, palette::Outline, 2.5);
+            p.Polyline({70.0 - i, y1, 80.0 - i, y1}, palette::Outline, 2.5);
         }
     } else {
         // Shirt, a waistcoat with buttons, trousers from the waist and a bow tie.
@@ -236,7 +237,7 @@ void DrawBody(ScenePainter& p, const Look& look) {
         p.Rect(-96, 700, -40, 720, 4);
         p.Fill(Dark(look.trim, 0.2f));
         for (int side : {-1, 1}) {
-            p.RoundPoly({0, 870, 6, side * 52, 900, 12, side * 52, 840, 12});
+            p.RoundPoly({0, 870, 6, side * 52.0, 900, 12, side * 52.0, 840, 12});
             p.Style(palette::Red, kThin, false, true);
         }
         p.Circle(0, 870, 14);

@@ -1,7 +1,8 @@
 // Mock previews of the shop (preview/shop_<interior>_mock.png: the wide-screen view a player sees, with both
 // keepers, a customer and the request bubble; preview/shop_<interior>_colliders.png: the whole world with
 // every collider, the path-finding cells they block, the door, the keepers' places and the camera frames),
-// and a sheet of the keepers' animations (preview/shop_keepers.png).
+// every piece on its own (preview/shop_pieces.png) and a sheet of the keepers' animations
+// (preview/shop_keepers.png).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -158,6 +159,12 @@ void WriteShopPreviews(ContentWriter& out, const std::vector<Piece>& pieces, con
                  2);
         out.WritePreview("shop_" + in.name + "_colliders", map.Image());
     }
+
+    // Every piece but the rooms on its own, at its size.
+    std::vector<eng::Image> cells;
+    for (const Piece& p : pieces)
+        if (p.what != "walls" && p.what != "floor") cells.push_back(p.image);
+    out.WritePreview("shop_pieces", ContactSheet(cells, 400, 7));
 
     // The keepers' animations, a few frames each, with their tap boxes.
     struct Shot {

@@ -158,9 +158,9 @@ void Icon(ScenePainter& p, const std::string& kind) {
                      0.08, 0.4, 0.44, 0.1,  0.2,  0.5, 0.04, 0,     0.36, 0.04});
         p.Style(c, o);
         for (int side : {-1, 1}) {
-            p.Smooth({side * 0.36, 0.46, side * 0.62, 0.4, side * 0.66, 0.12, side * 0.5, 0.02, side * 0.36, 0.1});
+            p.Smooth({side * 0.36, 0.46, side * 0.56, 0.4, side * 0.6, 0.14, side * 0.48, 0.04, side * 0.36, 0.1});
             p.Style(c, o, false, true);
-            p.Polyline({side * 0.44, 0.06, side * 0.62, 0.12}, palette::White, 4);
+            p.Polyline({side * 0.43, 0.08, side * 0.56, 0.13}, palette::White, 4);
         }
         // A peter-pan collar and a bow.
         for (int side : {-1, 1}) {
