@@ -4,10 +4,10 @@
 // puts every catalogue item of a kind at its address (items 0-2 in one local bundle per kind, every later
 // item in its own remote bundle) and its list thumbnail among the built-in resources.
 //
-//     items::KindJob job{ItemType::Needle, [](int i) { return items::ItemArt{DrawNeedle(i), {}}; }};
+//     items::KindJob job{ItemType::Needle, [](int i) { return items::ItemArt{DrawNeedleIcon(i), {}}; }};
 //     job.thumbnailIsPicture = true;
 //     auto art = items::WriteKinds(out, {job});      // drawn and encoded on a few threads
-//     out.WritePreview("items_Needle", ContactSheet(items::Thumbnails(art[0]), 192, 8));
+//     items::WriteSheet(out, "items_Needle", items::Sheet(items::Thumbnails(art[0]), 192, 8));
 //
 // Every helper draws in user units with y down, so a picture drawn in design units can be rendered at any
 // pixel size by scaling the context first (thumbnails are the same drawing, smaller).
