@@ -1,0 +1,71 @@
+#pragma once
+// The choosing scenes' test fixture: the whole game registered on a real headless engine, the start scene's
+// persistent services in place, and helpers that open a choosing scene the way the flow does and read what
+// the player sees.
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/preference_store.h"
+#include "engine/render/font.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/testing/app_config.h"
+#include "engine/ui/button.h"
+#include "game/character/char_scripts.h"
+#include "game/core/common_utils.h"
+#include "game/core/game_manager.h"
+#include "game/register_game.h"
+#include "tests/game/game_fixture.h"
+
+namespace game::testing {
+
+class ChooseTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        eng::AppConfig config;
+        RegisterGame(config);
+        LoadScene("LoadingScene"); // the persistent services; the scenes below replace the splash
+        ASSERT_TRUE(GameManager::instance && CharScripts::instance);
+    }
+    void TearDown() override {
+        // Shared fonts and pictures hold textures of this engine's GL context: drop them while it lives.
+        eng::SceneManager::Reset();
+        eng::Tweens::KillAll();
+        eng::Font::ClearCache();
+        eng::Resources::ClearCache();
+        GameTest::TearDown();
+        CommonUtils::ResetClassState();
+    }
+
+    /// Opens a scene through the loading screen, as a flow button does, and waits until it has faded out.
+    void Open(NameScene scene) {
+        for (int i = 0; i < 120 && GameManager::instance->isLoading; ++i) Frames(1); // a fade still running
+        GameManager::instance->ShowLoadingScene(scene);
+        Script("wait-scene " + std::string(NameSceneText(scene)) + " 3\nwait 0.5");
+    }
+    static bool IsLoaded(const std::string& scene) { return eng::SceneManager::GetSceneByName(scene) != nullptr; }
+    static eng::Button* ButtonNamed(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        return go ? go->GetComponent<eng::Button>() : nullptr;
+    }
+    static bool Active(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+    /// The model the character controller keeps, or nullptr.
+    static eng::GameObject* Model() { return CharScripts::instance->currentCharacter.get(); }
+    static std::string ModelSkin() {
+        eng::SkeletonAnimation* anim = CharScripts::instance->GetSkeletonAnimation();
+        return anim && anim->skeleton() && anim->skeleton()->skin() ? anim->skeleton()->skin()->name : "";
+    }
+    static void SetPref(const char* key, int value) {
+        eng::Prefs::SetInt(key, value);
+        eng::Prefs::Save();
+    }
+};
+
+} // namespace game::testing
