@@ -6,6 +6,8 @@
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
 #include "game/core/popups/popup_builders.h"
+#include "game/items/list_test_scene_script.h"
+#include "game/shop/shop_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
@@ -35,8 +37,9 @@ wait 0.6
 screenshot demo_05_choose_char.png
 tap Next
 wait-scene ShopScene 5
-wait 0.6
-tap Next
+wait-active RequestBubble 3
+screenshot demo_05b_shop.png
+tap RequestBubble
 wait-scene ChooseModelScene 5
 wait 0.6
 screenshot demo_06_choose_model.png
@@ -68,8 +71,10 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterPopupsTestScene();
+    game::RegisterListTestScene();
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
+    game::RegisterShopScene();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;
