@@ -161,8 +161,12 @@ TEST_F(SceneFlowTest, AConfirmedChangeDisablesEveryFlowButton) {
 TEST_F(SceneFlowTest, StartOverAsksFirstAndADeclineChangesNothing) {
     StartAtHome();
     GameManager::instance->ShowLoadingScene(NameScene::MeasureScene);
+    Script("wait-scene MeasureScene 1");
+    // The scene's own buttons may wait for its work (the next button until measuring is done): a decline
+    // must leave every button as usable as it was.
+    std::map<FlowMenuButton*, bool> usableBefore;
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>()) usableBefore[b] = b->IsUsable();
     Script(R"(
-wait-scene MeasureScene 1
 expect-active ConfirmButton false
 tap StartOver
 wait 0.3
@@ -176,10 +180,13 @@ expect-text ConfirmContent Are you sure to start over? All changes will be lost.
     EXPECT_FALSE(IsLoaded("ShopScene"));
     EXPECT_FALSE(GameManager::instance->isLoading);
     for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>())
-        EXPECT_TRUE(b->IsUsable()) << b->gameObject()->Path();
-    // Asked again after the debounce and confirmed: to the shop, which finds the flag set.
-    Script("wait 1\ntap StartOver\nwait 0.3\ntap ConfirmButton\nwait-scene ShopScene 2");
+        EXPECT_EQ(b->IsUsable(), usableBefore[b]) << b->gameObject()->Path();
+    // Asked again after the debounce and confirmed: the flag is set and the shop is loaded, which reads the
+    // flag once at its start and clears it (sending the customer away).
+    Script("wait 1\ntap StartOver\nwait 0.3\ntap ConfirmButton");
     EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);
+    Script("wait-scene ShopScene 2\nframes 2");
+    EXPECT_FALSE(GameDataState::instance->IsBackToTheShop);
 }
 
 TEST_F(SceneFlowTest, EndToEndThroughTheHomeButtons) {
