@@ -92,6 +92,7 @@ void ReadPicture(const json& pictures, const char* name, MeasureLayout::Picture&
 }
 
 void ReadAll(const json& j, MeasureLayout& l) {
+    if (!j.is_object()) throw json::type_error::create(302, "the layout is an object", &j);
     if (const json* p = Child(j, "pictures")) {
         ReadPicture(*p, "Backdrop", l.backdropPicture);
         ReadPicture(*p, "Scale", l.scalePicture);
