@@ -70,7 +70,7 @@ void FlowMenuButton::OnClickButton() {
 
     GameLogger::LogButtonGame(gameObject()->name);
     SoundController::Play(TypeSound::button);
-    PlayPunches();
+    PlayPunches(transform());
 
     if (!UseChangeScene) return;
     if (!IsBackToTheShop) {
@@ -86,17 +86,6 @@ void FlowMenuButton::OnClickButton() {
     }
     GameManager::instance->ShowConfirmPopup("", kStartOverText);
     SubscribeToConfirmPopup();
-}
-
-void FlowMenuButton::PlayPunches() {
-    eng::Transform* t = transform();
-    if (UsePunchMove)
-        eng::Tweens::PunchPosition(t, moveVector, moveDuration, moveVibrato, moveElasticity).SetDelay(moveDelay);
-    if (UsePunchRotate)
-        eng::Tweens::PunchRotation(t, rotateVector, rotateDuration, rotateVibrato, rotateElasticity)
-            .SetDelay(rotateDelay);
-    if (UsePunchScale)
-        eng::Tweens::PunchScale(t, scaleVector, scaleDuration, scaleVibrato, scaleElasticity).SetDelay(scaleDelay);
 }
 
 void FlowMenuButton::SubscribeToConfirmPopup() {

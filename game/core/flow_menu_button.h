@@ -20,6 +20,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/behaviour.h"
+#include "game/core/button_punches.h"
 #include "game/core/game_enums.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ namespace game {
 
 class ConfirmPopupGameManager;
 
-class FlowMenuButton : public eng::Behaviour {
+class FlowMenuButton : public eng::Behaviour, public ButtonPunches {
 public:
     /// The start-over question.
     static constexpr const char* kStartOverText = "Are you sure to start over? All changes will be lost.";
@@ -41,26 +42,7 @@ public:
     eng::Ref<eng::Button> selfButton;
     float disableDoubleClickTime = 1.0f;
 
-    bool UsePunchMove = false;
-    float moveDelay = 0.0f;
-    float moveDuration = 0.3f;
-    int moveVibrato = 10;
-    float moveElasticity = 1.0f;
-    eng::Vec3 moveVector{};
-
-    bool UsePunchScale = false;
-    float scaleDelay = 0.0f;
-    float scaleDuration = 0.3f;
-    int scaleVibrato = 10;
-    float scaleElasticity = 1.0f;
-    eng::Vec3 scaleVector{};
-
-    bool UsePunchRotate = false;
-    float rotateDelay = 0.0f;
-    float rotateDuration = 0.3f;
-    int rotateVibrato = 10;
-    float rotateElasticity = 1.0f;
-    eng::Vec3 rotateVector{};
+    // The press feedback (position, rotation and scale punches) is ButtonPunches' fields.
 
     bool UseChangeScene = false;
     NameScene targetScene = NameScene::HomeScene;
@@ -94,7 +76,6 @@ protected:
     void OnDestroy() override;
 
     /// The punches that are switched on, each after its delay (position, rotation, scale).
-    void PlayPunches();
     /// The confirmed click: every flow button unusable, then OnClickAction or ChangeScene.
     void OnConfirmChangeScene();
     /// The start-over question was declined.
