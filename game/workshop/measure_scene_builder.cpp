@@ -3,8 +3,10 @@
 // in the scale's column, the celebration, and the walking copy of the child (the model itself comes with the
 // character controller); on the screen canvas the notebook (two lines, three answer buttons, the hint hand,
 // the pen) and the flow buttons. A picture that is not there leaves its piece blank.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider_2d.h"
@@ -55,11 +57,13 @@ constexpr int kQuestionFont = 46;
 constexpr float kWrittenFontShare = 1.05f;
 constexpr eng::Color kQuestionInk{0.45f, 0.33f, 0.28f, 1};
 constexpr eng::Color kAnswerInk{0.20f, 0.33f, 0.70f, 1};
-/// The notebook is drawn a little smaller and lower than the art's layout, so the back button fits in the
-/// top-left corner above its rings.
-constexpr float kNotebookScale = 0.88f;
-constexpr eng::Vec2 kNotebookShift{0, -30};
+constexpr float kCanvasWidth = 1920;
 constexpr float kFlowButtonSize = 170;
+/// The notebook stands between the back button (top-left) and the screen's foot: at most this large, with
+/// these gaps, smaller on screens wider than 16:9 (where the 1920-wide canvas is lower).
+constexpr float kNotebookLargest = 0.88f;
+constexpr float kNotebookGapBelowBack = 12;
+constexpr float kNotebookGapAtFoot = 40;
 constexpr eng::Vec2 kCornerInset{130, 120};
 /// The hand at the end of the first visit: its fingertip on the next button's upper-left rim.
 constexpr eng::Vec2 kNextHandFingertip{-kCornerInset.x - 75, kCornerInset.y + 45};
@@ -224,12 +228,22 @@ eng::Text* AddLine(eng::Transform* book, const MeasureLayout& layout, const Meas
     return value;
 }
 
-MeasureNoteBook* BuildNoteBook(eng::Transform* canvas, const MeasureLayout& layout) {
+/// The notebook's scale and height (centre y) on a canvas `canvasHeight` units high.
+std::pair<float, float> NotebookFit(const MeasureLayout& layout, float canvasHeight) {
+    const float top = canvasHeight / 2 - (kCornerInset.y + kFlowButtonSize / 2) - kNotebookGapBelowBack;
+    const float bottom = -canvasHeight / 2 + kNotebookGapAtFoot;
+    const float room = layout.notebookSize.y > 0 ? (top - bottom) / layout.notebookSize.y : kNotebookLargest;
+    const float scale = std::clamp(room, 0.1f, kNotebookLargest);
+    return {scale, (top + bottom) / 2};
+}
+
+MeasureNoteBook* BuildNoteBook(eng::Transform* canvas, const MeasureLayout& layout, float canvasHeight) {
     eng::UIImage* page =
         AddUiPicture(canvas, "NoteBook", layout.notebookPicture, layout.notebookPosition, layout.notebookSize);
     eng::Transform* book = page->transform();
-    book->SetLocalScale({kNotebookScale, kNotebookScale, 1});
-    page->rectTransform()->SetAnchoredPosition(layout.notebookPosition + kNotebookShift);
+    const auto [scale, y] = NotebookFit(layout, canvasHeight);
+    book->SetLocalScale({scale, scale, 1});
+    page->rectTransform()->SetAnchoredPosition({layout.notebookPosition.x, y});
     auto* noteBook = page->gameObject()->AddComponent<MeasureNoteBook>();
 
     eng::GameObject* marker = nullptr;
@@ -282,7 +296,10 @@ void BuildMeasureScene(eng::Scene&) {
 
     eng::GameObject* canvasObject = widgets::CreateCanvas("Canvas");
     eng::Transform* canvas = canvasObject->transform();
-    MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout);
+    // The canvas is 1920 wide and as high as the screen's shape makes it.
+    const eng::Camera* camera = eng::Camera::main();
+    const float aspect = camera && camera->aspect() > 0 ? camera->aspect() : 16.0f / 9;
+    MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout, kCanvasWidth / aspect);
 
     // The notebook fills the left: back sits in the top-left corner above it, next and start-over on the right.
     AddFlowTo(canvas, "Back", "UI/Icons/Back", {0, 1}, {kCornerInset.x, -kCornerInset.y}, NameScene::ChooseModelScene,

@@ -34,6 +34,8 @@ constexpr float kEffectGrowSeconds = 0.5f;
 constexpr float kEffectTurnSeconds = 6.0f;
 constexpr float kLightBlinkSeconds = 0.35f;
 constexpr float kLightDim = 0.35f;
+constexpr float kNoteBookPopSeconds = 0.35f;
+constexpr float kNoteBookPopFrom = 0.6f;
 
 bool IsBoy() {
     return GameDataState::instance && GameDataState::instance->characterType == CharacterType::babyBoy;
@@ -62,8 +64,12 @@ void MeasureSceneScript::Start() {
     if (!skeletonAnim) MakeStandInModel();
     if (MeasureNoteBook* book = noteBook.get()) book->gameObject()->SetActive(false);
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
-    if (eng::Prefs::GetInt(GameDataState::HasReachMeasureScene, 0) == 1 && QuillButtonFlowController::instance)
-        QuillButtonFlowController::instance->EnableAllToolType();
+    if (eng::Prefs::GetInt(GameDataState::HasReachMeasureScene, 0) == 1) {
+        if (QuillButtonFlowController::instance)
+            QuillButtonFlowController::instance->EnableAllToolType();
+        else if (FlowMenuButton* next = nextButton.get())
+            next->OnEnableAllToolType(); // a scene opened by itself has no hub: unlock its own button
+    }
     if (FlowMenuButton* next = nextButton.get(); next && next->selfButton)
         nextClickToken_ = next->selfButton->onClick.Subscribe(this, [this] { ChangeSortingOrderWhileNextScene(); });
 
@@ -181,8 +187,13 @@ eng::Routine MeasureSceneScript::WalkIn() {
 
     if (MeasureNoteBook* book = noteBook.get()) {
         book->gameObject()->SetActive(true);
+        // It pops open from a little smaller than it rests.
         eng::Transform* t = book->transform();
-        eng::Tweens::Scale(t, 1.0f, 0.35f).From(eng::Vec3{0.6f, 0.6f, 1}).SetEase(eng::Ease::OutBack).SetTarget(book);
+        const eng::Vec3 rest = t->localScale();
+        eng::Tweens::Scale(t, rest, kNoteBookPopSeconds)
+            .From(eng::Vec3{rest.x * kNoteBookPopFrom, rest.y * kNoteBookPopFrom, rest.z})
+            .SetEase(eng::Ease::OutBack)
+            .SetTarget(book);
     }
     PlayLoop(AnimEnum::LenCan_Idle);
     StartCount(true);
@@ -277,6 +288,13 @@ void MeasureSceneScript::DoneMeasure() {
     SetModelOrder(orderInFront);
     const bool firstVisit = GuidedFirstVisit::OnSceneStart(SceneType::MEASURE_SCENE);
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(firstVisit);
+    if (FlowMenuButton* next = nextButton.get(); next && !QuillButtonFlowController::instance) {
+        // A scene opened by itself has no hub to tell its next button.
+        if (firstVisit)
+            next->OnEnableTutorialToolType(ToolEnum::Tool_Texture);
+        else
+            next->OnEnableAllToolType();
+    }
 }
 
 } // namespace game
