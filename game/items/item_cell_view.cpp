@@ -186,9 +186,15 @@ void ItemCellView::OnClickItem() {
         DeliverPicture(ownerRef.get(), std::move(sprite), delivered);
     };
     switch (route.loader) {
-    case ItemPressLoader::NoPicture: DeliverPicture(owner, nullptr, entry); break;
-    case ItemPressLoader::SceneLoader: owner->LoadSingleSprite(entry, picture, route.showLoading); break;
-    case ItemPressLoader::FrameLoader: owner->LoadFrameSprite(entry, picture, route.showLoading); break;
+    case ItemPressLoader::NoPicture:
+        DeliverPicture(owner, nullptr, entry);
+        break;
+    case ItemPressLoader::SceneLoader:
+        owner->LoadSingleSprite(entry, picture, route.showLoading);
+        break;
+    case ItemPressLoader::FrameLoader:
+        owner->LoadFrameSprite(entry, picture, route.showLoading);
+        break;
     case ItemPressLoader::StackLoader:
         if (ItemAssetManager::instance)
             ItemAssetManager::instance->LoadStackSprite(entry, picture, route.showLoading);
@@ -265,8 +271,10 @@ ItemCellView* ItemCellView::Build(eng::Transform* parent) {
     badgeRect->SetAnchoredPosition(kBadgeInset);
     auto* tick = badge->AddComponent<eng::UIImage>();
     tick->SetRaycastTarget(false);
-    if (auto sprite = eng::Resources::LoadSprite(kChosenBadgeSprite)) tick->SetSprite(std::move(sprite));
-    else tick->SetEnabled(false);
+    if (auto sprite = eng::Resources::LoadSprite(kChosenBadgeSprite))
+        tick->SetSprite(std::move(sprite));
+    else
+        tick->SetEnabled(false);
     badge->SetActive(false);
     cell->chosenBadge = badge;
 

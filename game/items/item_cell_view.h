@@ -39,11 +39,11 @@ class SceneScriptWithItemList;
 
 /// Where a pressed entry's picture comes from.
 enum class ItemPressLoader {
-    NoPicture,    ///< the picture handler at once, with no sprite
-    SceneLoader,  ///< the owner's LoadSingleSprite
-    StackLoader,  ///< ItemAssetManager::LoadStackSprite
-    FrameLoader,  ///< the owner's LoadFrameSprite (the gallery's frame loader)
-    Clothes,      ///< the character controller puts the garment model on
+    NoPicture,   ///< the picture handler at once, with no sprite
+    SceneLoader, ///< the owner's LoadSingleSprite
+    StackLoader, ///< ItemAssetManager::LoadStackSprite
+    FrameLoader, ///< the owner's LoadFrameSprite (the gallery's frame loader)
+    Clothes,     ///< the character controller puts the garment model on
 };
 
 /// How a press on an entry is handled once its cache state is known and it may be used.
@@ -62,7 +62,7 @@ public:
     static constexpr const char* kChosenBadgeSprite = "UI/BadgeChosen";
     /// The standard cell's size, and the largest its picture is drawn (a larger thumbnail is scaled down).
     static constexpr float kCellSize = 200;
-    static constexpr float kIconMaxSize = 150;
+    static constexpr float kIconMaxSize = 160;
 
     eng::Ref<SceneScriptWithItemList> popupController;
     eng::Ref<ItemScroller> itemScroller;

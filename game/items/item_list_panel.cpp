@@ -39,7 +39,12 @@ ItemListPanel BuildItemListPanel(eng::Transform* parent, SceneScriptWithItemList
     eng::RectTransform* panel = panelImage->rectTransform();
     popup->popupTransform = panel;
     out.panel = panel;
-    ui::Header(panel, options.panelSize.y, options.panelSize.x * 0.72f, options.title, &out.title);
+    eng::GameObject* ribbon =
+        ui::Header(panel, options.panelSize.y, options.panelSize.x * 0.72f, options.title, &out.title);
+    if (out.title)
+        for (const auto& child : ribbon->children())
+            if (child->name == out.title->gameObject()->name + "Shadow")
+                out.titleShadow = child->GetComponent<eng::Text>();
 
     // The list fills the panel below the ribbon, inside the margin.
     const eng::Vec2 listSize{options.panelSize.x - 2 * options.margin,

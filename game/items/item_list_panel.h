@@ -59,6 +59,8 @@ struct ItemListPanel {
     eng::ScrollList* list = nullptr;
     ItemScroller* scroller = nullptr;
     eng::Text* title = nullptr;
+    /// The soft shadow under the title (the UI kit draws light labels with one); change both together.
+    eng::Text* titleShadow = nullptr;
     eng::Button* close = nullptr;
     eng::Button* scrollBack = nullptr;
     eng::Button* scrollForward = nullptr;

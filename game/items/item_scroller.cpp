@@ -61,7 +61,10 @@ void ItemScroller::LoadItemList(int ItemPerRow) {
     currentChosenItemElementIndex = -1;
     if (SceneScriptWithItemList* owner = popupController.get()) {
         for (const auto& entry : owner->itemDataList) {
-            if (currentDataCount == 0) currentItemData = InventoryRowData{};
+            if (currentDataCount == 0) {
+                currentItemData = InventoryRowData{};
+                currentItemData.dataList.reserve(size_t(ItemPerRow));
+            }
             currentItemData.dataList.push_back(entry);
             if (entry->IsCurrentChosen) { // a later chosen entry wins
                 currentChosenItemRowIndex = int(_data.size());
@@ -174,8 +177,7 @@ eng::GameObject* ItemScroller::GetRowView(eng::ScrollList& list, int row) {
     if (!view) return nullptr;
     if (row >= 0 && row < int(_data.size()))
         if (ItemRowView* rowView = view->GetComponent<ItemRowView>())
-            rowView->SetData(_data[size_t(row)].dataList, this, popupController.get(), row, cellViewSize,
-                             spacingWidth);
+            rowView->SetData(_data[size_t(row)].dataList, this, popupController.get(), row, cellViewSize, spacingWidth);
     return view;
 }
 

@@ -30,20 +30,20 @@ constexpr eng::Color kBackdropFallback{0.80f, 0.92f, 0.93f, 1};
 constexpr int kOverlayOrder = 100;
 
 // The card with the picked item.
-constexpr eng::Vec2 kCardPosition{-480, -10};
-constexpr eng::Vec2 kCardSize{700, 760};
+constexpr eng::Vec2 kCardPosition{-480, -60};
+constexpr eng::Vec2 kCardSize{700, 680};
 constexpr eng::Vec4 kCardBorder{64, 64, 64, 64};
-constexpr float kPreviewSize = 440;
-constexpr float kPreviewY = 60;
-constexpr eng::Vec2 kPreviewFrameSize{500, 500};
+constexpr float kPreviewSize = 380;
+constexpr float kPreviewY = 40;
+constexpr eng::Vec2 kPreviewFrameSize{430, 430};
 constexpr eng::Vec4 kPreviewFrameBorder{48, 48, 48, 48};
-constexpr float kPickedNameY = -250;
-constexpr float kPickedUsesY = -310;
+constexpr float kPickedNameY = -222;
+constexpr float kPickedUsesY = -278;
 
 // The tabs over the card and the button under it.
-constexpr eng::Vec2 kTabSize{210, 126};
-constexpr float kTabY = 452;
-constexpr float kTabStep = 230;
+constexpr eng::Vec2 kTabSize{170, 120};
+constexpr float kTabY = 440;
+constexpr float kTabStep = 176;
 constexpr eng::Vec2 kOpenListPosition{-480, -470};
 constexpr eng::Vec2 kOpenListSize{400, 104};
 
@@ -57,10 +57,16 @@ constexpr eng::Color kIndicatorDim{0, 0, 0, 0.25f};
 
 std::string TabLabel(ResourceItemType kind) {
     switch (kind) {
-    case ResourceItemType::Pattern: return "Patterns";
-    case ResourceItemType::ClothesMaterial: return "Cloths";
-    case ResourceItemType::ClothesColor: return "Colours";
-    default: return std::string(ResourceItemTypeName(kind));
+    case ResourceItemType::Pattern:
+        return "Patterns";
+    case ResourceItemType::ClothesMaterial:
+        return "Cloths";
+    case ResourceItemType::ClothesColor:
+        return "Colours";
+    case ResourceItemType::Frame:
+        return "Frames";
+    default:
+        return std::string(ResourceItemTypeName(kind));
     }
 }
 
@@ -80,8 +86,8 @@ void EnsureListTestServices() {
             widgets::AddImage(overlay->transform(), "LoadingIndicator", "UI/Shadow", {}, {}, kIndicatorDim);
         indicator->SetColor(kIndicatorDim);
         indicator->rectTransform()->StretchToParent();
-        eng::UIImage* spinner = widgets::AddImage(indicator->transform(), "IndicatorSpinner", "UI/LoadingIndicator",
-                                                  {}, {kIndicatorSize, kIndicatorSize});
+        eng::UIImage* spinner = widgets::AddImage(indicator->transform(), "IndicatorSpinner", "UI/LoadingIndicator", {},
+                                                  {kIndicatorSize, kIndicatorSize});
         eng::Tweens::LocalRotate(spinner->transform(), -360, 1.2f)
             .SetEase(eng::Ease::Linear)
             .SetLoops(-1, eng::LoopType::Restart);
@@ -122,8 +128,7 @@ void BuildListTestScene(eng::Scene&) {
     eng::UIImage* frame = ui::Picture(card->transform(), "PreviewFrame", "UI/CellUnselected", {0, kPreviewY},
                                       kPreviewFrameSize, eng::Color::White(), kPreviewFrameBorder);
     frame->SetRaycastTarget(false);
-    eng::UIImage* preview =
-        ui::Picture(frame->transform(), "Preview", "Items/None", {}, {kPreviewSize, kPreviewSize});
+    eng::UIImage* preview = ui::Picture(frame->transform(), "Preview", "Items/None", {}, {kPreviewSize, kPreviewSize});
     preview->SetPreserveAspect(true);
     preview->SetRaycastTarget(false);
     script->preview = preview;
@@ -140,7 +145,7 @@ void BuildListTestScene(eng::Scene&) {
         eng::UIImage* tab =
             ui::Picture(canvas, name, "UI/TabInactive", {firstTabX + kTabStep * float(i), kTabY}, kTabSize);
         if (!tab->sprite()) tab->SetColor(ui::kSun);
-        ui::Label(tab->transform(), "Label", TabLabel(kind), 40, {0, 4}, kTabSize, ui::kInk);
+        ui::Label(tab->transform(), "Label", TabLabel(kind), 32, {0, 2}, kTabSize, ui::kInk);
         auto* button = tab->gameObject()->AddComponent<eng::Button>();
         eng::Ref<ListTestSceneScript> target(script);
         button->onClick.Subscribe(script, [target, kind] {
@@ -161,6 +166,7 @@ void BuildListTestScene(eng::Scene&) {
     ItemListPanel panel = BuildItemListPanel(canvas, script, options);
     script->panelShownY = kPanelShownY;
     script->panelTitle = panel.title;
+    script->panelTitleShadow = panel.titleShadow;
 }
 
 void RegisterListTestScene() {

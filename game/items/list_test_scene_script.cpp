@@ -11,10 +11,16 @@ namespace {
 
 std::string KindTitle(ResourceItemType kind) {
     switch (kind) {
-    case ResourceItemType::Pattern: return "Patterns";
-    case ResourceItemType::ClothesMaterial: return "Cloths";
-    case ResourceItemType::ClothesColor: return "Colours";
-    default: return std::string(ResourceItemTypeName(kind));
+    case ResourceItemType::Pattern:
+        return "Patterns";
+    case ResourceItemType::ClothesMaterial:
+        return "Cloths";
+    case ResourceItemType::ClothesColor:
+        return "Colours";
+    case ResourceItemType::Frame:
+        return "Frames";
+    default:
+        return std::string(ResourceItemTypeName(kind));
     }
 }
 
@@ -32,7 +38,8 @@ void ListTestSceneScript::Start() {
 }
 
 void ListTestSceneScript::LoadCacheStateDict() {
-    for (ResourceItemType kind : kinds) LoadCacheStateDictForResourceItemType(kind, false);
+    for (ResourceItemType kind : kinds)
+        LoadCacheStateDictForResourceItemType(kind, false);
 }
 
 void ListTestSceneScript::ShowKind(ResourceItemType kind) {
@@ -40,6 +47,7 @@ void ListTestSceneScript::ShowKind(ResourceItemType kind) {
         if (eng::UIImage* tab = tabs[i].get())
             if (auto& sprite = kinds[i] == kind ? tabActiveSprite : tabInactiveSprite) tab->SetSprite(sprite);
     if (eng::Text* title = panelTitle.get()) title->SetText(KindTitle(kind));
+    if (eng::Text* shadow = panelTitleShadow.get()) shadow->SetText(KindTitle(kind));
     ClickButtonMenuItem(kind);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // "list-test": a scene for trying the item lists out and for their tests (tailor --scene list-test). It
 // shows the pattern list of the generated catalogue (shipped and remote items) in the sliding panel, with
-// tabs for cloths and colours, and a card on the left with the picture of the item picked last. When the run
-// has none of the shell's services (game state, game manager with its indicator and error popup, button hub,
-// sounds, item picture loader) the scene makes them, so it also runs on its own.
+// tabs for cloths, colours and frames (a picked frame stays marked in its list), and a card on the left with the
+// picture of the item picked last. When the run has none of the shell's services (game state, game manager with its
+// indicator and error popup, button hub, sounds, item picture loader) the scene makes them, so it also runs on its own.
 //
 // Tappable objects: the cells (named after their items, "Pattern_4"), "TabPattern", "TabClothesMaterial",
-// "TabClothesColor", "OpenList", "ListClose", "ScrollBack", "ScrollForward"; texts "PickedName", "PickedUses".
+// "TabClothesColor", "TabFrame", "OpenList", "ListClose", "ScrollBack", "ScrollForward"; texts "PickedName",
+// "PickedUses".
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
 
     /// The kinds of the tabs, in tab order; the first opens when the scene starts.
     std::vector<ResourceItemType> kinds{ResourceItemType::Pattern, ResourceItemType::ClothesMaterial,
-                                        ResourceItemType::ClothesColor};
+                                        ResourceItemType::ClothesColor, ResourceItemType::Frame};
     /// The tab images (as many as kinds) and their pictures.
     std::vector<eng::Ref<eng::UIImage>> tabs;
     std::shared_ptr<eng::Sprite> tabActiveSprite;
@@ -37,6 +38,7 @@ public:
     eng::Ref<eng::Text> pickedName;
     eng::Ref<eng::Text> pickedUses;
     eng::Ref<eng::Text> panelTitle;
+    eng::Ref<eng::Text> panelTitleShadow;
     /// The picture the card shows for the none entry and before any pick.
     std::shared_ptr<eng::Sprite> emptyPreview;
 

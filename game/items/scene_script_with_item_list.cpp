@@ -189,8 +189,8 @@ eng::Routine SceneScriptWithItemList::CacheStatePass(ResourceItemType kind, bool
     std::vector<std::shared_ptr<eng::DownloadSizeOperation>> sizes;
     sizes.reserve(size_t(count));
     for (int p = 0; p < count; ++p)
-        sizes.push_back(eng::AssetSystem::GetDownloadSize(
-            ResourceItemData::GetItemAddress(kind, records[size_t(p)].itemIndex)));
+        sizes.push_back(
+            eng::AssetSystem::GetDownloadSize(ResourceItemData::GetItemAddress(kind, records[size_t(p)].itemIndex)));
     for (int p = 0; p < count; ++p) {
         co_await sizes[size_t(p)];
         cacheStateDict[{kind, p}] =
@@ -274,8 +274,7 @@ void SceneScriptWithItemList::ClickButtonItem(ResourceItemType ItemType, int Ite
 
 void SceneScriptWithItemList::ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex,
                                                      const std::string& ItemEventType,
-                                                     const std::string& DefaultItemString,
-                                                     int ItemIndexForCharacter) {
+                                                     const std::string& DefaultItemString, int ItemIndexForCharacter) {
     auto [it, added] = itemOnCharacterDict.try_emplace(std::string(ResourceItemTypeName(ItemType)));
     ItemLogger& record = it->second;
     if (added) {
@@ -314,8 +313,8 @@ bool SceneScriptWithItemList::IsChoosenItem(int ItemIndex, int ItemIndexForChara
 }
 
 std::shared_ptr<ResourceItemData> SceneScriptWithItemList::CurrentCatalogue() const {
-    const CharacterType child = GameDataState::instance ? GameDataState::instance->characterType
-                                                        : CharacterType::babyGirl;
+    const CharacterType child =
+        GameDataState::instance ? GameDataState::instance->characterType : CharacterType::babyGirl;
     auto it = resourceItemDataDict.find(child);
     if (it != resourceItemDataDict.end() && it->second) return it->second;
     return ResourceItemData::ForCharacter(child);

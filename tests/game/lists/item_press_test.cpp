@@ -130,7 +130,8 @@ TEST_F(ItemPressTest, APressIsRoutedByKindAndCacheStateToTheRightLoaderAndReache
                 << "downloaded now";
             EXPECT_EQ(entry->CachedState, CacheStateEnum::HasCache);
             break;
-        case L::Clothes: break;
+        case L::Clothes:
+            break;
         }
     }
     // No listed kind falls to the last row of the table; an unlisted one would use the persistent loader.
@@ -183,7 +184,8 @@ TEST_F(ItemPressTest, AGarmentModelIsPutOnTheChildBeforeTheSceneHearsOfIt) {
         cell->OnClickItem();
         EXPECT_EQ(SoundController::instance->typeSoundEffect, TypeSound::select_item_quan_ao);
         EXPECT_TRUE(script->picks.empty()) << "the garment loads first";
-        for (int i = 0; i < 600 && script->picks.empty(); ++i) engine->Step();
+        for (int i = 0; i < 600 && script->picks.empty(); ++i)
+            engine->Step();
         ASSERT_EQ(script->picks.size(), 1u);
         const auto& pick = script->picks[0];
         EXPECT_TRUE(pick.clothes);

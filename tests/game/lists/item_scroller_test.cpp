@@ -56,7 +56,8 @@ TEST_F(ItemScrollerTest, EntriesFillRowsInOrderAndAShortLastRowKeepsTheSlotPosit
         int entries;
         int perRow;
         std::vector<int> rows;
-    } cases[] = {{7, 3, {3, 3, 1}}, {6, 3, {3, 3}}, {1, 3, {1}}, {0, 3, {}}, {7, 2, {2, 2, 2, 1}}, {4, 1, {1, 1, 1, 1}}};
+    } cases[] = {{7, 3, {3, 3, 1}}, {6, 3, {3, 3}},       {1, 3, {1}},
+                 {0, 3, {}},        {7, 2, {2, 2, 2, 1}}, {4, 1, {1, 1, 1, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.entries) + " by " + std::to_string(c.perRow));
         Fill(c.entries, c.perRow);
@@ -64,7 +65,8 @@ TEST_F(ItemScrollerTest, EntriesFillRowsInOrderAndAShortLastRowKeepsTheSlotPosit
         int next = 0;
         for (const auto& row : scroller->_data) {
             rows.push_back(int(row.dataList.size()));
-            for (const auto& e : row.dataList) EXPECT_EQ(e->ItemIndex, next++);
+            for (const auto& e : row.dataList)
+                EXPECT_EQ(e->ItemIndex, next++);
         }
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(ListOf(*script).numberOfRows(), int(c.rows.size()));
@@ -104,7 +106,8 @@ TEST_F(ItemScrollerTest, TheChosenCellComesFromTheEntriesAndChoosingMovesTheMark
     EXPECT_TRUE(script->itemDataList[5]->IsCurrentChosen);
     int chosenCells = 0;
     for (int row = 0; row < 3; ++row)
-        for (int slot = 0; slot < 3; ++slot) chosenCells += ShowsChosen(CellAt(*script, row, slot));
+        for (int slot = 0; slot < 3; ++slot)
+            chosenCells += ShowsChosen(CellAt(*script, row, slot));
     EXPECT_EQ(chosenCells, 1);
     EXPECT_TRUE(ShowsChosen(CellAt(*script, 1, 2)));
 
@@ -123,7 +126,8 @@ TEST_F(ItemScrollerTest, TheListJumpsNearTheLastPickCountingInRowsOfThree) {
         int position;
         int row;
     } cases[] = {{0, 0}, {2, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 1}, {13, 3}, {29, 8}, {300, 98}};
-    for (const Case& c : cases) EXPECT_EQ(ItemScroller::LastInteractRow(c.position), c.row) << c.position;
+    for (const Case& c : cases)
+        EXPECT_EQ(ItemScroller::LastInteractRow(c.position), c.row) << c.position;
 
     Fill(500, 3);
     script->lastListItemType = T::Pattern;

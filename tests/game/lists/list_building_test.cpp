@@ -23,8 +23,8 @@ TEST_F(ListBuildingTest, ListsFollowTheCatalogueWithANoneEntryFirstForCloths_Eff
     struct Case {
         T kind;
         bool none;
-    } cases[] = {{T::Frame, true},      {T::ClothesMaterial, true}, {T::ParticleEffect, true},
-                 {T::Pattern, false},   {T::Background, false},     {T::Girl_Dress, false}};
+    } cases[] = {{T::Frame, true},    {T::ClothesMaterial, true}, {T::ParticleEffect, true},
+                 {T::Pattern, false}, {T::Background, false},     {T::Girl_Dress, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ResourceItemTypeName(c.kind)));
         script->ResetListItem(c.kind);
@@ -155,8 +155,12 @@ TEST_F(ListBuildingTest, PicksAreRecordedPerGarmentKindOrPerDecorationAndFrame) 
         int index;
         int qty;
     } cases[] = {
-        {"the same decoration twice", {{T::DecorateItem_Face, 4, ""}, {T::DecorateItem_Face, 4, ""}},
-         "DecorateItem_Face4", "DecorateItem_Face4_N", 4, 2},
+        {"the same decoration twice",
+         {{T::DecorateItem_Face, 4, ""}, {T::DecorateItem_Face, 4, ""}},
+         "DecorateItem_Face4",
+         "DecorateItem_Face4_N",
+         4,
+         2},
         {"two shirts", {{T::Boy_Shirt, 3, ""}, {T::Boy_Shirt, 7, ""}}, "Boy_Shirt", "Boy_Shirt7_N", 7, 1},
         {"a default frame", {{T::Frame, 0, "_D"}}, "Frame0", "Frame0_N_D", 0, 1},
         {"the none frame", {{T::Frame, -1, "_D"}}, "Frame-1", "Frame-1_N_D", -1, 1},
@@ -166,7 +170,8 @@ TEST_F(ListBuildingTest, PicksAreRecordedPerGarmentKindOrPerDecorationAndFrame) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         script->itemOnCharacterDict.clear();
-        for (const Pick& p : c.picks) script->ClickButtonItem(p.type, p.index, p.index, "N", p.defaultItem, nullptr, nullptr);
+        for (const Pick& p : c.picks)
+            script->ClickButtonItem(p.type, p.index, p.index, "N", p.defaultItem, nullptr, nullptr);
         if (!c.key) {
             EXPECT_TRUE(script->itemOnCharacterDict.empty());
             continue;
@@ -230,7 +235,8 @@ TEST_F(ListBuildingTest, CacheStatesComeFromDownloadSizesWithSeveralKindsAtOnce)
     // A kind whose pass ends while another is listed leaves the listed entries alone; the none entry keeps
     // its state in its own kind's pass.
     script->ResetListItem(T::ClothesMaterial);
-    for (const auto& e : script->itemDataList) e->CachedState = CacheStateEnum::Undefined;
+    for (const auto& e : script->itemDataList)
+        e->CachedState = CacheStateEnum::Undefined;
     script->LoadCacheStateDictForResourceItemType(T::Pattern, false);
     WaitForCachePasses(*script);
     EXPECT_EQ(script->itemDataList[1]->CachedState, CacheStateEnum::Undefined);

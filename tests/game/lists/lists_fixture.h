@@ -62,7 +62,8 @@ public:
     std::shared_ptr<eng::Sprite> sceneSprite;
 
     void LoadCacheStateDict() override {
-        for (ResourceItemType kind : cacheKinds) LoadCacheStateDictForResourceItemType(kind, false);
+        for (ResourceItemType kind : cacheKinds)
+            LoadCacheStateDictForResourceItemType(kind, false);
     }
     void LoadSingleSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction scriptAction,
                           bool IsShowLoading) override {
@@ -79,8 +80,8 @@ public:
                          std::shared_ptr<eng::Sprite> ItemSprite, std::shared_ptr<eng::Sprite> ItemSprite2) override {
         SceneScriptWithItemList::ClickButtonItem(ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType,
                                                  DefaultItemString, ItemSprite, ItemSprite2);
-        picks.push_back({ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType, DefaultItemString, ItemSprite,
-                         false});
+        picks.push_back(
+            {ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType, DefaultItemString, ItemSprite, false});
     }
     void ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex, const std::string& ItemEventType,
                                 const std::string& DefaultItemString, int ItemIndexForCharacter) override {
@@ -153,11 +154,13 @@ protected:
     }
 
     void WaitForCachePasses(SceneScriptWithItemList& script) {
-        for (int i = 0; i < 300 && script.runningCacheStatePasses() > 0; ++i) engine->Step();
+        for (int i = 0; i < 300 && script.runningCacheStatePasses() > 0; ++i)
+            engine->Step();
         EXPECT_EQ(script.runningCacheStatePasses(), 0);
     }
     void WaitForLoads() {
-        for (int i = 0; i < 600 && eng::AssetSystem::PendingLoads() > 0; ++i) engine->Step();
+        for (int i = 0; i < 600 && eng::AssetSystem::PendingLoads() > 0; ++i)
+            engine->Step();
         Frames(2);
     }
 

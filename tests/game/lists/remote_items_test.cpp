@@ -43,7 +43,8 @@ TEST_F(RemoteItemsTest, ATappedRemotePatternDownloadsReachesTheSceneAndIsOnTheDe
 
     Script("wait 0.6\n"
            "tap Pattern_5\n");
-    for (int i = 0; i < 600 && script->pickedName->text() != "Pattern_5"; ++i) engine->Step();
+    for (int i = 0; i < 600 && script->pickedName->text() != "Pattern_5"; ++i)
+        engine->Step();
     Script("expect-text PickedName Pattern_5\n"
            "expect-text PickedUses Used once\n"
            "expect-active LoadingIndicator false\n");
@@ -65,7 +66,8 @@ TEST_F(RemoteItemsTest, ATappedRemotePatternDownloadsReachesTheSceneAndIsOnTheDe
     Script("tap OpenList\n"
            "wait 0.6\n"
            "tap Pattern_5\n");
-    for (int i = 0; i < 120 && script->pickedUses->text() != "Used 2 times"; ++i) engine->Step();
+    for (int i = 0; i < 120 && script->pickedUses->text() != "Used 2 times"; ++i)
+        engine->Step();
     Script("expect-text PickedUses Used 2 times\n");
     EXPECT_EQ(server.Log(), before);
 }
