@@ -31,9 +31,13 @@ constexpr float kCardY = 30;
 /// Nine-slice borders of the card backdrop (UI/CellUnselected, 200 x 200).
 constexpr eng::Vec4 kCardBorder{56, 56, 56, 56};
 /// The child's soles on the card, from its centre, and its size: one rig unit (0.01 world units as the rigs
-/// load) is 32 canvas units, so the child stands about 340 units tall.
-constexpr eng::Vec2 kSoles{0, -190};
-constexpr float kPortraitScale = 32;
+/// load) is 35 canvas units, so the child stands about 370 units tall.
+constexpr eng::Vec2 kSoles{0, -195};
+constexpr float kPortraitScale = 35;
+/// A soft light behind the child.
+constexpr eng::Vec2 kGlowPosition{0, 30};
+constexpr float kGlowSize = 340;
+constexpr eng::Color kGlow{1, 1, 1, 0.5f};
 constexpr eng::Vec2 kFloorShadowSize{230, 46};
 constexpr eng::Color kFloorShadow{0.25f, 0.15f, 0.2f, 0.18f};
 /// The swap button overlaps the card's lower-right corner.
@@ -41,8 +45,8 @@ constexpr eng::Vec2 kSwapOffset{170, -210};
 constexpr float kSwapSize = 160;
 constexpr float kBackSize = 170;
 constexpr eng::Vec2 kBackInset{120, -120};
-/// The hand's fingertip points at the girl's card, below the child's face.
-constexpr eng::Vec2 kHandFingertip{-330, -20};
+/// The hand's fingertip points at the girl's chest, clear of her swap button.
+constexpr eng::Vec2 kHandFingertip{-345, 105};
 /// Looks shown when the scene opens (the boy in his second look, so the two cards differ in colour).
 constexpr int kGirlStartLook = 0;
 constexpr int kBoyStartLook = 1;
@@ -83,6 +87,9 @@ Card BuildCard(eng::Transform* root, ChooseCharSceneScript* script, CharacterTyp
     }
     auto* button = go->AddComponent<eng::Button>();
 
+    eng::UIImage* glow = widgets::AddImage(go->transform(), "Glow", "", kGlowPosition, {kGlowSize, kGlowSize});
+    glow->SetSprite(widgets::DiscSprite());
+    glow->SetColor(kGlow);
     eng::UIImage* floor = widgets::AddImage(go->transform(), "FloorShadow", "", kSoles, kFloorShadowSize);
     floor->SetSprite(widgets::DiscSprite());
     floor->SetColor(kFloorShadow);
@@ -120,11 +127,7 @@ Card BuildCard(eng::Transform* root, ChooseCharSceneScript* script, CharacterTyp
     choose->targetScene = NameScene::ShopScene;
     choose->UseOnTutorial = true;
     choose->unlockStep = ToolEnum::ChooseCharacter;
-    choose->UsePunchScale = true;
-    choose->scaleVector = {-0.08f, -0.08f, 0};
-    choose->scaleDuration = 0.3f;
-    choose->scaleVibrato = 6;
-    choose->scaleElasticity = 0.6f;
+    // No press punch: the picked card steps forward instead (ChooseCharSceneScript).
     go->SetActive(true);
     return {choose, portrait};
 }

@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tween/tweens.h"
 #include "game/character/choose_character_button.h"
 #include "game/core/game_enums.h"
 #include "game/core/game_manager.h"
@@ -11,6 +12,12 @@
 #include "game/core/sound_controller.h"
 
 namespace game {
+namespace {
+
+constexpr float kPickedCardScale = 1.08f;
+constexpr float kPickedCardSeconds = 0.35f;
+
+} // namespace
 
 void ChooseCharSceneScript::Awake() {
     instance = this;
@@ -46,6 +53,8 @@ void ChooseCharSceneScript::PlayPick(ChooseCharacterButton* button, eng::Skeleto
         if (portrait->state()->SetAnimation(0, name, false))
             duration = portrait->skeleton()->data().AnimationDuration(name);
     }
+    // The picked card steps forward while its child jumps.
+    if (button) eng::Tweens::Scale(button->transform(), kPickedCardScale, kPickedCardSeconds).SetEase(eng::Ease::OutBack);
     // The scene changes halfway through the jump, so the fade starts while the child is still in the air.
     StopRoutine(changeScene_);
     changeScene_ = Invoke(duration * 0.5f, [this] { ChangeScene(); });

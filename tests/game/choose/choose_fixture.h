@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
+#include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/register_game.h"
 #include "tests/game/game_fixture.h"
@@ -41,11 +42,23 @@ protected:
         CommonUtils::ResetClassState();
     }
 
-    /// Opens a scene through the loading screen, as a flow button does, and waits until it has faded out.
+    /// Opens a scene through the loading screen, as a flow button does, and waits until it has faded out
+    /// (the same scene opened again counts only once the new one is in).
     void Open(NameScene scene) {
         for (int i = 0; i < 120 && GameManager::instance->isLoading; ++i) Frames(1); // a fade still running
         GameManager::instance->ShowLoadingScene(scene);
-        Script("wait-scene " + std::string(NameSceneText(scene)) + " 3\nwait 0.5");
+        for (int i = 0; i < 240 && GameManager::instance->isLoading; ++i) Frames(1);
+        ASSERT_FALSE(GameManager::instance->isLoading);
+        ASSERT_TRUE(IsLoaded(std::string(NameSceneText(scene))));
+        Frames(2);
+    }
+    /// A model of that child and look (as a pick in the choose-character scene makes it), then the
+    /// choose-model scene as the shop opens it.
+    void OpenChooseModel(CharacterType type, int look = 0) {
+        GameDataState::instance->characterType = type;
+        GameDataState::instance->SelectedCharacterIndex = look;
+        CharScripts::instance->CreateCharacter();
+        Open(NameScene::ChooseModelScene);
     }
     static bool IsLoaded(const std::string& scene) { return eng::SceneManager::GetSceneByName(scene) != nullptr; }
     static eng::Button* ButtonNamed(const std::string& name) {

@@ -1,0 +1,71 @@
+#pragma once
+// ItemGroupButton: one garment tab of the choose-model scene. Each tab lists one garment kind per child
+// (clothesItemTypeDict: the boy's tab 0 lists shirts, the girl's dresses); a tab with no kind for the child
+// being dressed is never shown. Tapping a tab opens its kind's list (ChooseModelSceneScript::OnPickItemGroup);
+// every tab hears every pick and shows itself chosen or not (its backdrop and icon) and moves to its place for
+// the chosen group (positionList[chosen group], so the chosen tab can stand raised). When the scene opens, the
+// tab of the garment kind chosen before opens by itself one frame after the tabs start.
+//
+// The tab renames its object after the kind it lists ("Tab_Girl_Skirt"), so scripts and the usage log name
+// what the player tapped.
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/scene/behaviour.h"
+#include "game/items/item_types.h"
+
+namespace eng {
+class Button;
+class Sprite;
+class UIImage;
+} // namespace eng
+
+namespace game {
+
+class ChooseModelSceneScript;
+
+class ItemGroupButton : public eng::Behaviour {
+public:
+    eng::Ref<ChooseModelSceneScript> chooseModelSceneScript;
+    eng::Ref<eng::Button> selfButton;
+    /// The tab's backdrop and its icon.
+    eng::Ref<eng::UIImage> selfImage;
+    eng::Ref<eng::UIImage> iconImage;
+    int groupIndex = 0;
+    /// The garment kind this tab lists for each child.
+    std::map<CharacterType, ResourceItemType> clothesItemTypeDict;
+    std::shared_ptr<eng::Sprite> activeSprite;
+    std::shared_ptr<eng::Sprite> deactiveSprite;
+    std::map<CharacterType, std::shared_ptr<eng::Sprite>> activeIconSpriteDict;
+    std::map<CharacterType, std::shared_ptr<eng::Sprite>> deactiveIconSpriteDict;
+    /// The tab's anchored position for each chosen group index.
+    std::vector<eng::Vec2> positionList;
+
+    /// The tab was tapped: logged under the object's name, the button sound, then this tab's group opens.
+    void OnClickButton();
+    /// A group was picked (by any tab): chosen or plain look, and the place for that group.
+    void OnChooseGroup(int GroupIndex);
+
+    /// The kind this tab lists for the child being dressed (GameDataState::characterType); none when the tab
+    /// has no entry for that child.
+    std::optional<ResourceItemType> CurrentKind() const;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void PickThisGroup();
+    eng::Routine OpenIfChosenBefore();
+
+    eng::EventToken clickToken_ = 0;
+    eng::EventToken groupToken_ = 0;
+};
+
+} // namespace game
