@@ -35,13 +35,17 @@ tap Play
 wait-scene ChooseCharScene 5
 wait 0.6
 screenshot demo_05_choose_char.png
-tap Next
+tap ChooseGirl
 wait-scene ShopScene 5
 wait-active RequestBubble 3
 screenshot demo_05b_shop.png
 tap RequestBubble
 wait-scene ChooseModelScene 5
 wait 0.6
+tap Tab_Girl_Dress
+wait 0.3
+tap Girl_Dress_1
+wait 1.2
 screenshot demo_06_choose_model.png
 tap Next
 wait-scene MeasureScene 5
