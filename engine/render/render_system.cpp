@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/base/small_sort.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/renderer.h"
@@ -65,7 +66,9 @@ template <class T> void Insert(std::vector<T>& list, T item) {
 /// inactive object's descendants are inactive in the hierarchy too).
 void CollectAll(std::vector<Renderer*>& out) {
     out.clear();
-    for (Scene* scene : SceneManager::AllScenes()) {
+    static std::vector<Scene*> scenes; // kept, so a frame allocates nothing once it has grown
+    SceneManager::AllScenes(scenes);
+    for (Scene* scene : scenes) {
         scene->ForEachObject([&](GameObject& go) {
             if (!go.activeInHierarchy()) return;
             for (const auto& c : go.components())
@@ -180,8 +183,8 @@ void RenderSystem::RenderFrame() {
     s.batcher->BeginFrame();
 
     s.cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    InsertionSort(s.cameras.begin(), s.cameras.end(),
+                  [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (!s.cameras.empty()) CollectAll(s.all);
     // The screen starts each frame black: cleared before the first camera that draws to it, unless that
     // camera clears it itself, or after every camera when none does (so overlays draw on a clean frame).

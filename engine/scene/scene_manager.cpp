@@ -88,12 +88,17 @@ Scene& SceneManager::PersistentScene() {
 }
 
 std::vector<Scene*> SceneManager::AllScenes() {
-    auto& s = S();
     std::vector<Scene*> out;
+    AllScenes(out);
+    return out;
+}
+
+void SceneManager::AllScenes(std::vector<Scene*>& out) {
+    auto& s = S();
+    out.clear();
     if (s.persistent) out.push_back(s.persistent.get());
     if (s.untitled) out.push_back(s.untitled.get());
     for (auto& scene : s.scenes) out.push_back(scene.get());
-    return out;
 }
 
 Scene& SceneManager::CreationScene() {

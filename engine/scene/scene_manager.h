@@ -52,6 +52,8 @@ public:
     static Scene& PersistentScene();
     /// Every loaded scene including the persistent one (persistent first).
     static std::vector<Scene*> AllScenes();
+    /// The same into a list the caller keeps (no allocation once it has grown).
+    static void AllScenes(std::vector<Scene*>& out);
 
     /// Carries out queued loads and unloads; the player loop calls it once at the start of a frame.
     static void ProcessPending();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/small_sort.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
@@ -103,7 +104,7 @@ void CanvasRenderer::CollectLayers(RenderMode mode, const Component* camera, std
         if (m == RenderMode::ScreenSpaceCamera && c->rootCanvas()->worldCamera() != camera) continue;
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), LayerSortsBefore);
+    InsertionSort(out.begin(), out.end(), LayerSortsBefore);
 }
 
 void CanvasRenderer::CollectAllLayers(std::vector<Canvas*>& out) {
@@ -113,7 +114,7 @@ void CanvasRenderer::CollectAllLayers(std::vector<Canvas*>& out) {
         if (HiddenByDisabledCanvas(c->gameObject()->parent())) continue;
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    InsertionSort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         bool ao = a->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
         bool bo = b->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return bo; // camera canvases behind overlays
