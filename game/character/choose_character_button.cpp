@@ -101,10 +101,12 @@ void ChooseCharacterButton::OnClickButton() {
     }
     if (CharScripts* characters = CharScripts::instance) characters->CreateCharacter();
 
-    for (ChooseCharacterButton* card : {scene->btn_boy.get(), scene->btn_girl.get()})
-        if (card)
-            if (eng::Button* swap = card->swapCharacterButton.get()) swap->gameObject()->SetActive(false);
-    if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
+    // Both cards' swap buttons go, and the first visit's hand, whichever card it points at.
+    for (ChooseCharacterButton* card : {scene->btn_boy.get(), scene->btn_girl.get(), this}) {
+        if (!card) continue;
+        if (eng::Button* swap = card->swapCharacterButton.get()) swap->gameObject()->SetActive(false);
+        if (eng::GameObject* hand = card->tutorialHand.get()) hand->SetActive(false);
+    }
     if (SoundController* sounds = SoundController::instance) sounds->PlayCongratSoundEffect();
 
     FlowMenuButton::OnClickButton();

@@ -46,9 +46,11 @@ TEST_F(ChooseCharSceneTest, APickStoresTheChildAndCreatesTheModelOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.who) + " after " + std::to_string(c.swaps) + " swaps");
+        eng::Prefs::DeleteKey(GameDataState::HasReachChooseCharScene); // a first visit, with its hand
         Open(NameScene::ChooseCharScene);
         ASSERT_TRUE(Scene());
         EXPECT_EQ(Model(), nullptr); // arriving here deletes the model of the last round
+        EXPECT_TRUE(Active("ChooseCharHand"));
         const std::string who = c.who, other = who == "Girl" ? "Boy" : "Girl";
         for (int i = 0; i < c.swaps; ++i)
             Script("tap Swap" + who);
@@ -62,6 +64,7 @@ TEST_F(ChooseCharSceneTest, APickStoresTheChildAndCreatesTheModelOnce) {
         EXPECT_EQ(model->transform()->localScale().x, 0.0f); // invisible until a scene places it
         EXPECT_FALSE(Active("SwapGirl"));
         EXPECT_FALSE(Active("SwapBoy"));
+        EXPECT_FALSE(Active("ChooseCharHand")); // over the girl's card, gone whichever child is picked
         eng::SkeletonGraphic* portrait = who == "Girl" ? Scene()->girl_anim.get() : Scene()->boy_anim.get();
         EXPECT_EQ(PlayingOn(portrait), c.jump);
         EXPECT_FALSE(ButtonNamed("Back")->IsInteractable()); // the pick disabled the other flow buttons
