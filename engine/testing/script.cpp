@@ -33,6 +33,7 @@ const std::vector<CommandSpec>& Specs() {
         {"wait", CommandKind::Wait, {{Seconds, "S"}}},
         {"frames", CommandKind::Frames, {{Count, "N"}}},
         {"tap", CommandKind::Tap, {{Name, "NAME"}}},
+        {"tap-same-text", CommandKind::TapSameText, {{Name, "GLOB"}, {Name, "SOURCE"}}},
         {"tap-at", CommandKind::TapAt, {{Coordinate, "X"}, {Coordinate, "Y"}}},
         {"press", CommandKind::Press, {{Coordinate, "X"}, {Coordinate, "Y"}}},
         {"move", CommandKind::Move, {{Coordinate, "X"}, {Coordinate, "Y"}}},

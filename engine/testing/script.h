@@ -24,6 +24,7 @@ enum class CommandKind {
     Wait,               ///< wait S
     Frames,             ///< frames N
     Tap,                ///< tap NAME
+    TapSameText,        ///< tap-same-text GLOB SOURCE
     TapAt,              ///< tap-at X Y
     Press,              ///< press X Y
     Move,               ///< move X Y

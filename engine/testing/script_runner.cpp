@@ -11,6 +11,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/glob.h"
 #include "engine/testing/object_probe.h"
@@ -159,6 +160,49 @@ bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& fai
     return true;
 }
 
+namespace {
+
+/// The text an object shows: its own Text, else the first Text below it (a button's label).
+std::optional<std::string> ShownText(const GameObject& object) {
+    if (auto text = TextOf(object)) return text;
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy())
+            if (auto text = ShownText(*child)) return text;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ScriptRunner::CentreOfSameText(const std::string& glob, const std::string& source, Vec2& out,
+                                    std::string& failure) {
+    GameObject* from = FindActive(source, failure);
+    if (!from) return false;
+    const std::optional<std::string> wanted = ShownText(*from);
+    if (!wanted) {
+        failure = "expected text on " + Quote(source) + ", got no text on it";
+        return false;
+    }
+    GameObject* match = nullptr;
+    std::vector<Scene*> scenes;
+    SceneManager::AllScenes(scenes);
+    for (Scene* scene : scenes)
+        scene->ForEachObject([&](GameObject& go) {
+            if (match || !go.activeInHierarchy() || !GlobMatch(glob, go.name)) return;
+            if (auto shown = ShownText(go); shown && *shown == *wanted) match = &go;
+        });
+    if (!match) {
+        failure = "expected an active object " + Quote(glob) + " showing " + Quote(*wanted) + ", got none";
+        return false;
+    }
+    std::optional<Rect> rect = ScreenRect(*match, engine_.screenWidth(), engine_.screenHeight());
+    if (!rect) {
+        failure = "expected " + Quote(match->name) + " on screen, got no camera or canvas showing it";
+        return false;
+    }
+    out = rect->center();
+    return true;
+}
+
 std::string ScriptRunner::ResolveOutputPath(const std::string& file) const {
     if (options_.shotsDir.empty() || std::filesystem::path(file).is_absolute()) return file;
     return DataFolder::Join(options_.shotsDir, file);
@@ -207,10 +251,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
 
     case CommandKind::Tap:
     case CommandKind::TapAt:
+    case CommandKind::TapSameText:
         if (stage_ == 0) {
             if (c.kind == CommandKind::TapAt)
                 from_ = c.from;
-            else if (!CentreOf(c.name, from_, failure))
+            else if (c.kind == CommandKind::TapSameText ? !CentreOfSameText(c.name, c.name2, from_, failure)
+                                                        : !CentreOf(c.name, from_, failure))
                 return Fail(c, failure);
             Input::InjectPointer(PointerAction::Down, from_);
             stage_ = 1;

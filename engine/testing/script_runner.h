@@ -76,6 +76,9 @@ private:
     void Stop(const std::string& message);
     /// The active object a command names, or nullptr with `failure` set (missing or inactive).
     GameObject* FindActive(const std::string& name, std::string& failure);
+    /// The centre of the first active object whose name matches `glob` and that shows the text `source`
+    /// shows (its own or its label's).
+    bool CentreOfSameText(const std::string& glob, const std::string& source, Vec2& out, std::string& failure);
     /// The centre of an object's screen rectangle; false with `failure` set when it has none.
     bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
     std::string ResolveOutputPath(const std::string& file) const;

@@ -14,6 +14,7 @@
 #include "engine/testing/object_probe.h"
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_scene.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 namespace {
@@ -73,6 +74,21 @@ TEST_F(ScriptRunnerTest, TapOnPlayButtonChangesTheStatusAndSavesThePreference) {
     EXPECT_EQ(Prefs::GetInt(kTestScenePlaysKey), 2);
     // A tap (or key) is down, a frame, up, a frame: the first frame plus two per tap and key.
     EXPECT_EQ(r.frames, 7);
+}
+
+TEST_F(ScriptRunnerTest, TapSameTextTapsTheObjectShowingTheSourcesText) {
+    ASSERT_EQ(Run("wait-scene TestScene 1\n").exitCode, kExitOk);
+    // A label that shows what one of the buttons shows, as a display shows the right answer.
+    auto* hint = GameObject::CreateUI("Hint", FindScriptObject("Canvas")->transform());
+    auto* hintText = hint->AddComponent<Text>();
+    hintText->SetText("Play");
+    hintText->SetRaycastTarget(false); // a display, not in the way of the tap
+    ScriptResult r = Run("tap-same-text *Button Hint\nexpect-text Status Played 1\n");
+    EXPECT_EQ(r.exitCode, kExitOk) << r.message;
+    hint->GetComponent<Text>()->SetText("Nothing shows this");
+    r = Run("tap-same-text *Button Hint\n");
+    EXPECT_EQ(r.exitCode, kExitFailed);
+    EXPECT_NE(r.message.find("showing"), std::string::npos) << r.message;
 }
 
 TEST_F(ScriptRunnerTest, FirstFailedExpectationGivesCodeOneWithItsLine) {
