@@ -1,12 +1,14 @@
-// A* on the shop's grid size and on a 200 x 200 grid with random obstacles (a quarter of the cells blocked).
-// The grids and the start/goal pairs are generated from fixed seeds, so the side-by-side run on Node
-// (compare.sh) searches exactly the same problems.
+// A* on the shop's own grid (the girl's interior of the generated layout, 44 x 28 cells) and on a 200 x 200
+// grid with random obstacles (a quarter of the cells blocked). The start/goal pairs are drawn from fixed
+// seeds, and the grids are written out, so the side-by-side run on Node (compare.sh) searches exactly the
+// same problems.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
-#include <memory>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "game/shop/node_grid.h"
+#include "game/shop/shop_layout.h"
+#include "game/shop/shop_obstacles.h"
 
 namespace {
 
@@ -26,24 +30,26 @@ struct Problem {
     std::vector<std::array<int, 4>> queries; // sx sy gx gy
 };
 
-/// The shop floor: 16 x 10 world units in cells of 0.25 (64 x 40), with furniture along the walls and an
-/// island in the middle, as the shop scene lays it out.
+/// The real shop floor: the girl's interior of the generated layout (its walls and furniture, the cells the
+/// shop scene's Grid blocks, through ShopObstacles), one cell of the problem per grid cell.
 Problem ShopProblem() {
-    Problem p{"shop", 64, 40, {}, {}};
+    Problem p{"shop", 0, 0, {}, {}};
+    std::string error;
+    std::optional<game::ShopLayout> layout = game::ShopLayout::FromFile(TAILOR_SHOP_LAYOUT, &error);
+    if (!layout) {
+        std::fprintf(stderr, "bench_pathfinding: %s (build the content target first)\n", error.c_str());
+        std::exit(1);
+    }
+    auto grid = game::ShopObstacles(*layout, game::CharacterType::babyGirl).MakeGrid(layout->grid);
+    p.w = grid->gridSizeX();
+    p.h = grid->gridSizeY();
     p.blocked.assign(size_t(p.w * p.h), 0);
-    auto box = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) p.blocked[size_t(y * p.w + x)] = 1;
-    };
-    box(0, 30, 14, 39);  // shelves, top left
-    box(22, 32, 41, 39); // counter, top
-    box(50, 28, 63, 39); // mirror and rack, top right
-    box(26, 14, 37, 20); // sewing table in the middle
-    box(0, 0, 6, 8);     // plant, bottom left
-    box(56, 0, 63, 10);  // chair, bottom right
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) p.blocked[size_t(y * p.w + x)] = grid->At(x, y).walkable ? 0 : 1;
     std::mt19937 rng(11);
     while (p.queries.size() < 100) {
-        int sx = int(rng() % 64), sy = int(rng() % 40), gx = int(rng() % 64), gy = int(rng() % 40);
+        const int sx = int(rng() % uint32_t(p.w)), sy = int(rng() % uint32_t(p.h));
+        const int gx = int(rng() % uint32_t(p.w)), gy = int(rng() % uint32_t(p.h));
         if (!p.blocked[size_t(sy * p.w + sx)] && !p.blocked[size_t(gy * p.w + gx)]) p.queries.push_back({sx, sy, gx, gy});
     }
     return p;
