@@ -49,12 +49,14 @@ void ChooseCharSceneScript::PlayPick(ChooseCharacterButton* button, eng::Skeleto
     SoundController::Play(TypeSound::select_character);
     float duration = 0;
     if (button && portrait && portrait->valid()) {
-        const std::string name = ChooseCharacterButton::PickAnimationName(button->characterType, button->characterIndex);
+        const std::string name =
+            ChooseCharacterButton::PickAnimationName(button->characterType, button->characterIndex);
         if (portrait->state()->SetAnimation(0, name, false))
             duration = portrait->skeleton()->data().AnimationDuration(name);
     }
     // The picked card steps forward while its child jumps.
-    if (button) eng::Tweens::Scale(button->transform(), kPickedCardScale, kPickedCardSeconds).SetEase(eng::Ease::OutBack);
+    if (button)
+        eng::Tweens::Scale(button->transform(), kPickedCardScale, kPickedCardSeconds).SetEase(eng::Ease::OutBack);
     // The scene changes halfway through the jump, so the fade starts while the child is still in the air.
     StopRoutine(changeScene_);
     changeScene_ = Invoke(duration * 0.5f, [this] { ChangeScene(); });

@@ -170,8 +170,8 @@ void BuildList(eng::Transform* book, ChooseModelSceneScript* script) {
     scroller->popupController = script;
     scroller->itemInventoryCellView = [](eng::Transform* parent) { return ItemRowView::Build(parent, kCellsPerRow); };
     scroller->SetLayout(ChooseModelSceneScript::kCellSize, ChooseModelSceneScript::kCellSpacing,
-                        ChooseModelSceneScript::kListPaddingTopBottom, ChooseModelSceneScript::kListPaddingTopBottom,
-                        0, 0);
+                        ChooseModelSceneScript::kListPaddingTopBottom, ChooseModelSceneScript::kListPaddingTopBottom, 0,
+                        0);
     script->itemScroller = scroller;
     script->itemCellPerRow = kCellsPerRow;
 }
@@ -221,8 +221,9 @@ void BuildChooseModelScene(eng::Scene&) {
     wiggle->objHand = nextHand->gameObject();
     script->nextButton = next;
 
-    FlowMenuButton* wardrobe = widgets::AddFlowButton(root, "GoToWardRobe", "Scenes/ChooseModel/WardrobeButton",
-                                                      kWardrobeInset, kCornerButtonSize, {0, 0}, {0.62f, 0.45f, 0.90f, 1});
+    FlowMenuButton* wardrobe =
+        widgets::AddFlowButton(root, "GoToWardRobe", "Scenes/ChooseModel/WardrobeButton", kWardrobeInset,
+                               kCornerButtonSize, {0, 0}, {0.62f, 0.45f, 0.90f, 1});
     wardrobe->UseChangeScene = true;
     wardrobe->targetScene = NameScene::WardRobeScene;
     wardrobe->gameObject()->SetActive(false); // shown once the wardrobe has been reached

@@ -4,7 +4,8 @@
 // catalogue garments in the book, and pressing one dresses the child in it (a Model change of the clothes
 // loader, through the list cell and the character controller). The next button goes on to the measuring
 // scene; it is unusable from the scene's start and from every garment press until that Model change has
-// finished, which turns it on (GetClothesNextButton hands it to the change). A second button jumps to the wardrobe once the player has been there
+// finished, which turns it on (GetClothesNextButton hands it to the change). A second button jumps to the wardrobe once
+// the player has been there
 // ("HasReachWardRobeScene"); the garment saved last is then forgotten, so the wardrobe does not put it on.
 //
 // When the scene starts: the choosing music, the loading screen hidden, the guided first visit (step

@@ -84,7 +84,8 @@ void ItemGroupButton::OnChooseGroup(int GroupIndex) {
         icon->SetNativeSize();
     }
     if (GroupIndex >= 0 && size_t(GroupIndex) < positionList.size())
-        if (eng::RectTransform* rt = gameObject()->rectTransform()) rt->SetAnchoredPosition(positionList[size_t(GroupIndex)]);
+        if (eng::RectTransform* rt = gameObject()->rectTransform())
+            rt->SetAnchoredPosition(positionList[size_t(GroupIndex)]);
     // The chosen tab stands in front of its neighbours.
     if (chosen) transform()->SetAsLastSibling();
 }

@@ -116,10 +116,10 @@ TEST_F(ChooseCharSceneTest, GuidedFirstVisitAndLaterVisits) {
     const Case cases[] = {
         {std::nullopt, std::nullopt, true, std::nullopt}, // the first visit leaves the progress alone
         {0, 3, true, 3},
-        {1, std::nullopt, false, 2},                      // read with the scenes' default 1
+        {1, std::nullopt, false, 2}, // read with the scenes' default 1
         {1, 0, false, 2},
         {1, 1, false, 2},
-        {1, 5, false, 5},                                 // never lowered
+        {1, 5, false, 5}, // never lowered
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.hasReach) + " / " + ::testing::PrintToString(c.finishStep));

@@ -45,9 +45,11 @@ protected:
     /// Opens a scene through the loading screen, as a flow button does, and waits until it has faded out
     /// (the same scene opened again counts only once the new one is in).
     void Open(NameScene scene) {
-        for (int i = 0; i < 120 && GameManager::instance->isLoading; ++i) Frames(1); // a fade still running
+        for (int i = 0; i < 120 && GameManager::instance->isLoading; ++i)
+            Frames(1); // a fade still running
         GameManager::instance->ShowLoadingScene(scene);
-        for (int i = 0; i < 240 && GameManager::instance->isLoading; ++i) Frames(1);
+        for (int i = 0; i < 240 && GameManager::instance->isLoading; ++i)
+            Frames(1);
         ASSERT_FALSE(GameManager::instance->isLoading);
         ASSERT_TRUE(IsLoaded(std::string(NameSceneText(scene))));
         Frames(2);

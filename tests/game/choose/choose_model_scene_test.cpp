@@ -27,7 +27,8 @@ protected:
     static ChooseModelSceneScript* Scene() { return ChooseModelSceneScript::instance; }
     static eng::Button* Next() { return Scene()->nextButton.get(); }
     void WaitForCacheStates() {
-        for (int i = 0; i < 600 && Scene()->runningCacheStatePasses() > 0; ++i) Frames(1);
+        for (int i = 0; i < 600 && Scene()->runningCacheStatePasses() > 0; ++i)
+            Frames(1);
         ASSERT_EQ(Scene()->runningCacheStatePasses(), 0);
     }
     /// What the child wears in a slot ("" for nothing).
@@ -69,7 +70,8 @@ TEST_F(ChooseModelSceneTest, NextWaitsForEveryModelChangeAlsoWhileARemoteGarment
         bool remote;
     };
     // Dresses 0-2 ship with the game; the others download first (with the loading indicator).
-    for (const Case c : {Case{"Girl_Dress_1", 1, false}, Case{"Girl_Dress_5", 5, true}, Case{"Girl_Dress_0", 0, false}}) {
+    for (const Case c :
+         {Case{"Girl_Dress_1", 1, false}, Case{"Girl_Dress_5", 5, true}, Case{"Girl_Dress_0", 0, false}}) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(PressAndWaitForTheChange(c.cell, RT::Girl_Dress, c.index), c.remote);
         EXPECT_TRUE(Next()->interactable());
@@ -115,7 +117,8 @@ TEST_F(ChooseModelSceneTest, EachTabListsItsKindAndOnlyTheChildsTabsShow) {
         OpenChooseModel(c.child);
         const auto& tabs = Scene()->groupButtons;
         ASSERT_EQ(tabs.size(), 4u);
-        for (size_t t = c.kinds.size(); t < tabs.size(); ++t) EXPECT_FALSE(tabs[t]->gameObject()->activeSelf());
+        for (size_t t = c.kinds.size(); t < tabs.size(); ++t)
+            EXPECT_FALSE(tabs[t]->gameObject()->activeSelf());
         // Tap them in reverse order, so each tap changes the kind.
         for (int g = int(c.kinds.size()) - 1; g >= 0; --g) {
             const RT kind = c.kinds[size_t(g)];
@@ -229,10 +232,10 @@ TEST_F(ChooseModelSceneTest, TheChildStandsInTheMiddleOfTheRoomLeftOfTheBook) {
         float w, h, book, scale, x;
     };
     const Case cases[] = {
-        {1920, 1080, 640, 1, -2.96296f},   // (1920 x 10 / 1080) x (640 / 1920 - 0.5)
+        {1920, 1080, 640, 1, -2.96296f}, // (1920 x 10 / 1080) x (640 / 1920 - 0.5)
         {1280, 720, 640, 0.95f, -2.81482f},
         {1024, 768, 640, 0.95f, -2.11111f},
-        {1920, 1080, 0, 1, 0},             // no book: the middle of the screen
+        {1920, 1080, 0, 1, 0}, // no book: the middle of the screen
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ChooseModelSceneScript::ModelX(c.w, c.h, c.book, c.scale), c.x, 1e-4f) << c.w << "x" << c.h;
