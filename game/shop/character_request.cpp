@@ -1,5 +1,6 @@
 #include "game/shop/character_request.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/game_object.h"
@@ -20,6 +21,7 @@ void CharacterRequest::Follow() {
     const bool mirrored = at.x >= kMirrorFromX;
     if (mirrored) p = p + offset[1];
     if (at.y >= kLowerFromY) p = p + offset[2];
+    p.y = std::min(p.y, ShopSceneScript::ScreenLimit().y - halfHeight);
     transform()->SetPosition(p);
     const eng::Vec3 s = transform()->localScale();
     transform()->SetLocalScale({mirrored ? -std::abs(s.x) : std::abs(s.x), s.y, s.z});

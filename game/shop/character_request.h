@@ -1,8 +1,8 @@
 #pragma once
 // CharacterRequest: the customer's speech bubble (the object "RequestBubble"). It follows the child every
 // frame, above its head; near the right wall it moves to the other side and mirrors, near the back wall it
-// comes down. A press on it goes on with the request (ShopSceneScript::NextScene). While the guided first
-// visit runs, a pointing hand shows on it.
+// comes down, and it never rises above the top of the screen. A press on it goes on with the request
+// (ShopSceneScript::NextScene). While the guided first visit runs, a pointing hand shows on it.
 #include <array>
 
 #include "engine/base/math.h"
@@ -36,6 +36,8 @@ public:
     eng::Ref<eng::GameObject> handGuide;
     /// The garment icon, kept the right way round when the bubble mirrors.
     eng::Ref<eng::Transform> icon;
+    /// Half the bubble's height: on a wide screen it comes down to stay in view.
+    float halfHeight = 1.15f;
 
     /// Puts the bubble where it belongs for the child's position now.
     void Follow();

@@ -37,8 +37,8 @@ constexpr const char* kLayoutPath = "Scenes/Shop/layout.json";
 /// Drawn over every figure and piece of furniture.
 constexpr int kBubbleOrder = 30;
 constexpr const char* kHandArt = "UI/HandPointer";
-/// The hand picture is 200 pixels: one world unit at this density; its fingertip sits on the bubble here.
-constexpr float kHandPixelsPerUnit = 200.0f;
+/// The hand picture is 200 pixels: 1.4 world units at this density; its fingertip sits on the bubble here.
+constexpr float kHandPixelsPerUnit = 140.0f;
 constexpr eng::Vec3 kHandFingertip{0.35f, -0.25f, 0};
 /// Blends between the keepers' animations, seconds.
 constexpr float kKeeperMix = 0.2f;
@@ -47,8 +47,8 @@ constexpr float kFlowButtonSize = 190;
 constexpr eng::Vec2 kCornerInset{170, 170};
 constexpr eng::Color kBackFallback{0.55f, 0.62f, 0.90f, 1};
 constexpr eng::Color kWardrobeFallback{0.72f, 0.55f, 0.90f, 1};
-/// The wardrobe shortcut's icon (a disc with its letter until the UI kit has one).
-constexpr const char* kWardrobeIcon = "UI/Icons/Wardrobe";
+/// The wardrobe shortcut's picture, as in the choose-model scene (a disc with its letter without it).
+constexpr const char* kWardrobeIcon = "Scenes/ChooseModel/WardrobeButton";
 
 eng::Vec3 OnFloor(eng::Vec2 p) {
     return {p.x, p.y, p.y * 0.1f - 5.0f};
@@ -148,7 +148,7 @@ void BuildButtons(ShopSceneScript* script) {
     // The shortcut to the wardrobe, once the player has reached it.
     const bool hasIcon = eng::Files::Exists(eng::Resources::Root() + kWardrobeIcon + ".png");
     FlowMenuButton* wardrobe =
-        widgets::AddFlowButton(root, "Wardrobe", hasIcon ? kWardrobeIcon : "", {-kCornerInset.x, kCornerInset.y},
+        widgets::AddFlowButton(root, "GoToWardRobe", hasIcon ? kWardrobeIcon : "", {-kCornerInset.x, kCornerInset.y},
                                kFlowButtonSize, {1, 0}, kWardrobeFallback);
     wardrobe->UseChangeScene = true;
     wardrobe->targetScene = NameScene::WardRobeScene;
@@ -236,6 +236,8 @@ void BuildShopScene(eng::Scene&) {
     request->targetFollow = customer->transform();
     request->handGuide = hand;
     request->icon = icon->transform();
+    if (const ShopPieceArt* art = layout->Art("Bubble"); art && art->sizePixels.y > 0)
+        request->halfHeight = art->sizePixels.y / layout->pixelsPerUnit / 2;
     child->request = bubbleRenderer;
     child->iconRequest = iconRenderer;
 

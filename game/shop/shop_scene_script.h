@@ -13,7 +13,7 @@
 //     eng::SceneManager::Register(ShopSceneScript::kSceneName, BuildShopScene);
 //
 // Tappable objects: "RequestBubble" (on), "Floor" (walk there), "Customer", "Tailor", "Cashier" (drag, tap),
-// the flow buttons "Back" (choose character) and "Wardrobe" (the wardrobe shortcut, once it was reached).
+// the flow buttons "Back" (choose character) and "GoToWardRobe" (the wardrobe shortcut, once it was reached).
 #include <array>
 #include <memory>
 #include <vector>

@@ -24,9 +24,11 @@ TEST_F(ShopPictures, AGirlsAndABoysVisit) {
         int look;
         const char* who;
         eng::Vec2 tap; ///< a point on the far side of the furniture
-    } cases[] = {{CharacterType::babyGirl, 1, "girl", {-1.0f, 2.0f}},
-                 {CharacterType::babyBoy, 0, "boy", {6.5f, -0.4f}}};
+        bool guided;   ///< a first visit: the hand points at the bubble
+    } cases[] = {{CharacterType::babyGirl, 1, "girl", {-1.0f, 2.0f}, true},
+                 {CharacterType::babyBoy, 0, "boy", {2.0f, -1.25f}, false}};
     for (const Case& c : cases) {
+        GameDataState::instance->IsOnTutorialMode = c.guided;
         EnterShop(c.kind, c.look, 5);
         Frames(12);
         Shot(std::string(c.who) + "_1_walk_in");
@@ -38,6 +40,20 @@ TEST_F(ShopPictures, AGirlsAndABoysVisit) {
         WaitUntilStanding(5);
         Shot(std::string(c.who) + "_4_there");
     }
+}
+
+TEST_F(ShopPictures, StartingOver) {
+    EnterShop(CharacterType::babyBoy, 2, 8, true);
+    Script("wait 0.8");
+    Shot("1_disappointed");
+    FramesUntil([&] { return child->currentAnim == Character::kWalkSad; }, 5);
+    Script("wait 0.3");
+    Shot("2_leaving");
+    FramesUntil([&] { return child->currentAnim == Character::kWalkHappy; }, 6);
+    Script("wait 0.2");
+    Shot("3_the_next_comes_in");
+    FramesUntil([&] { return BubbleShown(); }, 3);
+    Shot("4_asks");
 }
 
 } // namespace

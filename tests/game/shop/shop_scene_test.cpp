@@ -9,6 +9,7 @@
 
 #include "engine/base/time.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/platform/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_image.h"
@@ -77,6 +78,30 @@ TEST_F(ShopTest, TheCustomerWalksInAndAsksForAGarmentOfItsKind) {
     }
 }
 
+TEST_F(ShopTest, TheBubbleFollowsTheChildAndMirrorsByTheRightWall) {
+    EnterShop(CharacterType::babyGirl, 0);
+    Script("wait 1.6");
+    ASSERT_TRUE(BubbleShown());
+    eng::Transform* bubble = Bubble()->transform();
+    const auto& o = script->layout->bubble.offset;
+    struct Case {
+        Vec2 child;
+        eng::Vec3 offset;
+        float scaleX;
+    } cases[] = {{{0, -2}, o[0], 1},
+                 {{7.5f, -2}, o[0] + o[1], -1},
+                 {{-3, 0.8f}, o[0] + o[2], 1},
+                 {{7.2f, 0.6f}, o[0] + o[1] + o[2], -1}};
+    for (const Case& c : cases) {
+        child->transform()->SetPosition({c.child.x, c.child.y, 0});
+        Frames(1);
+        EXPECT_NEAR(bubble->position().x, c.child.x + c.offset.x, 1e-4f) << c.child.x << "," << c.child.y;
+        EXPECT_NEAR(bubble->position().y, c.child.y + c.offset.y, 1e-4f) << c.child.x << "," << c.child.y;
+        EXPECT_EQ(bubble->localScale().x, c.scaleX);
+        EXPECT_EQ(child->iconRequest->transform()->lossyScale().x, 1) << "the icon reads the right way round";
+    }
+}
+
 TEST_F(ShopTest, EveryRequestIsAGarmentKindOfTheChildsSex) {
     for (CharacterType kind : {CharacterType::babyGirl, CharacterType::babyBoy}) {
         SCOPED_TRACE(CharacterTypeName(kind));
@@ -134,6 +159,23 @@ TEST_F(ShopTest, AFloorTapWalksTheChildThereAroundTheFurniture) {
         }
         EXPECT_TRUE(Standing());
         EXPECT_LT(Vec2::Distance(ChildAt(), c.tap), 1.0f) << "ends a cell from the tapped point";
+        // Scripts tap the floor by name: at the middle of its picture.
+        Script("tap Floor");
+        const eng::Rect floor = eng::GameObject::Find("Floor")->GetComponent<eng::SpriteRenderer>()->bounds();
+        EXPECT_LT(Vec2::Distance(TargetAt(), floor.center()), 0.05f);
+    }
+}
+
+TEST_F(ShopTest, TheWardrobeShortcutShowsOnceTheWardrobeWasReached) {
+    for (int reached : {0, 1}) {
+        SCOPED_TRACE(reached);
+        eng::Prefs::SetInt(GameDataState::HasReachWardRobeScene, reached);
+        GameDataState::instance->IsBackToModelScene = false;
+        EnterShop(CharacterType::babyBoy, 2);
+        Script("wait 0.5\nexpect-active GoToWardRobe " + std::string(reached ? "true" : "false"));
+        if (!reached) continue;
+        Script("tap GoToWardRobe\nwait-scene WardRobeScene 2");
+        EXPECT_TRUE(GameDataState::instance->IsBackToModelScene);
     }
 }
 
