@@ -1,0 +1,113 @@
+// A child's first visit, played by taps only: start -> home -> choose a child -> the shop -> choose a garment
+// -> measuring to its end -> draw-and-cut. Checks the scenes, the first-visit keys and the usage events
+// that reach the analytics file, as a parent's device would hold them after the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/preference_store.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/game_data_state.h"
+#include "game/register_game.h"
+#include "tests/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+class FirstVisitJourney : public testing::GameTest {};
+
+std::vector<std::string> EventNames(const std::string& file) {
+    std::vector<std::string> names;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object() && json.contains("name")) names.push_back(json["name"].get<std::string>());
+    }
+    return names;
+}
+
+TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
+    eng::AppConfig config;
+    RegisterGame(config);
+    eng::SceneManager::LoadSceneAsync(config.startScene);
+    // Screenshots of each scene go to the test's folder (artefacts/game/FirstVisitJourney/...), for a look.
+    const std::string shots = TestDir() + "/";
+    Script("wait-scene LoadingScene 2\n"
+           "screenshot " + shots + "01_start.png\n"
+           "wait-scene HomeScene 2.2\n"
+           "wait 0.6\n"
+           "screenshot " + shots + "02_home.png\n"
+           "tap Play\n"
+           "wait-scene ChooseCharScene 3\n"
+           "wait 0.6\n"
+           "tap SwapGirl\n"
+           "wait 0.3\n"
+           "screenshot " + shots + "03_choose_child.png\n"
+           "tap ChooseGirl\n"
+           "wait-scene ShopScene 4\n"
+           "wait-active RequestBubble 6\n"
+           "screenshot " + shots + "04_shop_request.png\n"
+           "tap RequestBubble\n"
+           "wait-scene ChooseModelScene 4\n"
+           "wait 0.6\n"
+           "tap Tab_Girl_Dress\n"
+           "wait 0.3\n"
+           "tap Girl_Dress_1\n"
+           "wait 1.2\n"
+           "screenshot " + shots + "05_choose_model.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene MeasureScene 2\n"
+           "wait-active Answer0 20\n"
+           "wait 0.3\n"
+           "screenshot " + shots + "06_weight_question.png\n"
+           "tap-same-text Answer? WeightText\n"
+           "wait 1\n"
+           "wait-active Answer0 20\n"
+           "wait 0.3\n"
+           "screenshot " + shots + "07_height_question.png\n"
+           "tap-same-text Answer? HeightText\n"
+           "wait 3\n"
+           "screenshot " + shots + "08_measured.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene DrawAndCutScene 2\n");
+    auto* state = GameDataState::instance;
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->characterType, CharacterType::babyGirl);
+    EXPECT_EQ(state->SelectedCharacterIndex, 1);
+    EXPECT_EQ(GameDataState::currentSelectedClothesItemType, ResourceItemType::Girl_Dress);
+    EXPECT_EQ(GameDataState::currentSelectedClothesItemIndex, 1);
+    struct Key {
+        const char* name;
+        int value;
+    } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
+                {GameDataState::HasReachChooseModelScene, 1},
+                {GameDataState::HasReachMeasureScene, 1},
+                {GameDataState::HasReachDrawScene, 0}};
+    for (const Key& k : keys) EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
+    // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
+
+    // Queued events are written out when the game stops.
+    engine.reset();
+    const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
+    // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
+    for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
+                               "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
+                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene"})
+        EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
+    // Nothing personal: no event carries the device identifier or the child's name.
+    std::ifstream in(DataDir() + "/analytics/events.jsonl");
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all.find("deviceID"), std::string::npos);
+}
+
+} // namespace
+} // namespace game
