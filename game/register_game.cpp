@@ -52,19 +52,31 @@ wait-scene MeasureScene 5
 wait-active Answer0 15
 wait 0.3
 screenshot demo_07_measure.png
-tap Back
-wait-scene ChooseModelScene 5
-wait 0.6
-tap Back
+tap-same-text Answer? WeightText
+wait 1
+wait-active Answer0 20
+wait 0.3
+tap-same-text Answer? HeightText
+wait 3
+screenshot demo_08_measured.png
+tap Next
+wait-scene DrawAndCutScene 2
+wait 0.3
+tap StartOver
+wait 0.3
+screenshot demo_09_start_over.png
+tap ConfirmButton
 wait-scene ShopScene 5
-wait 0.6
+wait 2
+screenshot demo_10_customer_leaves.png
+wait 1
 tap Back
 wait-scene ChooseCharScene 5
 wait 0.6
 tap Back
 wait-scene HomeScene 5
 wait 0.6
-screenshot demo_08_home_again.png
+screenshot demo_11_home_again.png
 quit
 )";
 
