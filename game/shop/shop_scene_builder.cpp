@@ -43,6 +43,9 @@ constexpr eng::Vec3 kHandFingertip{0.35f, -0.25f, 0};
 /// Blends between the keepers' animations, seconds.
 constexpr float kKeeperMix = 0.2f;
 constexpr eng::Color kBackground{0.96f, 0.87f, 0.80f, 1};
+/// The figures' colliders reach this far (world units) below their soles, so a tap at the feet (where a
+/// script taps a figure by name) takes the figure.
+constexpr float kFootMargin = 0.2f;
 constexpr float kFlowButtonSize = 190;
 constexpr eng::Vec2 kCornerInset{170, 170};
 constexpr eng::Color kBackFallback{0.55f, 0.62f, 0.90f, 1};
@@ -52,6 +55,13 @@ constexpr const char* kWardrobeIcon = "Scenes/ChooseModel/WardrobeButton";
 
 eng::Vec3 OnFloor(eng::Vec2 p) {
     return {p.x, p.y, p.y * 0.1f - 5.0f};
+}
+
+/// A figure's collider from the layout's box (local units), reaching kFootMargin below the soles.
+void FitFigureBox(eng::BoxCollider2D* box, eng::Vec2 offset, eng::Vec2 size, float scaleY) {
+    const float margin = scaleY != 0 ? kFootMargin / std::abs(scaleY) : 0.0f;
+    box->size = {size.x, size.y + margin};
+    box->offset = {offset.x, offset.y - margin / 2};
 }
 
 std::shared_ptr<eng::Sprite> PieceSprite(const ShopLayout& layout, const ShopPieceArt& art) {
@@ -83,8 +93,7 @@ void BuildKeeper(const ShopKeeperPlacement& k, eng::Transform* room, ShopSceneSc
     anim->defaultMix = kKeeperMix;
     if (auto data = LoadChildRig(k.rig)) anim->Initialize(data);
     auto* box = go->AddComponent<eng::BoxCollider2D>();
-    box->offset = k.boxOffset;
-    box->size = k.boxSize;
+    FitFigureBox(box, k.boxOffset, k.boxSize, k.scale.y);
     auto* keeper = go->AddComponent<Cashier>();
     keeper->shopSceneScript = script;
     keeper->animation = anim;
@@ -195,8 +204,7 @@ void BuildShopScene(eng::Scene&) {
     customer->transform()->SetLocalScale({scale, scale, 1});
     auto* anim = customer->AddComponent<eng::SkeletonAnimation>();
     auto* box = customer->AddComponent<eng::BoxCollider2D>();
-    box->offset = layout->customer.boxOffset;
-    box->size = layout->customer.boxSize;
+    FitFigureBox(box, layout->customer.boxOffset, layout->customer.boxSize, scale);
     auto* child = customer->AddComponent<Character>();
     child->shopSceneScript = script;
     child->skeletonAnim = anim;
