@@ -271,6 +271,13 @@ TEST_F(ShopTest, KeepersPlayATapAnimationOnlyWhenPressedWithoutMoving) {
         EXPECT_LT(Vec2::Distance(TargetAt(), {3, -3}), 0.02f);
         WaitUntilStanding();
     }
+    // After a tap animation the keeper goes back to one of its idles by itself.
+    const auto& idles = tailor->idleAnimations;
+    tailor->Click();
+    const std::string tapped = Playing(tailor->animation.get());
+    ASSERT_NE(std::find(taps.begin(), taps.end(), tapped), taps.end());
+    Script("wait " + std::to_string(tailor->animation->skeleton()->data().AnimationDuration(tapped) + 0.05f));
+    EXPECT_NE(std::find(idles.begin(), idles.end(), Playing(tailor->animation.get())), idles.end());
     // A keeper dragged far goes no further than the screen's edge and the foot of the back wall.
     const float width = tailor->box->size.x * std::abs(tailor->transform()->lossyScale().x);
     DragAlong({body, body + Vec2{0.1f, 0.1f}, {30, 30}});
