@@ -127,7 +127,9 @@ TEST(NodeGrid, HeapRanksByFCostThenHCost) {
     while (heap.Count()) {
         Node* n = heap.RemoveFirst();
         EXPECT_FALSE(heap.Contains(n));
-        if (previous) EXPECT_LE(previous->CompareTo(*n) >= 0, true) << "out of order";
+        if (previous) {
+            EXPECT_GE(previous->CompareTo(*n), 0) << "out of order";
+        }
         previous = n;
     }
     // Equal fCost: the lower hCost ranks higher.
