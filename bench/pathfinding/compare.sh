@@ -4,12 +4,12 @@
 # same grids and start/goal pairs. Checks that every walk has the same Euclidean length within 1% on both
 # sides, prints both figures per grid and, last, `ratio astar_vs_pathfinding VALUE goal 10.0` where VALUE is
 # the smaller of the two grids' (their ns per search / ours).
-#   bench/pathfinding/compare.sh [path/to/bench_pathfinding] [REPS=10]
+#   bench/pathfinding/compare.sh [path/to/bench_pathfinding] [REPS=30]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 bin="${1:-${BENCH_PATHFINDING:-$root/build/bench/bench/pathfinding/bench_pathfinding}}"
-reps="${2:-10}"
+reps="${2:-30}"
 if [[ ! -x "$bin" ]]; then
     echo "compare.sh: no bench_pathfinding at $bin (build the bench_pathfinding target first)" >&2
     exit 1

@@ -24,9 +24,9 @@ struct Node {
     int HeapIndex = -1;
     uint32_t closedStamp = 0; ///< equal to the grid's search stamp once the cell is closed in that search
     uint32_t openStamp = 0;   ///< equal to the grid's search stamp once the cell joined that search's heap
-    Node* parent = nullptr;
     int gridX = 0, gridY = 0;
     bool walkable = true;
+    Node* parent = nullptr;
     eng::Vec2 worldPosition{};
 
     int fCost() const { return gCost + hCost; }
