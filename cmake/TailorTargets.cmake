@@ -36,4 +36,25 @@ function(tailor_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TAILOR_TEST_ENV})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    # Every test binary shares one precompiled header (tailor_test_pch below): most of a test file's compile
+    # time is GoogleTest, the JSON library and the engine's most included headers. A shared header needs the
+    # same predefined macros everywhere, so every test sees the whole engine's usage requirements.
+    target_link_libraries(${name} PRIVATE eng_all)
+    target_precompile_headers(${name} REUSE_FROM tailor_test_pch)
+endfunction()
+
+# tailor_test_pch: the precompiled header every test binary reuses, built with the flags the tests have (the
+# whole engine's usage requirements, GoogleTest, the tests' own definitions). Call once, after the engine.
+function(tailor_test_pch)
+    set(source ${CMAKE_BINARY_DIR}/tailor_test_pch.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// The translation unit that carries the tests' precompiled header.\n")
+    endif()
+    add_library(tailor_test_pch OBJECT ${source})
+    target_link_libraries(tailor_test_pch PRIVATE eng_all GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+    target_compile_definitions(tailor_test_pch PRIVATE TAILOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                       TAILOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_precompile_headers(tailor_test_pch PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map>
+                              <memory> <string> <vector> "${CMAKE_SOURCE_DIR}/engine/scene/game_object.h"
+                              "${CMAKE_SOURCE_DIR}/engine/runtime/engine.h")
 endfunction()

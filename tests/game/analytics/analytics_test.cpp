@@ -1,8 +1,10 @@
 // The analytics component and the usage log: events wait until the service is ready and then go out in
 // order, the name rule, the start-up check's answer handed from its worker thread to the main loop, event
 // names of the usage log, and what is still queued at shutdown.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/platform/device_id.h"
@@ -171,8 +173,12 @@ TEST_F(AnalyticsTest, LocalServiceWritesTheEventsFileAndKeepsTheDeviceIdOut) {
     QuillAnalytics::CreateAnalyticsObjects();
     Frames(1);
     QuillAnalytics::instance->LogEvent("before ready");
-    for (int i = 0; i < 200 && !QuillCheckInitService::IsInitialized; ++i)
+    // The readiness report comes from a worker thread: wait in wall time, not frames (a busy machine).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!QuillCheckInitService::IsInitialized && std::chrono::steady_clock::now() < until) {
         Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(QuillCheckInitService::IsInitialized);
     QuillAnalytics::instance->LogEvent("btn Play HomeScene");
     EXPECT_EQ(QuillAnalytics::instance->deviceID, "");

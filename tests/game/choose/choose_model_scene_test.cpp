@@ -3,8 +3,10 @@
 // guided first visit and where the child stands.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/skeleton/skeleton.h"
@@ -49,10 +51,13 @@ protected:
         if (!button) return false;
         button->Press();
         bool indicator = false;
-        for (int i = 0; i < 600 && !Picked(kind, index); ++i) {
+        // A download is checked and decoded on workers: wait in wall time (a busy machine), at most 20 s.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; !Picked(kind, index) && std::chrono::steady_clock::now() < until; ++i) {
             EXPECT_FALSE(Next()->interactable()) << "frame " << i;
             indicator = indicator || GameManager::instance->loadingPanel->activeSelf();
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(Picked(kind, index)) << cell;
         return indicator;

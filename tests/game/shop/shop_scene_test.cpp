@@ -221,8 +221,12 @@ TEST_F(ShopTest, DragsKeepFiguresOnTheFloorAndOutOfTheFurniture) {
             text += "move " + At(Pixels(feet + grip + m)) + "\n";
         Script(text);
         EXPECT_FALSE(script->canDragCharacter) << "floor taps are off while dragging";
-        if (c.expected.x != -99) EXPECT_NEAR(ChildAt().x, c.expected.x, 1e-3f);
-        if (c.expected.y != -99) EXPECT_NEAR(ChildAt().y, c.expected.y, 1e-3f);
+        if (c.expected.x != -99) {
+            EXPECT_NEAR(ChildAt().x, c.expected.x, 1e-3f);
+        }
+        if (c.expected.y != -99) {
+            EXPECT_NEAR(ChildAt().y, c.expected.y, 1e-3f);
+        }
         if (c.expected.x == -99 && c.expected.y == -99) {
             before = feet + c.moves[0];
             EXPECT_NEAR(ChildAt().x, before.x, 0.02f) << "stays at the last point outside the box";
