@@ -55,20 +55,6 @@ constexpr float kPanelShownY = -40;
 constexpr float kIndicatorSize = 128;
 constexpr eng::Color kIndicatorDim{0, 0, 0, 0.25f};
 
-std::string TabLabel(ResourceItemType kind) {
-    switch (kind) {
-    case ResourceItemType::Pattern:
-        return "Patterns";
-    case ResourceItemType::ClothesMaterial:
-        return "Cloths";
-    case ResourceItemType::ClothesColor:
-        return "Colours";
-    case ResourceItemType::Frame:
-        return "Frames";
-    default:
-        return std::string(ResourceItemTypeName(kind));
-    }
-}
 
 } // namespace
 
@@ -145,7 +131,7 @@ void BuildListTestScene(eng::Scene&) {
         eng::UIImage* tab =
             ui::Picture(canvas, name, "UI/TabInactive", {firstTabX + kTabStep * float(i), kTabY}, kTabSize);
         if (!tab->sprite()) tab->SetColor(ui::kSun);
-        ui::Label(tab->transform(), "Label", TabLabel(kind), 32, {0, 2}, kTabSize, ui::kInk);
+        ui::Label(tab->transform(), "Label", ListTestSceneScript::KindTitle(kind), 32, {0, 2}, kTabSize, ui::kInk);
         auto* button = tab->gameObject()->AddComponent<eng::Button>();
         eng::Ref<ListTestSceneScript> target(script);
         button->onClick.Subscribe(script, [target, kind] {
@@ -160,7 +146,7 @@ void BuildListTestScene(eng::Scene&) {
     });
 
     ItemListPanelOptions options;
-    options.title = TabLabel(script->kinds.front());
+    options.title = ListTestSceneScript::KindTitle(script->kinds.front());
     options.panelSize = kPanelSize;
     options.hiddenPosition = kPanelHidden;
     ItemListPanel panel = BuildItemListPanel(canvas, script, options);

@@ -9,7 +9,15 @@
 namespace game {
 namespace {
 
-std::string KindTitle(ResourceItemType kind) {
+std::string UsesText(int uses) {
+    if (uses <= 0) return "Never used";
+    if (uses == 1) return "Used once";
+    return "Used " + std::to_string(uses) + " times";
+}
+
+} // namespace
+
+std::string ListTestSceneScript::KindTitle(ResourceItemType kind) {
     switch (kind) {
     case ResourceItemType::Pattern:
         return "Patterns";
@@ -23,14 +31,6 @@ std::string KindTitle(ResourceItemType kind) {
         return std::string(ResourceItemTypeName(kind));
     }
 }
-
-std::string UsesText(int uses) {
-    if (uses <= 0) return "Never used";
-    if (uses == 1) return "Used once";
-    return "Used " + std::to_string(uses) + " times";
-}
-
-} // namespace
 
 void ListTestSceneScript::Start() {
     SceneScriptWithItemList::Start();

@@ -25,6 +25,8 @@ namespace game {
 class ListTestSceneScript : public SceneScriptWithItemList {
 public:
     static constexpr const char* kSceneName = "list-test";
+    /// A tab's and the panel's title for a kind ("Patterns").
+    static std::string KindTitle(ResourceItemType kind);
 
     /// The kinds of the tabs, in tab order; the first opens when the scene starts.
     std::vector<ResourceItemType> kinds{ResourceItemType::Pattern, ResourceItemType::ClothesMaterial,
