@@ -165,7 +165,7 @@ World BuildWorld(const MeasureLayout& layout, bool boy, int lookIndex) {
     w.lightWeight = AddLamp("LightWeight", layout, layout.lightWeight);
     w.lightHeight = AddLamp("LightHeight", layout, layout.lightHeight);
 
-    // The gauge: a root above the model, scaled like it, so the ruler's local heights are the design's.
+    // The gauge: a root above the model, scaled like it, so the ruler's local heights are the scene's resting heights.
     eng::GameObject* root = eng::GameObject::Create("Gauge");
     root->transform()->SetPosition({layout.gaugeRoot.x, layout.gaugeRoot.y, 0});
     root->transform()->SetLocalScale({layout.gaugeScale, layout.gaugeScale, 1});

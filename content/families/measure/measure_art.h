@@ -37,7 +37,7 @@ inline constexpr double kCmLampX = kCmWindowX + kCmWindowW / 2 + 0.02, kCmLampY 
 inline constexpr double kColumnX0 = 0.86, kColumnX1 = 1.31, kCmScale = 0.02826;
 
 /// The height gauge: its root sits above the model at this world height with the model's scale, so the
-/// ruler's local y (the design's resting heights, 6.5 .. 6.8) puts its underside on the model's head: a
+/// ruler's local y (the scene's resting heights, 6.5 .. 6.8) puts its underside on the model's head: a
 /// few hundredths of a unit above the smoothest hair, pressing at most 0.17 into the puffs and spikes (the
 /// arm is 0.18 thick, so it hides what it presses).
 inline constexpr double kGaugeRootY = -2.46, kGaugeScale = kModelScale;
