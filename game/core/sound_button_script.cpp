@@ -6,70 +6,56 @@
 
 namespace game {
 
-void SoundButtonScript::Awake() {
+SoundSwitchButton::SoundSwitchButton(float openX, float openTime, float closedTime)
+    : slide_{openX, openTime, SettingSlide::kFoldedX, closedTime} {}
+
+void SoundSwitchButton::Awake() {
     FlowMenuButton::Awake();
     if (!selfImage) selfImage = GetComponent<eng::UIImage>();
     if (!selfRectTransform) selfRectTransform = rectTransform();
     slide_.Subscribe(this, selfRectTransform.get());
 }
 
-void SoundButtonScript::Start() {
+void SoundSwitchButton::Start() {
     ShowState();
 }
 
-void SoundButtonScript::OnDestroy() {
+void SoundSwitchButton::OnDestroy() {
     SettingSlide::Unsubscribe(this);
     FlowMenuButton::OnDestroy();
 }
 
-void SoundButtonScript::ShowState() {
-    const bool on = !SoundController::instance || SoundController::instance->isTurnOnBGMusic;
-    if (selfImage) selfImage->SetSprite(on ? onButton : offButton);
+void SoundSwitchButton::ShowState() {
+    if (selfImage) selfImage->SetSprite(IsOn() ? onButton : offButton);
 }
 
-void SoundButtonScript::OnClickButton() {
-    LogSettingButton(gameObject(), "Music");
+void SoundSwitchButton::OnClickButton() {
+    LogSettingButton(gameObject(), LogName());
     if (!PressAccepted(timer, [this] { FlowMenuButton::OnClickButton(); })) return;
-    if (SoundController* sounds = SoundController::instance) {
-        if (sounds->isTurnOnBGMusic)
-            sounds->SetMusicOff();
-        else
-            sounds->SetMusicOn();
-    }
+    if (SoundController* sounds = SoundController::instance) Toggle(*sounds);
     ShowState();
 }
 
-void EffectButtonScript::Awake() {
-    FlowMenuButton::Awake();
-    if (!selfImage) selfImage = GetComponent<eng::UIImage>();
-    if (!selfRectTransform) selfRectTransform = rectTransform();
-    slide_.Subscribe(this, selfRectTransform.get());
+bool SoundButtonScript::IsOn() const {
+    return !SoundController::instance || SoundController::instance->isTurnOnBGMusic;
 }
 
-void EffectButtonScript::Start() {
-    ShowState();
+void SoundButtonScript::Toggle(SoundController& sounds) {
+    if (sounds.isTurnOnBGMusic)
+        sounds.SetMusicOff();
+    else
+        sounds.SetMusicOn();
 }
 
-void EffectButtonScript::OnDestroy() {
-    SettingSlide::Unsubscribe(this);
-    FlowMenuButton::OnDestroy();
+bool EffectButtonScript::IsOn() const {
+    return !SoundController::instance || SoundController::instance->isTurnOnEffect;
 }
 
-void EffectButtonScript::ShowState() {
-    const bool on = !SoundController::instance || SoundController::instance->isTurnOnEffect;
-    if (selfImage) selfImage->SetSprite(on ? onButton : offButton);
-}
-
-void EffectButtonScript::OnClickButton() {
-    LogSettingButton(gameObject(), "Sound");
-    if (!PressAccepted(timer, [this] { FlowMenuButton::OnClickButton(); })) return;
-    if (SoundController* sounds = SoundController::instance) {
-        if (sounds->isTurnOnEffect)
-            sounds->SetSoundOff();
-        else
-            sounds->SetSoundOn();
-    }
-    ShowState();
+void EffectButtonScript::Toggle(SoundController& sounds) {
+    if (sounds.isTurnOnEffect)
+        sounds.SetSoundOff();
+    else
+        sounds.SetSoundOn();
 }
 
 } // namespace game

@@ -22,11 +22,11 @@ class UIImage;
 
 namespace game {
 
-/// The music button.
-class SoundButtonScript : public FlowMenuButton {
-public:
-    static constexpr float kOpenX = -50, kOpenTime = 0.165f, kClosedTime = 0.165f;
+class SoundController;
 
+/// What the two buttons share: the on/off pictures, the slide with the row, and showing the current state.
+class SoundSwitchButton : public FlowMenuButton {
+public:
     std::shared_ptr<eng::Sprite> onButton;
     std::shared_ptr<eng::Sprite> offButton;
     eng::Ref<eng::UIImage> selfImage;
@@ -35,35 +35,45 @@ public:
     void OnClickButton() override;
 
 protected:
+    SoundSwitchButton(float openX, float openTime, float closedTime);
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
+    /// Whether the sound it switches is on (true without a sound controller).
+    virtual bool IsOn() const = 0;
+    /// Switches it the other way.
+    virtual void Toggle(SoundController& sounds) = 0;
+    /// The fixed name a press is logged under ("Music", "Sound").
+    virtual const char* LogName() const = 0;
+
 private:
     void ShowState();
-    SettingSlide slide_{kOpenX, kOpenTime, SettingSlide::kFoldedX, kClosedTime};
+    SettingSlide slide_;
+};
+
+/// The music button.
+class SoundButtonScript : public SoundSwitchButton {
+public:
+    static constexpr float kOpenX = -50, kOpenTime = 0.165f, kClosedTime = 0.165f;
+    SoundButtonScript() : SoundSwitchButton(kOpenX, kOpenTime, kClosedTime) {}
+
+protected:
+    bool IsOn() const override;
+    void Toggle(SoundController& sounds) override;
+    const char* LogName() const override { return "Music"; }
 };
 
 /// The effects button.
-class EffectButtonScript : public FlowMenuButton {
+class EffectButtonScript : public SoundSwitchButton {
 public:
     static constexpr float kOpenX = -210, kOpenTime = 0.09f, kClosedTime = 0.09f;
-
-    std::shared_ptr<eng::Sprite> onButton;
-    std::shared_ptr<eng::Sprite> offButton;
-    eng::Ref<eng::UIImage> selfImage;
-    eng::Ref<eng::RectTransform> selfRectTransform;
-
-    void OnClickButton() override;
+    EffectButtonScript() : SoundSwitchButton(kOpenX, kOpenTime, kClosedTime) {}
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    void ShowState();
-    SettingSlide slide_{kOpenX, kOpenTime, SettingSlide::kFoldedX, kClosedTime};
+    bool IsOn() const override;
+    void Toggle(SoundController& sounds) override;
+    const char* LogName() const override { return "Sound"; }
 };
 
 } // namespace game
