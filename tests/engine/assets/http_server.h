@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,12 +33,23 @@ public:
 
     /// Serves `folder`; false when no server answered within a few seconds (a few ports are tried).
     bool Start(const std::string& folder, const std::string& logFile) {
+        return StartProcess(
+            [&](const std::string& port) {
+                return std::vector<std::string>{"-m", "http.server", port, "--bind", "127.0.0.1", "--directory", folder};
+            },
+            logFile);
+    }
+
+    /// Runs python3 -u with the arguments `args(port)` gives for a free port (any server script that listens
+    /// on 127.0.0.1:port), its output going to `logFile`; false when it did not answer within a few seconds.
+    bool StartProcess(const std::function<std::vector<std::string>(const std::string& port)>& args,
+                      const std::string& logFile) {
         Stop();
         logFile_ = logFile;
         for (int attempt = 0; attempt < 3; ++attempt) {
             port_ = FreePort();
             if (port_ == 0) continue;
-            if (Spawn(folder) && WaitUntilAnswering()) return true;
+            if (Spawn(args(std::to_string(port_))) && WaitUntilAnswering()) return true;
             Stop();
         }
         return false;
@@ -63,7 +75,7 @@ public:
         return text.str();
     }
 
-private:
+    /// A port nothing listens on (at the moment of asking).
     static int FreePort() {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         if (fd < 0) return 0;
@@ -80,11 +92,11 @@ private:
         return port;
     }
 
-    bool Spawn(const std::string& folder) {
+private:
+    bool Spawn(std::vector<std::string> scriptArgs) {
         const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-        const std::string port = std::to_string(port_);
-        std::vector<std::string> args = {python,   "-u",        "-m",          "http.server", port,
-                                         "--bind", "127.0.0.1", "--directory", folder};
+        std::vector<std::string> args = {python, "-u"};
+        args.insert(args.end(), scriptArgs.begin(), scriptArgs.end());
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
