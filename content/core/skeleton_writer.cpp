@@ -692,4 +692,15 @@ Mesh GridMesh(const SkeletonWriter& rig, const std::vector<double>& xs, const st
     return m;
 }
 
+void InsertBlinks(std::vector<AttachmentKey>& eyes, const std::vector<double>& blinkTimes, double duration) {
+    for (double t : blinkTimes) {
+        size_t i = 0;
+        while (i + 1 < eyes.size() && eyes[i + 1].time <= t)
+            ++i;
+        if (eyes.empty() || *eyes[i].name != "eyes/open" || t + 0.12 >= duration) continue;
+        if (i + 1 < eyes.size() && eyes[i + 1].time <= t + 0.12) continue;
+        eyes.insert(eyes.begin() + long(i) + 1, {{t, "eyes/blink"}, {t + 0.12, "eyes/open"}});
+    }
+}
+
 } // namespace content::spine

@@ -301,4 +301,8 @@ using WeightFunction = std::function<std::vector<std::pair<std::string, double>>
 Mesh GridMesh(const SkeletonWriter& rig, const std::vector<double>& xs, const std::vector<double>& ys,
               const WeightFunction& weights, const std::string& path = "");
 
+/// Puts a blink ("eyes/blink" for 0.12 s, then "eyes/open") into an eyes timeline at each of `blinkTimes`
+/// where the eyes are open, the blink ends before `duration` and no other key falls inside it.
+void InsertBlinks(std::vector<AttachmentKey>& eyes, const std::vector<double>& blinkTimes, double duration);
+
 } // namespace content::spine

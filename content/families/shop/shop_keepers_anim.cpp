@@ -98,14 +98,7 @@ public:
             return out;
         };
         std::vector<AttachmentKey> eyes = faces(&Pose::eyes, "eyes/");
-        for (double t : blinks_) {
-            size_t i = 0;
-            while (i + 1 < eyes.size() && eyes[i + 1].time <= t)
-                ++i;
-            if (*eyes[i].name != "eyes/open" || t + 0.12 >= duration_) continue;
-            if (i + 1 < eyes.size() && eyes[i + 1].time <= t + 0.12) continue;
-            eyes.insert(eyes.begin() + long(i) + 1, {{t, "eyes/blink"}, {t + 0.12, "eyes/open"}});
-        }
+        InsertBlinks(eyes, blinks_, duration_);
         a.slots["eyes"].attachment = eyes;
         a.slots["mouth"].attachment = faces(&Pose::mouth, "mouth/");
         if (glasses_) a.slots["glasses"].attachment = {{0, std::string("glasses")}};
