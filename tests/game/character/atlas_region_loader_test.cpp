@@ -88,7 +88,7 @@ TEST_F(ClothesLoaderTest, ModelAndSampleGarmentsPointTheirSlotsAtTheirRegions) {
         MakeChild(c.child, 0);
         const ClothesType kind = *GarmentKindOf(c.kind);
         if (c.sample)
-            ASSERT_TRUE(loader->ChangeClothes_Sample(kind, c.index));
+            ASSERT_TRUE(loader->ChangeClothes(kind, AtlasRegionLoader::FromSample{c.index}));
         else
             Model(c.kind, c.index);
         ASSERT_TRUE(loader->atlasHolder);
@@ -226,8 +226,8 @@ TEST_F(ClothesLoaderTest, TheOtherHalfIsTheRememberedOneOrTheDefault) {
                   [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(0); },
                   {{"pant", "clothes/macdinh/pant1", ""}, {"SHIRT", "shirt0", ""}}},
              });
-    EXPECT_EQ(loader->cacheTopType, RT::Boy_Shirt_Default);
-    EXPECT_EQ(loader->cacheShirtIndex, -1);
+    EXPECT_EQ(loader->outfit().top().type, RT::Boy_Shirt_Default);
+    EXPECT_EQ(loader->outfit().top().index, -1);
 
     // The girls: a remembered skirt sample comes back under a new shirt; a remembered default bottom is the
     // default bottom of that look again (trousers for the first girl, the skirt for the others).
@@ -358,7 +358,7 @@ TEST_F(ClothesLoaderTest, SamplesAndTemplatesThatAreNotThereLeaveAClearState) {
     loader->SetDefaultClothes_Boy();
     const auto before = SlotSnapshot();
     Model(RT::Boy_Shirt, 400);
-    EXPECT_FALSE(loader->isLoaded);
+    EXPECT_FALSE(loader->isLoaded());
     EXPECT_EQ(SlotSnapshot(), before);
     EXPECT_EQ(LogLinesWith(GameManager::kNetworkErrorText), 1u);
 }
