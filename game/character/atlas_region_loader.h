@@ -16,13 +16,15 @@
 //
 //     loader->SetSkeletonAnim(model);                        // the character controller, for each new model
 //     loader->SetDefaultClothes_Girl();
-//     behaviour->StartRoutine(loader->ChangeClothes(ClothesType::Girl_Shirt, FromModel{item, nullptr, false, next}));
-//     loader->ChangeClothes_Girl_Skirt_Sample(2);            // the same as ChangeClothes(kind, FromSample{2})
+//     using Loader = AtlasRegionLoader;
+//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton};
+//     behaviour->StartRoutine(loader->ChangeClothes(ClothesType::Girl_Shirt, shirt));
+//     loader->ChangeClothes_Girl_Skirt_Sample(2);    // ChangeClothes(ClothesType::Girl_Skirt, Loader::FromSample{2})
 //
 // The work is done by four parts, each with one job: GarmentSlotLists (where a kind goes on the rig and the
 // slot list made from it), GarmentTemplates (templates by address, kept one per kind, and their release),
 // OutfitCache (the remembered top and bottom) and TuckAndFit (the tuck and proportion tables and bones).
-// The names per kind and per source below are the game's entry points; each forwards in one line.
+// The names per kind below are the game's entry points; each forwards to the one call in one line.
 //
 // Two cases the game's flows never reach are settled here: a remembered half that came from a catalogue
 // model (it has no holder to re-apply) counts as no remembered garment, so its default goes on; a Custom
@@ -278,7 +280,7 @@ public:
 
     // ---- tuck and proportions (atlas_region_loader_civil.cpp) ----
 
-    /// Whether the shirt is worn tucked in now (the design's "civil" state).
+    /// Whether the shirt is worn tucked in now ("civil" is the game's word for tucked in).
     bool isCivil = false;
     /// Raised with the new state each time the tuck state is set.
     eng::Event<bool> OnChangeCivilState;

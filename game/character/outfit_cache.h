@@ -22,9 +22,9 @@
 
 namespace game {
 
-/// One remembered half of the outfit. For the top these are the loader's cacheTopType, cacheShirtIndex,
+/// One remembered half of the outfit. The top's fields are the outfit cache's cacheTopType, cacheShirtIndex,
 /// cacheAtlasHolder_Shirt, cacheRegion{Body,LeftHand,RightHand}Name and cache{Body,LeftHand,RightHand}Texture;
-/// for the bottom cacheBottomType, cacheSkirtPantIndex, cacheAtlasHolder_SkirtPant, cacheRegionBodyBotName and
+/// the bottom's cacheBottomType, cacheSkirtPantIndex, cacheAtlasHolder_SkirtPant, cacheRegionBodyBotName and
 /// cacheSkirtPantTexture (a bottom has no sleeves).
 struct RememberedGarment {
     using Texture = std::shared_ptr<eng::Texture>;

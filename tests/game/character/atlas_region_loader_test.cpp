@@ -2,6 +2,7 @@
 // which garment region and texture it samples, after Model, Sample, Custom and Default changes; the outfit
 // cache; the bow; template references; and failed or damaged loads.
 #include <functional>
+#include <set>
 
 #include "engine/ui/button.h"
 #include "tests/game/character/character_fixture.h"
@@ -144,6 +145,40 @@ TEST_F(ClothesLoaderTest, AMissingSleeveShowsNothingWhileTheRestOfTheShirtShows)
         EXPECT_EQ(Shows(UsedShirtSlot()), c.body);
         EXPECT_EQ(Shows("clothes/L_arm"), c.left);
         EXPECT_EQ(Shows("clothes/R_arm"), c.right);
+    }
+}
+
+TEST_F(ClothesLoaderTest, HidingAKindEmptiesExactlyItsSlots) {
+    struct Case {
+        CharacterType child;
+        int look;
+        ClothesType kind;
+        std::set<std::string> emptied;
+    };
+    const auto boy = CharacterType::babyBoy, girl = CharacterType::babyGirl;
+    const std::set<std::string> shirt = {"shirt", "shirt2", "clothes/L_arm", "clothes/R_arm"};
+    const Case cases[] = {
+        {boy, 0, ClothesType::Boy_Suit, {"clothes/suit", "clothes/L_arm", "clothes/R_arm"}},
+        {boy, 0, ClothesType::Boy_Shirt, shirt},
+        {boy, 0, ClothesType::Boy_Trouser, {"pant"}},
+        {girl, 0, ClothesType::Girl_Dress, {"dress", "clothes/L_arm", "clothes/R_arm"}},
+        {girl, 0, ClothesType::Girl_Shirt, shirt},
+        {girl, 1, ClothesType::Girl_Skirt, {"skirt"}},
+        {girl, 0, ClothesType::Girl_Trouser, {"pant"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        MakeChild(c.child, c.look);
+        const auto before = SlotSnapshot();
+        loader->Hide(c.kind);
+        const auto& slots = Skeleton().slots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const std::string& name = slots[i].data().name;
+            if (c.emptied.count(name))
+                EXPECT_EQ(Shows(name), "clothes/nothing") << name;
+            else
+                EXPECT_EQ(slots[i].attachment().get(), before[i]) << name;
+        }
     }
 }
 
