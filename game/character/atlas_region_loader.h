@@ -102,7 +102,7 @@ public:
     /// Whether the last template load succeeded.
     bool isLoaded() const { return templates_.isLoaded(); }
     /// The newest template kept for a kind (and the shirt samples under their _Sample kinds), or none.
-    Holder HolderOf(ResourceItemType kind) const { return templates_.HolderOf(kind); }
+    const Holder& HolderOf(ResourceItemType kind) const { return templates_.HolderOf(kind); }
     /// The remembered top and bottom.
     const OutfitCache& outfit() const { return outfit_; }
     /// The tuck and proportion tables as read.

@@ -46,9 +46,10 @@ std::string GarmentTemplates::Address(ResourceItemType kind, int indexForCharact
     return std::string(ResourceItemTypeName(kind)) + "_" + std::to_string(indexForCharacter);
 }
 
-GarmentTemplates::Holder GarmentTemplates::HolderOf(ResourceItemType kind) const {
+const GarmentTemplates::Holder& GarmentTemplates::HolderOf(ResourceItemType kind) const {
+    static const Holder kNone;
     auto it = atlasHolderDict_.find(kind);
-    return it == atlasHolderDict_.end() ? nullptr : it->second.holder;
+    return it == atlasHolderDict_.end() ? kNone : it->second.holder;
 }
 
 void GarmentTemplates::Release(const TemplateObject& object) {

@@ -51,7 +51,7 @@ public:
     /// Whether the last load succeeded (false while one runs).
     bool isLoaded() const { return isLoaded_; }
     /// The holder kept for a kind, or none.
-    Holder HolderOf(ResourceItemType kind) const;
+    const Holder& HolderOf(ResourceItemType kind) const;
 
     /// Sample `index` of the kind from the built-in resources, loaded on first use; none when it is not there.
     Holder Sample(ClothesType kind, int index);
