@@ -278,7 +278,7 @@ public:
     eng::Routine LoadSkeletonAtlasHolder(ResourceItemType kind, int catalogueIndex, int indexForCharacter,
                                          bool showLoading);
 
-    // ---- tuck and proportions (atlas_region_loader_civil.cpp) ----
+    // ---- tuck and proportions (TuckAndFit) ----
 
     /// Whether the shirt is worn tucked in now ("civil" is the game's word for tucked in).
     bool isCivil = false;
