@@ -488,9 +488,8 @@ eng::Routine ClothesMask::SaveRoutine() {
     co_await eng::NextFrame{};
 
     // The files reach the disk off the main thread; the notification waits for them (or their failure).
-    std::shared_ptr<std::atomic<int>> running = encodesRunning_;
-    std::shared_ptr<eng::BackgroundWriter> writer = writer_;
-    co_await eng::Until{[running, writer] { return running->load() == 0 && writer->Idle(); }};
+    while (encodesRunning_->load() != 0 || !writer_->Idle())
+        co_await eng::NextFrame{};
     failedWrites_ = int(writer_->FailedWrites() - writesFailedBefore) + (encodeFailures_->load() - encodesFailedBefore);
     if (failedWrites_ > 0) eng::Log::Error("ClothesMask: %d garment files were not written", failedWrites_.load());
     saving_ = false;
