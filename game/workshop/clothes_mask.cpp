@@ -113,8 +113,21 @@ void ClothesMask::Awake() {
         return;
     }
     instance = this;
-    eng::DontDestroyOnLoad(RootOf(gameObject()));
+    eng::GameObject* root = RootOf(gameObject());
+    root->layer = kCaptureLayer;
+    eng::DontDestroyOnLoad(root);
+    MakeCaptureCamera();
     CreateSaveFolders();
+}
+
+void ClothesMask::MakeCaptureCamera() {
+    eng::GameObject* go = eng::GameObject::Create("ClothesMaskCaptureCamera");
+    auto* camera = go->AddComponent<eng::Camera>();
+    camera->cullingMask = 1u << kCaptureLayer;
+    camera->backgroundColor = {0, 0, 0, 0};
+    camera->SetEnabled(false); // it draws only when asked to (Render)
+    eng::DontDestroyOnLoad(go);
+    captureCamera_ = camera;
 }
 
 void ClothesMask::Start() {
@@ -129,6 +142,7 @@ void ClothesMask::Start() {
 }
 
 void ClothesMask::OnDestroy() {
+    if (eng::Camera* camera = captureCamera_.get()) eng::Destroy(camera->gameObject());
     if (sceneToken_) eng::SceneManager::sceneLoaded.Unsubscribe(sceneToken_);
     sceneToken_ = 0;
     if (instance == this) instance = nullptr;
@@ -317,17 +331,23 @@ void ClothesMask::MarkFrame() {
 bool ClothesMask::StartCapture(int w, int h) {
     eng::GameObject* root = RootOf(gameObject());
     auto* canvas = root ? root->GetComponent<eng::Canvas>() : nullptr;
-    auto* camera = canvas ? dynamic_cast<eng::Camera*>(canvas->worldCamera()) : nullptr;
-    if (!camera) camera = eng::Camera::main();
-    const int targetHeight =
-        ClothesSaveFormat::CaptureTargetHeight(eng::Input::screenWidth(), eng::Input::screenHeight());
+    eng::Camera* camera = captureCamera_.get();
+    // The target is at least as high as the window, so a wide screen's short canvas never cuts the garment.
+    const int targetHeight = std::max(
+        h, ClothesSaveFormat::CaptureTargetHeight(eng::Input::screenWidth(), eng::Input::screenHeight()));
     targetImageWidth = w, targetImageHeight = h;
-    if (!camera || w <= 0 || h <= 0 || targetHeight <= 0) return false;
+    if (!camera || !canvas || w <= 0 || h <= 0) return false;
     auto target = eng::RenderTarget::Create(int(ClothesSaveFormat::kReferenceCanvasWidth), targetHeight, true);
     if (!target) return false;
+    eng::Component* shownWith = canvas->worldCamera();
+    const eng::RenderMode mode = canvas->renderMode();
+    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
     camera->targetTexture = target;
     camera->Render();
     camera->targetTexture = nullptr;
+    canvas->SetWorldCamera(shownWith);
+    canvas->SetRenderMode(mode);
     const eng::Vec2 at = gameObject()->rectTransform()->anchoredPosition();
     int left = 0, bottom = 0;
     ClothesSaveFormat::CaptureOrigin(targetHeight, w, h, at, left, bottom);

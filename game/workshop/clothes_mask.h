@@ -38,6 +38,7 @@
 #include "game/workshop/clothes_save_format.h"
 
 namespace eng {
+class Camera;
 class Material;
 class RawImage;
 class RectTransform;
@@ -71,6 +72,8 @@ public:
     static constexpr eng::Vec2 kEditPosition{-250, 0};
     static constexpr eng::Vec2 kHiddenPosition{-2470, 0};
     static constexpr const char* kActiveForCapturing = "_ActiveForCapturing";
+    /// The object layer of the canvas, the only one its capture camera draws.
+    static constexpr int kCaptureLayer = 30;
 
     // ---- parts set up by the scene ----
     eng::Ref<PatternInteractController> patternInteractController;
@@ -150,7 +153,11 @@ private:
     std::string KindName() const;
     void MarkFrame();
 
+    void MakeCaptureCamera();
+
     bool saving_ = false;
+    /// Photographs the canvas alone (a scene's own camera would also draw the scene's world behind it).
+    eng::Ref<eng::Camera> captureCamera_;
     eng::EventToken sceneToken_ = 0;
     eng::PixelReadback readback_;
     /// Shared with the encoding jobs, which may outlive the canvas.

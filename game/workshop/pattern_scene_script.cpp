@@ -127,7 +127,10 @@ void PatternSceneScript::OnPickItemGroup(int group, ResourceItemType type) {
 void PatternSceneScript::FinishTutorial() {
     SceneScriptWithItemList::FinishTutorial();
     GuidedFirstVisit::FinishTutorial(SceneType::PATTERN_SCENE);
-    if (QuillButtonFlowController::instance) QuillButtonFlowController::instance->EnableAllToolType();
+    if (QuillButtonFlowController::instance)
+        QuillButtonFlowController::instance->EnableAllToolType();
+    else if (FlowMenuButton* next = nextButton.get())
+        next->OnEnableAllToolType(); // a scene opened by itself has no hub: unlock its own button
 }
 
 void PatternSceneScript::ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
