@@ -50,6 +50,9 @@ eng::GameObject* RootOf(eng::GameObject* go) {
     return go;
 }
 
+/// Canvas units kept free above and below the garment when the screen is too short for its frame.
+constexpr float kScreenMargin = 12;
+
 double NowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -137,6 +140,13 @@ void ClothesMask::Start() {
     safeAreaSize = ClothesSaveFormat::SafeAreaSize(eng::Input::screenWidth(), eng::Input::screenHeight());
     const Vector2Int border = atlasHolder ? atlasHolder->borderSizeDelta : Vector2Int{};
     safeScaleRatio = ClothesSaveFormat::SafeScaleRatio(safeAreaSize, border.x, border.y);
+    // On screens wider than 2:1 the canvas is shorter than the capture window: the garment is shown smaller
+    // so it stays whole on screen (the files are made at scale 1 whatever the display scale).
+    if (eng::Input::screenWidth() > 0 && border.y > 0) {
+        const float canvasHeight = ClothesSaveFormat::kReferenceCanvasWidth * float(eng::Input::screenHeight()) /
+                                   float(eng::Input::screenWidth());
+        safeScaleRatio = std::min(safeScaleRatio, (canvasHeight - 2 * kScreenMargin) / float(border.y));
+    }
     SetCanvasScale(safeScaleRatio);
     if (PatternInteractController* frame = patternInteractController.get()) frame->SetScaleRatio(safeScaleRatio);
 }

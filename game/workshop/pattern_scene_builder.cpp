@@ -44,7 +44,7 @@ constexpr float kMaxTileScale = 2.0f;
 /// Tool buttons: a column at the left edge.
 constexpr float kToolSize = 112;
 constexpr float kToolColumnX = 95;
-constexpr float kToolTopY = 250;
+constexpr float kToolTopY = 180;
 constexpr float kToolStep = 125;
 /// The right side: the list panel, the tabs above it, the bottom row under it.
 constexpr eng::Vec2 kPanelSize{640, 540};
