@@ -69,14 +69,17 @@ int main() {
         const auto& perFrame = canvas->lastSaveFrameMs();
         worst = perFrame.empty() ? 0 : *std::max_element(perFrame.begin(), perFrame.end());
         if (run + 1 == kRuns) {
-            std::printf("save frames (main-thread ms, capture render included):");
+            std::printf("save frames, main-thread ms beyond the GL render:");
             for (double ms : perFrame)
+                std::printf(" %.2f", ms);
+            std::printf("\nsave frames, GL render of the capture (target, draw, queued read) ms:");
+            for (double ms : canvas->lastSaveRenderMs())
                 std::printf(" %.2f", ms);
             std::printf("\n");
         }
     }
-    std::printf("save_clothes_total_ms %.1f (%d engine frames until the files were on disk, %d failed writes)\n",
-                total, frames, canvas->failedWrites());
+    std::printf("save_clothes_total_ms %.1f (%d engine frames until the files were on disk, %d failed writes)\n", total,
+                frames, canvas->failedWrites());
     std::printf("save_clothes_worst_frame_ms %.2f\n", worst);
     std::printf("ratio save_frame_budget %.2f goal 1\n", worst > 0 ? kFrameBudgetMs / worst : 0.0);
     eng::SceneManager::Reset();

@@ -83,7 +83,8 @@ bool PixelReadback::Collect(Image& out) {
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
     const size_t rowBytes = size_t(insideW_) * 4;
-    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(rowBytes * size_t(insideH_)), GL_MAP_READ_BIT);
+    const void* mapped =
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(rowBytes * size_t(insideH_)), GL_MAP_READ_BIT);
     bool ok = mapped != nullptr;
     if (ok) {
         const auto* src = static_cast<const uint8_t*>(mapped);

@@ -161,11 +161,20 @@ void ClothesMask::OnDestroy() {
 void ClothesMask::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode) {
     if (instance != this) return;
     switch (EffectOf(scene.name())) {
-    case SceneEffect::Edit: PlaceAt(kEditPosition, true); break;
-    case SceneEffect::Show: PlaceAt(kEditPosition, false); break;
-    case SceneEffect::Hide: PlaceAt(kHiddenPosition, false); break;
-    case SceneEffect::Keep: break;
-    case SceneEffect::Destroy: eng::Destroy(RootOf(gameObject())); break;
+    case SceneEffect::Edit:
+        PlaceAt(kEditPosition, true);
+        break;
+    case SceneEffect::Show:
+        PlaceAt(kEditPosition, false);
+        break;
+    case SceneEffect::Hide:
+        PlaceAt(kHiddenPosition, false);
+        break;
+    case SceneEffect::Keep:
+        break;
+    case SceneEffect::Destroy:
+        eng::Destroy(RootOf(gameObject()));
+        break;
     }
 }
 
@@ -221,7 +230,8 @@ void ClothesMask::LoadClothes() {
     if (holder->leftHandMaterial) clothesHasHand = true;
     if (holder->rightHandMaterial) clothesHasHand = true;
     leftPixels_ = {}, rightPixels_ = {}, basePixels_ = {};
-    if (holder->leftHandMaterial && holder->leftHandTexture) eng::ReadTexturePixels(*holder->leftHandTexture, leftPixels_);
+    if (holder->leftHandMaterial && holder->leftHandTexture)
+        eng::ReadTexturePixels(*holder->leftHandTexture, leftPixels_);
     if (holder->rightHandMaterial && holder->rightHandTexture)
         eng::ReadTexturePixels(*holder->rightHandTexture, rightPixels_);
     if (holder->baseTexture) eng::ReadTexturePixels(*holder->baseTexture, basePixels_);
@@ -335,7 +345,9 @@ void ClothesMask::SaveClothes() {
 }
 
 void ClothesMask::MarkFrame() {
-    frameMs_.push_back(NowMs() - frameStart_);
+    frameMs_.push_back(NowMs() - frameStart_ - frameRenderMs_);
+    renderMs_.push_back(frameRenderMs_);
+    frameRenderMs_ = 0;
 }
 
 bool ClothesMask::StartCapture(int w, int h) {
@@ -343,10 +355,11 @@ bool ClothesMask::StartCapture(int w, int h) {
     auto* canvas = root ? root->GetComponent<eng::Canvas>() : nullptr;
     eng::Camera* camera = captureCamera_.get();
     // The target is at least as high as the window, so a wide screen's short canvas never cuts the garment.
-    const int targetHeight = std::max(
-        h, ClothesSaveFormat::CaptureTargetHeight(eng::Input::screenWidth(), eng::Input::screenHeight()));
+    const int targetHeight =
+        std::max(h, ClothesSaveFormat::CaptureTargetHeight(eng::Input::screenWidth(), eng::Input::screenHeight()));
     targetImageWidth = w, targetImageHeight = h;
     if (!camera || !canvas || w <= 0 || h <= 0) return false;
+    const double renderStart = NowMs();
     auto target = eng::RenderTarget::Create(int(ClothesSaveFormat::kReferenceCanvasWidth), targetHeight, true);
     if (!target) return false;
     eng::Component* shownWith = canvas->worldCamera();
@@ -361,7 +374,10 @@ bool ClothesMask::StartCapture(int w, int h) {
     const eng::Vec2 at = gameObject()->rectTransform()->anchoredPosition();
     int left = 0, bottom = 0;
     ClothesSaveFormat::CaptureOrigin(targetHeight, w, h, at, left, bottom);
-    return readback_.Start(*target, left, bottom, w, h);
+    const bool started = readback_.Start(*target, left, bottom, w, h);
+    // The GL render (with queuing its read) is counted apart from the save's own main-thread work.
+    frameRenderMs_ += NowMs() - renderStart;
+    return started;
 }
 
 void ClothesMask::CollectCapture() {
@@ -393,6 +409,7 @@ void ClothesMask::WriteFile(const std::string& folderName, const std::string& fi
 
 eng::Routine ClothesMask::SaveRoutine() {
     frameMs_.clear();
+    renderMs_.clear();
     frameStart_ = NowMs();
     const size_t writesFailedBefore = writer_->FailedWrites();
     const int encodesFailedBefore = encodeFailures_->load();

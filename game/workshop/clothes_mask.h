@@ -122,8 +122,10 @@ public:
     /// Waits until every file asked for is on disk (tests, benchmarks).
     void FlushWrites() { writer_->Flush(); }
 
-    /// Main-thread milliseconds of each frame of the last save (the benchmark's figures).
+    /// Main-thread milliseconds of each frame of the last save (the benchmark's figures), without the GL
+    /// render of the captures, which lastSaveRenderMs gives per frame.
     const std::vector<double>& lastSaveFrameMs() const { return frameMs_; }
+    const std::vector<double>& lastSaveRenderMs() const { return renderMs_; }
 
 protected:
     void Awake() override;
@@ -165,8 +167,9 @@ private:
     std::shared_ptr<std::atomic<int>> encodesRunning_ = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<std::atomic<int>> encodeFailures_ = std::make_shared<std::atomic<int>>(0);
     std::atomic<int> failedWrites_{0};
-    std::vector<double> frameMs_;
+    std::vector<double> frameMs_, renderMs_;
     double frameStart_ = 0;
+    double frameRenderMs_ = 0;
     /// CPU copies of the garment's pieces, read back once per garment.
     eng::Image bodyPixels_, leftPixels_, rightPixels_, basePixels_;
 };

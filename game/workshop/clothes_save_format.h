@@ -51,8 +51,8 @@ public:
     /// "{I}_{slot}_{T}.png".
     static std::string FileName(int garmentIndex, const std::string& slot, int64_t ticks);
     /// "{folder}/{folderName}/{kind}/{fileName}".
-    static std::string FilePath(const std::string& dataFolder, const std::string& folderName,
-                                const std::string& kind, const std::string& fileName);
+    static std::string FilePath(const std::string& dataFolder, const std::string& folderName, const std::string& kind,
+                                const std::string& fileName);
     /// The other piece of the garment an icon names: "3_Icon_T.png" with "Body" gives "3_Body_T.png"; "" when
     /// the name is not an icon name.
     static std::string PieceNameOfIcon(const std::string& iconName, const std::string& slot);

@@ -26,7 +26,9 @@ eng::Vec2 Turn(eng::Vec2 v, float degrees) {
 }
 
 /// The sign of v, 0 counting as +1.
-float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+float SignOf(float v) {
+    return v < 0 ? -1.0f : 1.0f;
+}
 
 } // namespace
 
@@ -147,7 +149,8 @@ void PatternInteractController::Press(eng::Vec2 pixels) {
     const eng::Vec2 canvasTouch = TouchCanvas(pixels);
     const eng::Vec2 f = Turn(canvasTouch - canvasOffset - position() / inverseClothesMaskScaleRatio, -rotation());
     const eng::Vec2 s = size();
-    if (std::abs(f.x) * inverseClothesMaskScaleRatio <= s.x / 2 && std::abs(f.y) * inverseClothesMaskScaleRatio <= s.y / 2) {
+    if (std::abs(f.x) * inverseClothesMaskScaleRatio <= s.x / 2 &&
+        std::abs(f.y) * inverseClothesMaskScaleRatio <= s.y / 2) {
         currentInteractState = InteractState::Move;
         firstTouchPos = canvasTouch;
         firstAnchorPos = position();
@@ -162,8 +165,11 @@ void PatternInteractController::Hold(eng::Vec2 pixels) {
         selfRectTransform->SetAnchoredPosition(firstAnchorPos + (touch - firstTouchPos) * inverseClothesMaskScaleRatio);
         break;
     case InteractState::ScaleOneDimension:
-    case InteractState::ScaleTwoDimension: Stretch(touch); break;
-    case InteractState::NotInteract: break;
+    case InteractState::ScaleTwoDimension:
+        Stretch(touch);
+        break;
+    case InteractState::NotInteract:
+        break;
     }
 }
 
@@ -221,7 +227,8 @@ void PatternInteractController::Stretch(eng::Vec2 touchCanvas) {
     Handle swapped;
     if (currentInteractState == InteractState::ScaleTwoDimension) {
         for (const auto& [handle, data] : vertexDict)
-            if (handle == anchorRectTransform) swapped = grown.x < 0 ? data.SwapHorizontalVertex : data.SwapVerticalVertex;
+            if (handle == anchorRectTransform)
+                swapped = grown.x < 0 ? data.SwapHorizontalVertex : data.SwapVerticalVertex;
     } else {
         swapped = OppositeOf(anchorRectTransform);
     }

@@ -254,8 +254,7 @@ void BuildTabs(eng::Transform* root, PatternSceneScript* script) {
         tab->deactiveSprite = widgets::LoadSpriteOrNull("UI/TabInactive");
         tab->activeIconSprite = tab->deactiveIconSprite = widgets::LoadSpriteOrNull(info.icon);
         for (size_t chosen = 0; chosen < kTabs.size(); ++chosen)
-            tab->positionList.push_back(
-                {kFirstTabX + kTabStep * float(i), kTabY + (chosen == i ? kTabRise : 0)});
+            tab->positionList.push_back({kFirstTabX + kTabStep * float(i), kTabY + (chosen == i ? kTabRise : 0)});
         image->SetSprite(tab->deactiveSprite);
         image->SetNativeSize();
         icon->SetSprite(tab->deactiveIconSprite);
@@ -321,8 +320,8 @@ void BuildPatternScene(eng::Scene&) {
 
     if (ClothesMask* mask = ClothesMask::instance) {
         eng::GameObject* holder = eng::GameObject::CreateUI("TrashBinHolder", root);
-        eng::Button* trash = AddToolButton(holder->transform(), "TrashBin", "UI/Icons/Delete", {0, 0}, {0.5f, 0.5f},
-                                           kTrashSize);
+        eng::Button* trash =
+            AddToolButton(holder->transform(), "TrashBin", "UI/Icons/Delete", {0, 0}, {0.5f, 0.5f}, kTrashSize);
         auto* bin = holder->AddComponent<TrashBinScript>();
         bin->selfButton = trash;
         if (PatternInteractController* frame = mask->patternInteractController.get())

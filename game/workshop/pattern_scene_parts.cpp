@@ -53,7 +53,8 @@ void PatternGroupButton::OnChooseGroup(int group) {
         icon->SetNativeSize();
     }
     if (group >= 0 && size_t(group) < positionList.size())
-        if (eng::RectTransform* rt = gameObject()->rectTransform()) rt->SetAnchoredPosition(positionList[size_t(group)]);
+        if (eng::RectTransform* rt = gameObject()->rectTransform())
+            rt->SetAnchoredPosition(positionList[size_t(group)]);
     if (chosen) transform()->SetAsLastSibling();
 }
 

@@ -44,7 +44,8 @@ void PatternSceneScript::OnDestroy() {
     for (auto& [button, token] : buttonTokens_)
         if (eng::Button* b = button.get()) b->onClick.Unsubscribe(token);
     buttonTokens_.clear();
-    if (FlowMenuButton* next = nextButton.get(); next && next->selfButton) next->selfButton->onClick.Unsubscribe(nextToken_);
+    if (FlowMenuButton* next = nextButton.get(); next && next->selfButton)
+        next->selfButton->onClick.Unsubscribe(nextToken_);
     if (instance == this) instance = nullptr;
     SceneScriptWithItemList::OnDestroy();
 }
@@ -137,7 +138,9 @@ void PatternSceneScript::ClickButtonItem(const InventoryItemData& item, std::sha
                                          std::shared_ptr<eng::Sprite> ItemSprite2) {
     SceneScriptWithItemList::ClickButtonItem(item, ItemSprite, ItemSprite2);
     switch (item.ItemType) {
-    case ResourceItemType::Pattern: SetPattern(std::move(ItemSprite), ClothesMaskType::Pattern); break;
+    case ResourceItemType::Pattern:
+        SetPattern(std::move(ItemSprite), ClothesMaskType::Pattern);
+        break;
     case ResourceItemType::ClothesMaterial:
         if (item.ItemIndex == -1)
             UnsetMaterial();
@@ -145,8 +148,11 @@ void PatternSceneScript::ClickButtonItem(const InventoryItemData& item, std::sha
             SetMaterial(std::move(ItemSprite));
         break;
     case ResourceItemType::ClothesColor:
-    case ResourceItemType::ClothesTexture: SetPattern(std::move(ItemSprite), ClothesMaskType::Texture); break;
-    default: break;
+    case ResourceItemType::ClothesTexture:
+        SetPattern(std::move(ItemSprite), ClothesMaskType::Texture);
+        break;
+    default:
+        break;
     }
 }
 

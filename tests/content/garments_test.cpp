@@ -459,8 +459,9 @@ TEST_F(GarmentContent, EveryLayoutPassesTheOffsetCheck) {
     }
     json moved = ReadPieces(*manifest, Records(kKinds[0].kind).front()["itemName"]).holder;
     moved["bodyOffset"] = json::array({2, -1});
-    EXPECT_EQ(game::SetupOffsetScript::Check(moved),
-              (std::vector<std::string>{game::SetupOffsetScript::kOffsetXError, game::SetupOffsetScript::kOffsetYError}));
+    EXPECT_EQ(
+        game::SetupOffsetScript::Check(moved),
+        (std::vector<std::string>{game::SetupOffsetScript::kOffsetXError, game::SetupOffsetScript::kOffsetYError}));
 }
 
 TEST_F(GarmentContent, SamplesLieAtTheirPathsWithTheSampleNames) {

@@ -27,11 +27,12 @@ public:
         if (!body) return {"bodyOffset is missing"};
         if ((*body)[0].get<double>() != 0) errors.emplace_back(kOffsetXError);
         if ((*body)[1].get<double>() != 0) errors.emplace_back(kOffsetYError);
-        for (const char* field : {"leftHandOffset", "rightHandOffset", "leftHandOffset_Spread", "rightHandOffset_Spread",
-                                  "borderSizeDelta"})
+        for (const char* field : {"leftHandOffset", "rightHandOffset", "leftHandOffset_Spread",
+                                  "rightHandOffset_Spread", "borderSizeDelta"})
             if (!Pair(holder, field)) errors.push_back(std::string(field) + " is missing");
         for (const char* field : {"leftHandRotateAngle", "rightHandRotateAngle"})
-            if (!holder.contains(field) || !holder[field].is_number()) errors.push_back(std::string(field) + " is missing");
+            if (!holder.contains(field) || !holder[field].is_number())
+                errors.push_back(std::string(field) + " is missing");
         return errors;
     }
 

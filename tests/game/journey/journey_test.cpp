@@ -41,20 +41,28 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Screenshots of each scene go to the test's folder (artefacts/game/FirstVisitJourney/...), for a look.
     const std::string shots = TestDir() + "/";
     Script("wait-scene LoadingScene 2\n"
-           "screenshot " + shots + "01_start.png\n"
+           "screenshot " +
+           shots +
+           "01_start.png\n"
            "wait-scene HomeScene 2.2\n"
            "wait 0.6\n"
-           "screenshot " + shots + "02_home.png\n"
+           "screenshot " +
+           shots +
+           "02_home.png\n"
            "tap Play\n"
            "wait-scene ChooseCharScene 3\n"
            "wait 0.6\n"
            "tap SwapGirl\n"
            "wait 0.3\n"
-           "screenshot " + shots + "03_choose_child.png\n"
+           "screenshot " +
+           shots +
+           "03_choose_child.png\n"
            "tap ChooseGirl\n"
            "wait-scene ShopScene 4\n"
            "wait-active RequestBubble 6\n"
-           "screenshot " + shots + "04_shop_request.png\n"
+           "screenshot " +
+           shots +
+           "04_shop_request.png\n"
            "tap RequestBubble\n"
            "wait-scene ChooseModelScene 4\n"
            "wait 0.6\n"
@@ -62,21 +70,29 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.3\n"
            "tap Girl_Dress_1\n"
            "wait 1.2\n"
-           "screenshot " + shots + "05_choose_model.png\n"
+           "screenshot " +
+           shots +
+           "05_choose_model.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene MeasureScene 2\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "06_weight_question.png\n"
+           "screenshot " +
+           shots +
+           "06_weight_question.png\n"
            "tap-same-text Answer? WeightText\n"
            "wait 1\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "07_height_question.png\n"
+           "screenshot " +
+           shots +
+           "07_height_question.png\n"
            "tap-same-text Answer? HeightText\n"
            "wait 3\n"
-           "screenshot " + shots + "08_measured.png\n"
+           "screenshot " +
+           shots +
+           "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene DrawAndCutScene 2\n");
@@ -93,7 +109,8 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
                 {GameDataState::HasReachChooseModelScene, 1},
                 {GameDataState::HasReachMeasureScene, 1},
                 {GameDataState::HasReachDrawScene, 0}};
-    for (const Key& k : keys) EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
+    for (const Key& k : keys)
+        EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
     // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
 
@@ -120,7 +137,9 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.1\n"
            "tap RotateLeft\n"
            "wait 0.2\n"
-           "screenshot " + shots + "09_pattern_frame.png\n"
+           "screenshot " +
+           shots +
+           "09_pattern_frame.png\n"
            "tap Accept\n"
            "wait 0.2\n"
            "tap Tab_Pattern\n"
@@ -133,7 +152,9 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.2\n"
            "tap Pattern_2\n"
            "wait 0.3\n"
-           "screenshot " + shots + "10_pattern_open.png\n"
+           "screenshot " +
+           shots +
+           "10_pattern_open.png\n"
            "tap Next\n"
            "wait-scene DecorateScene 4\n"
            "wait 0.6\n"
@@ -152,11 +173,11 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
     // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
-    for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
-                               "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene",
-                               "step_4_AddPattern", "btn_Rotate_Left_PatternScene", "btn_Accept_PatternScene",
-                               "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
+    for (const char* wanted :
+         {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene", "Scene_ShopScene",
+          "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene", "Scene_MeasureScene",
+          "btn_Next_MeasureScene", "Scene_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene",
+          "btn_Accept_PatternScene", "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");

@@ -89,7 +89,8 @@ TEST_F(ClothesMaskTest, LoadsTheGarmentFlatWithItsSleevesTurned) {
     ASSERT_TRUE(canvas.atlasHolder);
     EXPECT_TRUE(canvas.clothesHasHand);
     EXPECT_EQ(canvas.selfImage_Body->rectTransform()->sizeDelta(), (eng::Vec2{444, 612}));
-    EXPECT_EQ(canvas.selfImage_LeftHand->rectTransform()->anchoredPosition(), canvas.atlasHolder->leftHandOffset_Spread);
+    EXPECT_EQ(canvas.selfImage_LeftHand->rectTransform()->anchoredPosition(),
+              canvas.atlasHolder->leftHandOffset_Spread);
     EXPECT_FLOAT_EQ(canvas.selfImage_LeftHand->transform()->localRotation(), canvas.atlasHolder->leftHandRotateAngle);
     EXPECT_EQ(canvas.shadowLayerImage_RightHand->rectTransform()->sizeDelta(), (eng::Vec2{108, 360}));
     // The body material wears a writable copy of the piece.
@@ -117,9 +118,9 @@ TEST_F(ClothesMaskTest, LivesOnThroughDecorateAndWardrobeAndGoesAtHome) {
         const char* scene;
         eng::Vec2 place;
     };
-    for (const Step& s : {Step{"DecorateScene", ClothesMask::kEditPosition},
-                          Step{"PatternScene", ClothesMask::kEditPosition},
-                          Step{"WardRobeScene", ClothesMask::kHiddenPosition}}) {
+    for (const Step& s :
+         {Step{"DecorateScene", ClothesMask::kEditPosition}, Step{"PatternScene", ClothesMask::kEditPosition},
+          Step{"WardRobeScene", ClothesMask::kHiddenPosition}}) {
         LoadScene(s.scene);
         Frames(2);
         ASSERT_EQ(ClothesMask::instance, canvas) << s.scene;

@@ -42,7 +42,8 @@ TEST(ClothesSaveFormat, IconHasALongerSideOf136) {
 TEST(ClothesSaveFormat, NamesShareOneTimeStampAndTheIconNamesItsPieces) {
     const int64_t T = 638400000000000000;
     EXPECT_EQ(F::FileName(3, "Body", T), "3_Body_638400000000000000.png");
-    EXPECT_EQ(F::FilePath("/data/", "SaveClothes", "Girl_Dress", "3_Body_1.png"), "/data/SaveClothes/Girl_Dress/3_Body_1.png");
+    EXPECT_EQ(F::FilePath("/data/", "SaveClothes", "Girl_Dress", "3_Body_1.png"),
+              "/data/SaveClothes/Girl_Dress/3_Body_1.png");
     const std::string icon = F::FileName(12, "Icon", T);
     EXPECT_EQ(F::PieceNameOfIcon(icon, "LeftHand"), F::FileName(12, "LeftHand", T));
     EXPECT_EQ(F::PieceNameOfIcon("12_Body_5.png", "LeftHand"), "");
