@@ -1,4 +1,4 @@
-// SkeletonJson. Index: typed JSON access that fails with the place (Reader::Num, Int, Str, ...); bones and
+// SkeletonJson. Index: typed JSON access that fails with the place (eng::JsonFields); bones and
 // slots (ReadBones, ReadSlots); skins and attachments (ReadSkin, ReadAttachment, ReadVertices, linked meshes
 // resolved once every skin is read); events; animations (curve timelines with their curves, deform, slot
 // attachment keys, draw order, event keys); the entry points Load and Parse at the end.
@@ -10,6 +10,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_fields.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/skeleton/animation.h"
@@ -20,13 +21,7 @@ namespace {
 
 using json = nlohmann::json;
 
-struct LoadError {
-    std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw LoadError{where + ": " + what};
-}
+using namespace JsonFields;
 
 /// Deepest nesting of arrays and objects, counted without parsing (strings skipped).
 int NestingDepth(std::string_view text, int limit) {
@@ -59,58 +54,6 @@ public:
     std::shared_ptr<SkeletonData> Read(const json& root, const std::string& name);
 
 private:
-    // ---- typed access ----
-    static const json* Member(const json& obj, const char* key) {
-        auto it = obj.find(key);
-        return it == obj.end() || it->is_null() ? nullptr : &*it;
-    }
-    static float Num(const json& obj, const char* key, float def, const std::string& where) {
-        const json* v = Member(obj, key);
-        if (!v) return def;
-        if (!v->is_number()) Fail(where + "." + key, "must be a number");
-        double d = v->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(where + "." + key, "is not a usable number");
-        return float(d);
-    }
-    static int Int(const json& obj, const char* key, int def, int lo, int hi, const std::string& where) {
-        const json* v = Member(obj, key);
-        if (!v) return def;
-        return IntValue(*v, lo, hi, where + "." + key);
-    }
-    static int IntValue(const json& v, int lo, int hi, const std::string& where) {
-        if (!v.is_number()) Fail(where, "must be a whole number");
-        double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d)) Fail(where, "must be a whole number");
-        if (d < lo || d > hi) Fail(where, "is out of range (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
-        return int(d);
-    }
-    static float FloatValue(const json& v, const std::string& where) {
-        if (!v.is_number()) Fail(where, "must be a number");
-        double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(where, "is not a usable number");
-        return float(d);
-    }
-    static std::string Str(const json& obj, const char* key, const std::string& def, const std::string& where) {
-        const json* v = Member(obj, key);
-        if (!v) return def;
-        if (!v->is_string()) Fail(where + "." + key, "must be a string");
-        return v->get<std::string>();
-    }
-    static bool Bool(const json& obj, const char* key, bool def, const std::string& where) {
-        const json* v = Member(obj, key);
-        if (!v) return def;
-        if (v->is_number()) return v->get<double>() != 0; // some exporters write 0 / 1
-        if (!v->is_boolean()) Fail(where + "." + key, "must be true or false");
-        return v->get<bool>();
-    }
-    static const json& Object(const json& v, const std::string& where) {
-        if (!v.is_object()) Fail(where, "must be an object");
-        return v;
-    }
-    static const json& Array(const json& v, const std::string& where) {
-        if (!v.is_array()) Fail(where, "must be an array");
-        return v;
-    }
     static Color ParseColor(const std::string& hex, bool alpha, const std::string& where) {
         size_t need = alpha ? 8 : 6;
         if (hex.size() != need || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
@@ -134,6 +77,16 @@ private:
     void ResolveLinkedMeshes();
     void ReadEvents(const json& root);
     void ReadAnimation(const json& map, const std::string& name, const std::string& where);
+    /// A key's time: not negative and not before the key before it (lastTime, updated).
+    static float KeyTime(const json& key, float& lastTime, const std::string& where);
+    void ReadBoneTimelines(const json& bones, const std::string& where, Animation& animation);
+    void ReadSlotTimelines(const json& slots, const std::string& where, Animation& animation);
+    void ReadAttachmentTimeline(const json& frames, int slot, const std::string& where, Animation& animation);
+    void ReadDeformTimelines(const json& bySkin, const std::string& where, bool nested, Animation& animation);
+    /// Slot indices in draw order for one key ({} for the setup order).
+    std::vector<int> ReadDrawOrderKey(const json& key, const std::string& where);
+    void ReadDrawOrderTimeline(const json& frames, const std::string& where, Animation& animation);
+    void ReadEventTimeline(const json& frames, const std::string& where, Animation& animation);
     void ReadCurveTimeline(const json& frames, TimelineKind kind, int target, const std::string& where,
                            Animation& animation);
     void ReadDeform(const json& frames, int slot, const VertexAttachment& attachment, const std::string& where,
@@ -163,13 +116,13 @@ std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& 
         if (a) data_->atlases.push_back(a);
     if (const json* s = Member(root, "skeleton")) {
         Object(*s, "skeleton");
-        data_->hash = Str(*s, "hash", "", "skeleton");
-        data_->version = Str(*s, "spine", "", "skeleton");
-        data_->x = Num(*s, "x", 0, "skeleton");
-        data_->y = Num(*s, "y", 0, "skeleton");
-        data_->width = Num(*s, "width", 0, "skeleton");
-        data_->height = Num(*s, "height", 0, "skeleton");
-        data_->fps = Num(*s, "fps", 30, "skeleton");
+        data_->hash = Text(*s, "hash", "", "skeleton");
+        data_->version = Text(*s, "spine", "", "skeleton");
+        data_->x = Number(*s, "x", 0, "skeleton");
+        data_->y = Number(*s, "y", 0, "skeleton");
+        data_->width = Number(*s, "width", 0, "skeleton");
+        data_->height = Number(*s, "height", 0, "skeleton");
+        data_->fps = Number(*s, "fps", 30, "skeleton");
     }
     ReadBones(root);
     data_->Index();
@@ -225,21 +178,21 @@ void Reader::ReadBones(const json& root) {
             Fail(where + ".name", "missing");
         bone.name = nameValue->get<std::string>();
         if (!seen.try_emplace(bone.name, int(i)).second) Fail(where + ".name", "'" + bone.name + "' is used twice");
-        std::string parent = Str(b, "parent", "", where);
+        std::string parent = Text(b, "parent", "", where);
         if (!parent.empty()) {
             auto it = seen.find(parent);
             if (it == seen.end() || it->second == int(i)) Fail(where + ".parent", "unknown bone '" + parent + "'");
             bone.parent = it->second;
         }
-        bone.length = Num(b, "length", 0, where) * o_.scale;
-        bone.x = Num(b, "x", 0, where) * o_.scale;
-        bone.y = Num(b, "y", 0, where) * o_.scale;
-        bone.rotation = Num(b, "rotation", 0, where);
-        bone.scaleX = Num(b, "scaleX", 1, where);
-        bone.scaleY = Num(b, "scaleY", 1, where);
-        bone.shearX = Num(b, "shearX", 0, where);
-        bone.shearY = Num(b, "shearY", 0, where);
-        std::string inherit = Str(b, "inherit", Str(b, "transform", "normal", where), where);
+        bone.length = Number(b, "length", 0, where) * o_.scale;
+        bone.x = Number(b, "x", 0, where) * o_.scale;
+        bone.y = Number(b, "y", 0, where) * o_.scale;
+        bone.rotation = Number(b, "rotation", 0, where);
+        bone.scaleX = Number(b, "scaleX", 1, where);
+        bone.scaleY = Number(b, "scaleY", 1, where);
+        bone.shearX = Number(b, "shearX", 0, where);
+        bone.shearY = Number(b, "shearY", 0, where);
+        std::string inherit = Text(b, "inherit", Text(b, "transform", "normal", where), where);
         if (inherit == "normal")
             bone.inherit = Inherit::Normal;
         else if (inherit == "onlyTranslation")
@@ -252,7 +205,7 @@ void Reader::ReadBones(const json& root) {
             bone.inherit = Inherit::NoScaleOrReflection;
         else
             Fail(where + ".inherit", "unknown mode '" + inherit + "'");
-        bone.skinRequired = Bool(b, "skin", false, where);
+        bone.skinRequired = Flag(b, "skin", false, where);
         data_->bones.push_back(std::move(bone));
     }
 }
@@ -269,10 +222,10 @@ void Reader::ReadSlots(const json& root) {
         const json& s = Object((*slots)[i], where);
         SlotData slot;
         slot.index = int(i);
-        slot.name = Str(s, "name", "", where);
+        slot.name = Text(s, "name", "", where);
         if (slot.name.empty()) Fail(where + ".name", "missing");
         if (!seen.try_emplace(slot.name, int(i)).second) Fail(where + ".name", "'" + slot.name + "' is used twice");
-        std::string bone = Str(s, "bone", "", where);
+        std::string bone = Text(s, "bone", "", where);
         slot.bone = data_->FindBone(bone);
         if (slot.bone < 0) Fail(where + ".bone", bone.empty() ? "missing" : "unknown bone '" + bone + "'");
         if (const json* c = Member(s, "color")) {
@@ -284,8 +237,8 @@ void Reader::ReadSlots(const json& root) {
             slot.darkColor = ParseColor(c->get<std::string>(), false, where + ".dark");
             slot.hasDarkColor = true;
         }
-        slot.attachmentName = Str(s, "attachment", "", where);
-        std::string blend = Str(s, "blend", "normal", where);
+        slot.attachmentName = Text(s, "attachment", "", where);
+        std::string blend = Text(s, "blend", "normal", where);
         if (blend == "normal")
             slot.blend = SlotBlend::Normal;
         else if (blend == "additive")
@@ -351,7 +304,7 @@ std::shared_ptr<VertexData> Reader::ReadVertices(const json& map, int vertexCoun
     if (v.size() == size_t(vertexCount) * 2) {
         vd->vertices.resize(v.size());
         for (size_t i = 0; i < v.size(); ++i)
-            vd->vertices[i] = FloatValue(v[i], vw) * o_.scale;
+            vd->vertices[i] = Number(v[i], vw) * o_.scale;
         return vd;
     }
     // Weighted: per vertex a bone count, then bone index, x, y, weight per bone.
@@ -359,15 +312,15 @@ std::shared_ptr<VertexData> Reader::ReadVertices(const json& map, int vertexCoun
     size_t i = 0;
     for (int vertex = 0; vertex < vertexCount; ++vertex) {
         if (i >= v.size()) Fail(vw, "ends before vertex " + std::to_string(vertex));
-        int n = IntValue(v[i], 0, boneCount, vw + "[" + std::to_string(i) + "]");
+        int n = Whole(v[i], 0, boneCount, vw + "[" + std::to_string(i) + "]");
         ++i;
         if (v.size() - i < size_t(n) * 4) Fail(vw, "ends inside vertex " + std::to_string(vertex));
         vd->bones.push_back(n);
         for (int k = 0; k < n; ++k) {
-            vd->bones.push_back(IntValue(v[i], 0, boneCount - 1, vw + "[" + std::to_string(i) + "]"));
-            vd->vertices.push_back(FloatValue(v[i + 1], vw) * o_.scale);
-            vd->vertices.push_back(FloatValue(v[i + 2], vw) * o_.scale);
-            vd->vertices.push_back(FloatValue(v[i + 3], vw));
+            vd->bones.push_back(Whole(v[i], 0, boneCount - 1, vw + "[" + std::to_string(i) + "]"));
+            vd->vertices.push_back(Number(v[i + 1], vw) * o_.scale);
+            vd->vertices.push_back(Number(v[i + 2], vw) * o_.scale);
+            vd->vertices.push_back(Number(v[i + 3], vw));
             i += 4;
         }
     }
@@ -377,8 +330,8 @@ std::shared_ptr<VertexData> Reader::ReadVertices(const json& map, int vertexCoun
 
 std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, const std::string& name,
                                                    const std::string& where) {
-    std::string type = Str(map, "type", "region", where);
-    std::string attName = Str(map, "name", name, where);
+    std::string type = Text(map, "type", "region", where);
+    std::string attName = Text(map, "name", name, where);
     auto readColor = [&](Attachment& a) {
         if (const json* c = Member(map, "color")) {
             if (!c->is_string()) Fail(where + ".color", "must be a string");
@@ -387,14 +340,14 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
     };
     if (type == "region") {
         auto r = std::make_shared<RegionAttachment>();
-        r->path = Str(map, "path", attName, where);
-        r->x = Num(map, "x", 0, where) * o_.scale;
-        r->y = Num(map, "y", 0, where) * o_.scale;
-        r->scaleX = Num(map, "scaleX", 1, where);
-        r->scaleY = Num(map, "scaleY", 1, where);
-        r->rotation = Num(map, "rotation", 0, where);
-        r->width = Num(map, "width", 32, where) * o_.scale;
-        r->height = Num(map, "height", 32, where) * o_.scale;
+        r->path = Text(map, "path", attName, where);
+        r->x = Number(map, "x", 0, where) * o_.scale;
+        r->y = Number(map, "y", 0, where) * o_.scale;
+        r->scaleX = Number(map, "scaleX", 1, where);
+        r->scaleY = Number(map, "scaleY", 1, where);
+        r->rotation = Number(map, "rotation", 0, where);
+        r->width = Number(map, "width", 32, where) * o_.scale;
+        r->height = Number(map, "height", 32, where) * o_.scale;
         readColor(*r);
         r->region = FindRegion(r->path, where);
         r->UpdateRegion();
@@ -402,19 +355,19 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
     }
     if (type == "mesh" || type == "linkedmesh") {
         auto m = std::make_shared<MeshAttachment>();
-        m->path = Str(map, "path", attName, where);
+        m->path = Text(map, "path", attName, where);
         readColor(*m);
-        m->width = Num(map, "width", 0, where) * o_.scale;
-        m->height = Num(map, "height", 0, where) * o_.scale;
+        m->width = Number(map, "width", 0, where) * o_.scale;
+        m->height = Number(map, "height", 0, where) * o_.scale;
         m->region = FindRegion(m->path, where);
         if (type == "linkedmesh") {
             LinkedMesh link;
             link.mesh = m;
-            link.skin = Str(map, "skin", "default", where);
-            link.parent = Str(map, "parent", "", where);
+            link.skin = Text(map, "skin", "default", where);
+            link.parent = Text(map, "parent", "", where);
             if (link.parent.empty()) Fail(where + ".parent", "missing");
             link.slot = slot;
-            link.inheritTimelines = Bool(map, "timelines", Bool(map, "deform", true, where), where);
+            link.inheritTimelines = Flag(map, "timelines", Flag(map, "deform", true, where), where);
             link.where = where;
             linked_.push_back(std::move(link));
             return m;
@@ -429,7 +382,7 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         auto topology = std::make_shared<MeshTopology>();
         topology->regionUVs.resize(uvs.size());
         for (size_t i = 0; i < uvs.size(); ++i)
-            topology->regionUVs[i] = FloatValue(uvs[i], where + ".uvs");
+            topology->regionUVs[i] = Number(uvs[i], where + ".uvs");
         const json* trianglesValue = Member(map, "triangles");
         if (!trianglesValue) Fail(where + ".triangles", "missing");
         const json& triangles = Array(*trianglesValue, where + ".triangles");
@@ -438,14 +391,14 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         topology->triangles.resize(triangles.size());
         for (size_t i = 0; i < triangles.size(); ++i)
             topology->triangles[i] =
-                uint16_t(IntValue(triangles[i], 0, std::max(0, vertexCount - 1), where + ".triangles"));
+                uint16_t(Whole(triangles[i], 0, std::max(0, vertexCount - 1), where + ".triangles"));
         if (vertexCount == 0 && !triangles.empty()) Fail(where + ".triangles", "refer to vertices the mesh lacks");
-        topology->hullLength = Int(map, "hull", 0, 0, vertexCount, where) * 2;
+        topology->hullLength = Whole(map, "hull", 0, 0, vertexCount, where) * 2;
         if (const json* edges = Member(map, "edges")) {
             Array(*edges, where + ".edges");
             if (edges->size() > size_t(vertexCount) * 8) Fail(where + ".edges", "too many");
             for (const json& e : *edges)
-                topology->edges.push_back(IntValue(e, 0, std::max(0, vertexCount * 2 - 1), where + ".edges"));
+                topology->edges.push_back(Whole(e, 0, std::max(0, vertexCount * 2 - 1), where + ".edges"));
         }
         m->vertexData = ReadVertices(map, vertexCount, where);
         CountKeys(m->vertexData->vertices.size() / 64, where);
@@ -454,12 +407,12 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         return m;
     }
     if (type == "boundingbox" || type == "clipping") {
-        int vertexCount = Int(map, "vertexCount", -1, 0, o_.maxVertices, where);
+        int vertexCount = Whole(map, "vertexCount", -1, 0, o_.maxVertices, where);
         if (vertexCount < 0) Fail(where + ".vertexCount", "missing");
         std::shared_ptr<VertexAttachment> va;
         if (type == "clipping") {
             auto c = std::make_shared<ClippingAttachment>();
-            std::string end = Str(map, "end", "", where);
+            std::string end = Text(map, "end", "", where);
             if (!end.empty()) {
                 c->endSlot = data_->FindSlot(end);
                 if (c->endSlot < 0) Fail(where + ".end", "unknown slot '" + end + "'");
@@ -474,9 +427,9 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
     }
     if (type == "point") {
         auto p = std::make_shared<PointAttachment>();
-        p->x = Num(map, "x", 0, where) * o_.scale;
-        p->y = Num(map, "y", 0, where) * o_.scale;
-        p->rotation = Num(map, "rotation", 0, where);
+        p->x = Number(map, "x", 0, where) * o_.scale;
+        p->y = Number(map, "y", 0, where) * o_.scale;
+        p->rotation = Number(map, "rotation", 0, where);
         readColor(*p);
         return p;
     }
@@ -514,12 +467,12 @@ void Reader::ReadEvents(const json& root) {
         const json& e = Object(it.value(), where);
         SkeletonEventData ev;
         ev.name = it.key();
-        ev.intValue = Int(e, "int", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
-        ev.floatValue = Num(e, "float", 0, where);
-        ev.stringValue = Str(e, "string", "", where);
-        ev.audioPath = Str(e, "audio", "", where);
-        ev.volume = Num(e, "volume", 1, where);
-        ev.balance = Num(e, "balance", 0, where);
+        ev.intValue = Whole(e, "int", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
+        ev.floatValue = Number(e, "float", 0, where);
+        ev.stringValue = Text(e, "string", "", where);
+        ev.audioPath = Text(e, "audio", "", where);
+        ev.volume = Number(e, "volume", 1, where);
+        ev.balance = Number(e, "balance", 0, where);
         data_->events.push_back(std::move(ev));
     }
 }
@@ -567,7 +520,7 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
     CurveTimeline timeline{kind, target, CurveFrames(channels)};
     auto valuesOf = [&](const json& key, const std::string& keyWhere, float* out) {
         if (kind == TimelineKind::Rgba || kind == TimelineKind::Rgb) {
-            std::string c = Str(key, "color", "", keyWhere);
+            std::string c = Text(key, "color", "", keyWhere);
             if (c.empty()) Fail(keyWhere + ".color", "missing");
             Color col = ParseColor(c, kind == TimelineKind::Rgba, keyWhere + ".color");
             out[0] = col.r, out[1] = col.g, out[2] = col.b;
@@ -575,17 +528,17 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
             return;
         }
         if (kind == TimelineKind::Rotate && !Member(key, "value") && Member(key, "angle")) {
-            out[0] = Num(key, "angle", 0, keyWhere);
+            out[0] = Number(key, "angle", 0, keyWhere);
             return;
         }
         for (int c = 0; c < channels; ++c)
-            out[c] = Num(key, keys[c], def, keyWhere) * scale;
+            out[c] = Number(key, keys[c], def, keyWhere) * scale;
     };
     float lastTime = -std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < frames.size(); ++i) {
         std::string keyWhere = where + "[" + std::to_string(i) + "]";
         const json& key = Object(frames[i], keyWhere);
-        float time = Num(key, "time", 0, keyWhere);
+        float time = Number(key, "time", 0, keyWhere);
         if (time < lastTime) Fail(keyWhere + ".time", "goes back in time");
         if (time < 0) Fail(keyWhere + ".time", "is negative");
         lastTime = time;
@@ -596,7 +549,7 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
         const json* curve = Member(key, "curve");
         if (!curve || i + 1 == frames.size()) continue;
         const json& next = Object(frames[i + 1], where + "[" + std::to_string(i + 1) + "]");
-        float nextTime = Num(next, "time", 0, keyWhere), nextValues[4];
+        float nextTime = Number(next, "time", 0, keyWhere), nextValues[4];
         valuesOf(next, keyWhere, nextValues);
         if (curve->is_string()) {
             if (curve->get<std::string>() == "stepped")
@@ -608,14 +561,14 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
                 Fail(keyWhere + ".curve", "needs " + std::to_string(channels * 4) + " numbers");
             float controls[16];
             for (size_t c = 0; c < curve->size(); ++c)
-                controls[c] = FloatValue((*curve)[c], keyWhere + ".curve");
+                controls[c] = Number((*curve)[c], keyWhere + ".curve");
             // Control values are in the keyed units (scaled like the values); times are seconds.
             for (int c = 0; c < channels; ++c)
                 controls[c * 4 + 1] *= scale, controls[c * 4 + 3] *= scale;
             timeline.frames.SetBezier(controls, nextTime, nextValues);
         } else if (curve->is_number()) { // older files: cx1 in "curve", cy1, cx2, cy2 in c2..c4, all 0..1
-            float n[4] = {FloatValue(*curve, keyWhere + ".curve"), Num(key, "c2", 0, keyWhere),
-                          Num(key, "c3", 1, keyWhere), Num(key, "c4", 1, keyWhere)};
+            float n[4] = {Number(*curve, keyWhere + ".curve"), Number(key, "c2", 0, keyWhere),
+                          Number(key, "c3", 1, keyWhere), Number(key, "c4", 1, keyWhere)};
             float controls[16];
             for (int c = 0; c < channels; ++c) {
                 float v0 = values[c], v1 = nextValues[c];
@@ -647,17 +600,15 @@ void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachmen
     for (size_t i = 0; i < frames.size(); ++i) {
         std::string keyWhere = where + "[" + std::to_string(i) + "]";
         const json& key = Object(frames[i], keyWhere);
-        float time = Num(key, "time", 0, keyWhere);
-        if (time < lastTime || time < 0) Fail(keyWhere + ".time", "goes back in time");
-        lastTime = time;
+        float time = KeyTime(key, lastTime, keyWhere);
         size_t base = timeline.offsets.size();
         timeline.offsets.resize(base + size_t(length), 0.0f);
         if (const json* v = Member(key, "vertices")) {
             Array(*v, keyWhere + ".vertices");
-            int offset = Int(key, "offset", 0, 0, length, keyWhere);
+            int offset = Whole(key, "offset", 0, 0, length, keyWhere);
             if (v->size() > size_t(length - offset)) Fail(keyWhere + ".vertices", "run past the attachment's vertices");
             for (size_t k = 0; k < v->size(); ++k)
-                timeline.offsets[base + size_t(offset) + k] = FloatValue((*v)[k], keyWhere + ".vertices") * o_.scale;
+                timeline.offsets[base + size_t(offset) + k] = Number((*v)[k], keyWhere + ".vertices") * o_.scale;
         }
         // The curve value is the key's index, so the evaluated value is index + fraction to the next key.
         float index = float(i);
@@ -665,19 +616,20 @@ void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachmen
         animation.duration = std::max(animation.duration, time);
         const json* curve = Member(key, "curve");
         if (!curve || i + 1 == frames.size()) continue;
-        float nextTime = Num(Object(frames[i + 1], keyWhere), "time", 0, keyWhere), nextIndex = index + 1;
+        float nextTime = Number(Object(frames[i + 1], keyWhere), "time", 0, keyWhere), nextIndex = index + 1;
         if (curve->is_string()) {
             if (curve->get<std::string>() == "stepped") timeline.frames.SetStepped();
         } else if (curve->is_array()) {
             if (curve->size() != 4) Fail(keyWhere + ".curve", "needs 4 numbers");
             float c[4];
             for (size_t k = 0; k < 4; ++k)
-                c[k] = FloatValue((*curve)[k], keyWhere + ".curve");
+                c[k] = Number((*curve)[k], keyWhere + ".curve");
             c[1] += index, c[3] += index;
             timeline.frames.SetBezier(c, nextTime, &nextIndex);
         } else if (curve->is_number()) {
-            float c[4] = {time + FloatValue(*curve, keyWhere) * (nextTime - time), index + Num(key, "c2", 0, keyWhere),
-                          time + Num(key, "c3", 1, keyWhere) * (nextTime - time), index + Num(key, "c4", 1, keyWhere)};
+            float c[4] = {time + Number(*curve, keyWhere) * (nextTime - time), index + Number(key, "c2", 0, keyWhere),
+                          time + Number(key, "c3", 1, keyWhere) * (nextTime - time),
+                          index + Number(key, "c4", 1, keyWhere)};
             timeline.frames.SetBezier(c, nextTime, &nextIndex);
         } else {
             Fail(keyWhere + ".curve", "must be \"stepped\" or an array of numbers");
@@ -686,193 +638,203 @@ void Reader::ReadDeform(const json& framesValue, int slot, const VertexAttachmen
     animation.deforms.push_back(std::move(timeline));
 }
 
+float Reader::KeyTime(const json& key, float& lastTime, const std::string& where) {
+    float time = Number(key, "time", 0, where);
+    if (time < lastTime || time < 0) Fail(where + ".time", "goes back in time");
+    lastTime = time;
+    return time;
+}
+
 void Reader::ReadAnimation(const json& mapValue, const std::string& name, const std::string& where) {
     const json& map = Object(mapValue, where);
     auto animation = std::make_unique<Animation>();
     animation->name = name;
-
-    if (const json* bones = Member(map, "bones")) {
-        Object(*bones, where + ".bones");
-        for (auto b = bones->begin(); b != bones->end(); ++b) {
-            std::string boneWhere = where + ".bones." + b.key();
-            int bone = data_->FindBone(b.key());
-            if (bone < 0) Fail(boneWhere, "unknown bone '" + b.key() + "'");
-            Object(b.value(), boneWhere);
-            for (auto t = b.value().begin(); t != b.value().end(); ++t) {
-                static const std::pair<const char*, TimelineKind> kinds[] = {
-                    {"rotate", TimelineKind::Rotate},         {"translate", TimelineKind::Translate},
-                    {"translatex", TimelineKind::TranslateX}, {"translatey", TimelineKind::TranslateY},
-                    {"scale", TimelineKind::Scale},           {"scalex", TimelineKind::ScaleX},
-                    {"scaley", TimelineKind::ScaleY},         {"shear", TimelineKind::Shear},
-                    {"shearx", TimelineKind::ShearX},         {"sheary", TimelineKind::ShearY}};
-                bool known = false;
-                for (const auto& [key, kind] : kinds)
-                    if (t.key() == key) {
-                        ReadCurveTimeline(t.value(), kind, bone, boneWhere + "." + t.key(), *animation);
-                        known = true;
-                    }
-                if (!known && t.key() != "inherit") Fail(boneWhere + "." + t.key(), "unknown bone timeline");
-            }
-        }
-    }
-
-    if (const json* slots = Member(map, "slots")) {
-        Object(*slots, where + ".slots");
-        for (auto s = slots->begin(); s != slots->end(); ++s) {
-            std::string slotWhere = where + ".slots." + s.key();
-            int slot = data_->FindSlot(s.key());
-            if (slot < 0) Fail(slotWhere, "unknown slot '" + s.key() + "'");
-            Object(s.value(), slotWhere);
-            for (auto t = s.value().begin(); t != s.value().end(); ++t) {
-                std::string tw = slotWhere + "." + t.key();
-                if (t.key() == "attachment") {
-                    const json& frames = Array(t.value(), tw);
-                    CountKeys(frames.size(), tw);
-                    AttachmentTimeline timeline;
-                    timeline.slot = slot;
-                    float lastTime = -1;
-                    for (size_t i = 0; i < frames.size(); ++i) {
-                        std::string kw = tw + "[" + std::to_string(i) + "]";
-                        const json& key = Object(frames[i], kw);
-                        float time = Num(key, "time", 0, kw);
-                        if (time < lastTime || time < 0) Fail(kw + ".time", "goes back in time");
-                        lastTime = time;
-                        const json* n = Member(key, "name");
-                        if (n && !n->is_string()) Fail(kw + ".name", "must be a string or null");
-                        timeline.times.push_back(time);
-                        timeline.names.push_back(n ? n->get<std::string>() : std::string());
-                        timeline.hasName.push_back(n ? 1 : 0);
-                        animation->duration = std::max(animation->duration, time);
-                    }
-                    if (!timeline.times.empty()) animation->attachments.push_back(std::move(timeline));
-                } else if (t.key() == "rgba" || t.key() == "color") {
-                    ReadCurveTimeline(t.value(), TimelineKind::Rgba, slot, tw, *animation);
-                } else if (t.key() == "rgb") {
-                    ReadCurveTimeline(t.value(), TimelineKind::Rgb, slot, tw, *animation);
-                } else if (t.key() == "alpha") {
-                    ReadCurveTimeline(t.value(), TimelineKind::Alpha, slot, tw, *animation);
-                } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" || t.key() == "sequence") {
-                    Array(t.value(), tw); // two-colour tinting and sequences have no effect here
-                } else {
-                    Fail(tw, "unknown slot timeline");
-                }
-            }
-        }
-    }
-
+    if (const json* bones = Member(map, "bones")) ReadBoneTimelines(*bones, where + ".bones", *animation);
+    if (const json* slots = Member(map, "slots")) ReadSlotTimelines(*slots, where + ".slots", *animation);
     // Deform keys: "attachments" (4.2) holds {skin: {slot: {attachment: {deform: [...]}}}}; "deform" (4.0,
     // 4.1) holds {skin: {slot: {attachment: [...]}}}.
-    auto readDeforms = [&](const json& bySkin, const std::string& w, bool nested) {
-        Object(bySkin, w);
-        for (auto sk = bySkin.begin(); sk != bySkin.end(); ++sk) {
-            const Skin* skin = data_->FindSkin(sk.key());
-            if (!skin) Fail(w + "." + sk.key(), "unknown skin '" + sk.key() + "'");
-            Object(sk.value(), w + "." + sk.key());
-            for (auto s = sk.value().begin(); s != sk.value().end(); ++s) {
-                std::string sw = w + "." + sk.key() + "." + s.key();
-                int slot = data_->FindSlot(s.key());
-                if (slot < 0) Fail(sw, "unknown slot '" + s.key() + "'");
-                Object(s.value(), sw);
-                for (auto a = s.value().begin(); a != s.value().end(); ++a) {
-                    std::string aw = sw + "." + a.key();
-                    const auto* attachment = skin->Find(slot, a.key());
-                    if (!attachment) Fail(aw, "unknown attachment '" + a.key() + "'");
-                    const json* frames = &a.value();
-                    if (nested) {
-                        Object(a.value(), aw);
-                        frames = Member(a.value(), "deform");
-                        aw += ".deform";
-                        if (!frames) continue; // only a sequence timeline
-                    }
-                    AttachmentType type = (*attachment)->type();
-                    if (type != AttachmentType::Mesh && type != AttachmentType::Clipping &&
-                        type != AttachmentType::BoundingBox)
-                        Fail(aw, "attachment '" + a.key() + "' has no vertices to deform");
-                    ReadDeform(*frames, slot, static_cast<const VertexAttachment&>(**attachment), aw, *animation);
-                }
-            }
-        }
-    };
-    if (const json* a = Member(map, "attachments")) readDeforms(*a, where + ".attachments", true);
-    if (const json* d = Member(map, "deform")) readDeforms(*d, where + ".deform", false);
-
+    if (const json* a = Member(map, "attachments")) ReadDeformTimelines(*a, where + ".attachments", true, *animation);
+    if (const json* d = Member(map, "deform")) ReadDeformTimelines(*d, where + ".deform", false, *animation);
     const json* drawOrder = Member(map, "drawOrder");
     if (!drawOrder) drawOrder = Member(map, "draworder");
-    if (drawOrder) {
-        std::string dw = where + ".drawOrder";
-        const json& frames = Array(*drawOrder, dw);
-        CountKeys(frames.size() * (1 + data_->slots.size() / 16), dw);
-        const int slotCount = int(data_->slots.size());
-        float lastTime = -1;
-        for (size_t i = 0; i < frames.size(); ++i) {
-            std::string kw = dw + "[" + std::to_string(i) + "]";
-            const json& key = Object(frames[i], kw);
-            float time = Num(key, "time", 0, kw);
-            if (time < lastTime || time < 0) Fail(kw + ".time", "goes back in time");
-            lastTime = time;
-            std::vector<int> order;
-            if (const json* offsets = Member(key, "offsets")) {
-                Array(*offsets, kw + ".offsets");
-                if (offsets->size() > size_t(slotCount)) Fail(kw + ".offsets", "more entries than slots");
-                // Listed slots move by their offset; the others keep their setup order in the places left.
-                order.assign(size_t(slotCount), -1);
-                std::vector<uint8_t> moved(size_t(slotCount), 0);
-                int lastSlot = -1;
-                for (size_t k = 0; k < offsets->size(); ++k) {
-                    std::string ow = kw + ".offsets[" + std::to_string(k) + "]";
-                    const json& entry = Object((*offsets)[k], ow);
-                    std::string slotName = Str(entry, "slot", "", ow);
-                    int slot = data_->FindSlot(slotName);
-                    if (slot < 0) Fail(ow + ".slot", "unknown slot '" + slotName + "'");
-                    if (slot <= lastSlot) Fail(ow + ".slot", "slots must be listed in setup order");
-                    lastSlot = slot;
-                    int to = slot + Int(entry, "offset", 0, -slotCount, slotCount, ow);
-                    if (to < 0 || to >= slotCount || order[size_t(to)] >= 0)
-                        Fail(ow + ".offset", "moves the slot out of the order");
-                    order[size_t(to)] = slot;
-                    moved[size_t(slot)] = 1;
-                }
-                int next = 0;
-                for (int s = 0; s < slotCount; ++s) {
-                    if (moved[size_t(s)]) continue;
-                    while (order[size_t(next)] >= 0)
-                        ++next;
-                    order[size_t(next)] = s;
-                }
-            }
-            animation->drawOrder.times.push_back(time);
-            animation->drawOrder.orders.push_back(std::move(order));
-            animation->duration = std::max(animation->duration, time);
-        }
-    }
-
-    if (const json* events = Member(map, "events")) {
-        std::string ew = where + ".events";
-        const json& frames = Array(*events, ew);
-        CountKeys(frames.size(), ew);
-        float lastTime = -1;
-        for (size_t i = 0; i < frames.size(); ++i) {
-            std::string kw = ew + "[" + std::to_string(i) + "]";
-            const json& key = Object(frames[i], kw);
-            SkeletonEvent ev;
-            ev.time = Num(key, "time", 0, kw);
-            if (ev.time < lastTime || ev.time < 0) Fail(kw + ".time", "goes back in time");
-            lastTime = ev.time;
-            std::string eventName = Str(key, "name", "", kw);
-            ev.data = data_->FindEvent(eventName);
-            if (!ev.data) Fail(kw + ".name", "unknown event '" + eventName + "'");
-            ev.intValue = Int(key, "int", ev.data->intValue, std::numeric_limits<int>::min(),
-                              std::numeric_limits<int>::max(), kw);
-            ev.floatValue = Num(key, "float", ev.data->floatValue, kw);
-            ev.stringValue = Str(key, "string", ev.data->stringValue, kw);
-            ev.volume = Num(key, "volume", ev.data->volume, kw);
-            ev.balance = Num(key, "balance", ev.data->balance, kw);
-            animation->events.events.push_back(std::move(ev));
-            animation->duration = std::max(animation->duration, lastTime);
-        }
-    }
+    if (drawOrder) ReadDrawOrderTimeline(*drawOrder, where + ".drawOrder", *animation);
+    if (const json* events = Member(map, "events")) ReadEventTimeline(*events, where + ".events", *animation);
     // ik, transform, path and physics constraint timelines have nothing to drive here.
     data_->animations.push_back(std::move(animation));
+}
+
+void Reader::ReadBoneTimelines(const json& bones, const std::string& where, Animation& animation) {
+    static const std::pair<const char*, TimelineKind> kinds[] = {
+        {"rotate", TimelineKind::Rotate},         {"translate", TimelineKind::Translate},
+        {"translatex", TimelineKind::TranslateX}, {"translatey", TimelineKind::TranslateY},
+        {"scale", TimelineKind::Scale},           {"scalex", TimelineKind::ScaleX},
+        {"scaley", TimelineKind::ScaleY},         {"shear", TimelineKind::Shear},
+        {"shearx", TimelineKind::ShearX},         {"sheary", TimelineKind::ShearY}};
+    Object(bones, where);
+    for (auto b = bones.begin(); b != bones.end(); ++b) {
+        std::string boneWhere = where + "." + b.key();
+        int bone = data_->FindBone(b.key());
+        if (bone < 0) Fail(boneWhere, "unknown bone '" + b.key() + "'");
+        Object(b.value(), boneWhere);
+        for (auto t = b.value().begin(); t != b.value().end(); ++t) {
+            bool known = false;
+            for (const auto& [key, kind] : kinds)
+                if (t.key() == key) {
+                    ReadCurveTimeline(t.value(), kind, bone, boneWhere + "." + t.key(), animation);
+                    known = true;
+                }
+            if (!known && t.key() != "inherit") Fail(boneWhere + "." + t.key(), "unknown bone timeline");
+        }
+    }
+}
+
+void Reader::ReadSlotTimelines(const json& slots, const std::string& where, Animation& animation) {
+    Object(slots, where);
+    for (auto s = slots.begin(); s != slots.end(); ++s) {
+        std::string slotWhere = where + "." + s.key();
+        int slot = data_->FindSlot(s.key());
+        if (slot < 0) Fail(slotWhere, "unknown slot '" + s.key() + "'");
+        Object(s.value(), slotWhere);
+        for (auto t = s.value().begin(); t != s.value().end(); ++t) {
+            std::string tw = slotWhere + "." + t.key();
+            if (t.key() == "attachment") {
+                ReadAttachmentTimeline(t.value(), slot, tw, animation);
+            } else if (t.key() == "rgba" || t.key() == "color") {
+                ReadCurveTimeline(t.value(), TimelineKind::Rgba, slot, tw, animation);
+            } else if (t.key() == "rgb") {
+                ReadCurveTimeline(t.value(), TimelineKind::Rgb, slot, tw, animation);
+            } else if (t.key() == "alpha") {
+                ReadCurveTimeline(t.value(), TimelineKind::Alpha, slot, tw, animation);
+            } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" || t.key() == "sequence") {
+                Array(t.value(), tw); // two-colour tinting and sequences have no effect here
+            } else {
+                Fail(tw, "unknown slot timeline");
+            }
+        }
+    }
+}
+
+void Reader::ReadAttachmentTimeline(const json& framesValue, int slot, const std::string& where, Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    CountKeys(frames.size(), where);
+    AttachmentTimeline timeline;
+    timeline.slot = slot;
+    float lastTime = -1;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string kw = where + "[" + std::to_string(i) + "]";
+        const json& key = Object(frames[i], kw);
+        float time = KeyTime(key, lastTime, kw);
+        const json* n = Member(key, "name");
+        if (n && !n->is_string()) Fail(kw + ".name", "must be a string or null");
+        timeline.times.push_back(time);
+        timeline.names.push_back(n ? n->get<std::string>() : std::string());
+        timeline.hasName.push_back(n ? 1 : 0);
+        animation.duration = std::max(animation.duration, time);
+    }
+    if (!timeline.times.empty()) animation.attachments.push_back(std::move(timeline));
+}
+
+void Reader::ReadDeformTimelines(const json& bySkin, const std::string& where, bool nested, Animation& animation) {
+    Object(bySkin, where);
+    for (auto sk = bySkin.begin(); sk != bySkin.end(); ++sk) {
+        const Skin* skin = data_->FindSkin(sk.key());
+        if (!skin) Fail(where + "." + sk.key(), "unknown skin '" + sk.key() + "'");
+        Object(sk.value(), where + "." + sk.key());
+        for (auto s = sk.value().begin(); s != sk.value().end(); ++s) {
+            std::string sw = where + "." + sk.key() + "." + s.key();
+            int slot = data_->FindSlot(s.key());
+            if (slot < 0) Fail(sw, "unknown slot '" + s.key() + "'");
+            Object(s.value(), sw);
+            for (auto a = s.value().begin(); a != s.value().end(); ++a) {
+                std::string aw = sw + "." + a.key();
+                const auto* attachment = skin->Find(slot, a.key());
+                if (!attachment) Fail(aw, "unknown attachment '" + a.key() + "'");
+                const json* frames = &a.value();
+                if (nested) {
+                    Object(a.value(), aw);
+                    frames = Member(a.value(), "deform");
+                    aw += ".deform";
+                    if (!frames) continue; // only a sequence timeline
+                }
+                AttachmentType type = (*attachment)->type();
+                if (type != AttachmentType::Mesh && type != AttachmentType::Clipping &&
+                    type != AttachmentType::BoundingBox)
+                    Fail(aw, "attachment '" + a.key() + "' has no vertices to deform");
+                ReadDeform(*frames, slot, static_cast<const VertexAttachment&>(**attachment), aw, animation);
+            }
+        }
+    }
+}
+
+std::vector<int> Reader::ReadDrawOrderKey(const json& key, const std::string& where) {
+    const json* offsets = Member(key, "offsets");
+    if (!offsets) return {};
+    const int slotCount = int(data_->slots.size());
+    Array(*offsets, where + ".offsets");
+    if (offsets->size() > size_t(slotCount)) Fail(where + ".offsets", "more entries than slots");
+    // Listed slots move by their offset; the others keep their setup order in the places left.
+    std::vector<int> order(size_t(slotCount), -1);
+    std::vector<uint8_t> moved(size_t(slotCount), 0);
+    int lastSlot = -1;
+    for (size_t k = 0; k < offsets->size(); ++k) {
+        std::string ow = where + ".offsets[" + std::to_string(k) + "]";
+        const json& entry = Object((*offsets)[k], ow);
+        std::string slotName = Text(entry, "slot", "", ow);
+        int slot = data_->FindSlot(slotName);
+        if (slot < 0) Fail(ow + ".slot", "unknown slot '" + slotName + "'");
+        if (slot <= lastSlot) Fail(ow + ".slot", "slots must be listed in setup order");
+        lastSlot = slot;
+        int to = slot + Whole(entry, "offset", 0, -slotCount, slotCount, ow);
+        if (to < 0 || to >= slotCount || order[size_t(to)] >= 0)
+            Fail(ow + ".offset", "moves the slot out of the order");
+        order[size_t(to)] = slot;
+        moved[size_t(slot)] = 1;
+    }
+    int next = 0;
+    for (int s = 0; s < slotCount; ++s) {
+        if (moved[size_t(s)]) continue;
+        while (order[size_t(next)] >= 0)
+            ++next;
+        order[size_t(next)] = s;
+    }
+    return order;
+}
+
+void Reader::ReadDrawOrderTimeline(const json& framesValue, const std::string& where, Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    CountKeys(frames.size() * (1 + data_->slots.size() / 16), where);
+    float lastTime = -1;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string kw = where + "[" + std::to_string(i) + "]";
+        const json& key = Object(frames[i], kw);
+        float time = KeyTime(key, lastTime, kw);
+        animation.drawOrder.times.push_back(time);
+        animation.drawOrder.orders.push_back(ReadDrawOrderKey(key, kw));
+        animation.duration = std::max(animation.duration, time);
+    }
+}
+
+void Reader::ReadEventTimeline(const json& framesValue, const std::string& where, Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    CountKeys(frames.size(), where);
+    float lastTime = -1;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string kw = where + "[" + std::to_string(i) + "]";
+        const json& key = Object(frames[i], kw);
+        SkeletonEvent ev;
+        ev.time = KeyTime(key, lastTime, kw);
+        std::string eventName = Text(key, "name", "", kw);
+        ev.data = data_->FindEvent(eventName);
+        if (!ev.data) Fail(kw + ".name", "unknown event '" + eventName + "'");
+        ev.intValue =
+            Whole(key, "int", ev.data->intValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), kw);
+        ev.floatValue = Number(key, "float", ev.data->floatValue, kw);
+        ev.stringValue = Text(key, "string", ev.data->stringValue, kw);
+        ev.volume = Number(key, "volume", ev.data->volume, kw);
+        ev.balance = Number(key, "balance", ev.data->balance, kw);
+        animation.events.events.push_back(std::move(ev));
+        animation.duration = std::max(animation.duration, lastTime);
+    }
 }
 
 } // namespace
@@ -909,8 +871,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::Parse(std::string_view text,
             try {
                 Reader reader(atlases, options);
                 data = reader.Read(root, name);
-            } catch (const LoadError& e) {
-                message = e.message;
+            } catch (const JsonFieldError& e) {
+                message = e.what();
             } catch (const std::exception& e) { // a JSON access the checks above did not foresee
                 message = std::string("unreadable data (") + e.what() + ")";
             }
