@@ -6,14 +6,10 @@ namespace eng {
 
 namespace {
 
-int LastAtOrBefore(const std::vector<float>& times, float time) {
-    auto it = std::upper_bound(times.begin(), times.end(), time);
+int LastAtOrBefore(const std::vector<float>& times, double time) {
+    // Compared in double: a key time is the single-precision number the file's decimal rounds to.
+    auto it = std::upper_bound(times.begin(), times.end(), time, [](double t, float key) { return t < double(key); });
     return int(it - times.begin()) - 1;
-}
-
-float CubicAt(float p0, float p1, float p2, float p3, float u) {
-    float v = 1 - u;
-    return v * v * v * p0 + 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u * p3;
 }
 
 } // namespace
@@ -27,65 +23,72 @@ void CurveFrames::AddFrame(float time, const float* values) {
 
 void CurveFrames::SetBezier(const float* controls, float nextTime, const float* nextValues) {
     const size_t frame = times_.size() - 1;
-    const float t0 = times_[frame], t1 = nextTime;
-    if (!(t1 > t0)) return; // a zero-length step has no curve to sample
     curves_[frame] = CurveKind::Bezier;
     sampleStart_[frame] = uint32_t(samples_.size());
+    const double t0 = times_[frame], t1 = nextTime;
     for (int ch = 0; ch < channels_; ++ch) {
         const float* c = controls + ch * 4;
-        // Control times outside the keys would make the curve run backwards in time.
-        float cx1 = std::clamp(c[0], t0, t1), cx2 = std::clamp(c[2], t0, t1);
-        float v0 = values_[frame * size_t(channels_) + size_t(ch)], v1 = nextValues[ch];
-        for (int j = 0; j <= kBezierSamples; ++j) {
-            float target = t0 + (t1 - t0) * float(j) / float(kBezierSamples);
-            float lo = 0, hi = 1;
-            for (int it = 0; it < 24; ++it) {
-                float mid = (lo + hi) * 0.5f;
-                if (CubicAt(t0, cx1, cx2, t1, mid) < target)
-                    lo = mid;
-                else
-                    hi = mid;
-            }
-            samples_.push_back(CubicAt(v0, c[1], c[3], v1, (lo + hi) * 0.5f));
+        const double cx1 = c[0], cy1 = c[1], cx2 = c[2], cy2 = c[3];
+        const double v0 = values_[frame * size_t(channels_) + size_t(ch)], v1 = nextValues[ch];
+        // Forward differences of B(u) = P0 + 3u(P1 - P0) + 3u^2(P0 - 2P1 + P2) + u^3(P3 - 3P2 + 3P1 - P0) for
+        // a step of h = 0.1: d1 = 3h(P1 - P0) + 3h^2 a2 + h^3 a3, d2 = 6h^2 a2 + 6h^3 a3, d3 = 6h^3 a3.
+        const double tmpx = (t0 - cx1 * 2 + cx2) * 0.03, tmpy = (v0 - cy1 * 2 + cy2) * 0.03;
+        const double dddx = ((cx1 - cx2) * 3 - t0 + t1) * 0.006, dddy = ((cy1 - cy2) * 3 - v0 + v1) * 0.006;
+        double ddx = tmpx * 2 + dddx, ddy = tmpy * 2 + dddy;
+        double dx = (cx1 - t0) * 0.3 + tmpx + dddx / 6, dy = (cy1 - v0) * 0.3 + tmpy + dddy / 6;
+        double x = t0 + dx, y = v0 + dy;
+        for (int n = 0; n < kBezierSamples; ++n) {
+            samples_.push_back(float(x));
+            samples_.push_back(float(y));
+            dx += ddx, dy += ddy;
+            ddx += dddx, ddy += dddy;
+            x += dx, y += dy;
         }
     }
 }
 
-int CurveFrames::FrameAt(float time) const {
+int CurveFrames::FrameAt(double time) const {
     return LastAtOrBefore(times_, time);
 }
 
-bool CurveFrames::Evaluate(float time, float* out) const {
+double CurveFrames::BezierValue(int frame, int channel, double time) const {
+    const float* s = samples_.data() + sampleStart_[size_t(frame)] + size_t(channel) * kBezierSamples * 2;
+    double x0 = times_[size_t(frame)], y0 = values(frame)[channel];
+    for (int i = 0; i < kBezierSamples; ++i, s += 2) {
+        if (double(s[0]) >= time) return s[0] > x0 ? y0 + (s[1] - y0) * (time - x0) / (s[0] - x0) : double(s[1]);
+        x0 = s[0], y0 = s[1];
+    }
+    const double x1 = times_[size_t(frame) + 1], y1 = values(frame + 1)[channel];
+    return x1 > x0 ? y0 + (y1 - y0) * (time - x0) / (x1 - x0) : y1;
+}
+
+bool CurveFrames::Evaluate(double time, float* out) const {
     const int frame = FrameAt(time);
     if (frame < 0) return false;
     const size_t n = size_t(channels_);
-    const float* v = values_.data() + size_t(frame) * n;
+    const float* v = values(frame);
     if (frame + 1 >= int(times_.size()) || curves_[size_t(frame)] == CurveKind::Stepped) {
         for (size_t i = 0; i < n; ++i)
             out[i] = v[i];
         return true;
     }
-    const float t0 = times_[size_t(frame)], t1 = times_[size_t(frame) + 1];
-    const float f = t1 > t0 ? (time - t0) / (t1 - t0) : 1.0f;
-    if (curves_[size_t(frame)] == CurveKind::Linear) {
-        const float* next = v + n;
+    if (curves_[size_t(frame)] == CurveKind::Bezier) {
         for (size_t i = 0; i < n; ++i)
-            out[i] = v[i] + (next[i] - v[i]) * f;
+            out[i] = float(BezierValue(frame, int(i), time));
         return true;
     }
-    float pos = f * float(kBezierSamples);
-    int j = std::clamp(int(pos), 0, kBezierSamples - 1);
-    float k = pos - float(j);
-    const float* s = samples_.data() + sampleStart_[size_t(frame)];
-    for (size_t i = 0; i < n; ++i, s += kBezierSamples + 1)
-        out[i] = s[j] + (s[j + 1] - s[j]) * k;
+    const double t0 = times_[size_t(frame)], t1 = times_[size_t(frame) + 1];
+    const double f = (time - t0) / (t1 - t0);
+    const float* next = v + n;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = float(v[i] + (next[i] - v[i]) * f);
     return true;
 }
 
-int AttachmentTimeline::FrameAt(float time) const {
+int AttachmentTimeline::FrameAt(double time) const {
     return LastAtOrBefore(times, time);
 }
-int DrawOrderTimeline::FrameAt(float time) const {
+int DrawOrderTimeline::FrameAt(double time) const {
     return LastAtOrBefore(times, time);
 }
 

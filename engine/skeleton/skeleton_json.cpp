@@ -5,8 +5,11 @@
 #include "engine/skeleton/skeleton_json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -73,9 +76,24 @@ private:
     std::shared_ptr<Attachment> ReadAttachment(const json& map, int slot, const std::string& name,
                                                const std::string& where);
     std::shared_ptr<VertexData> ReadVertices(const json& map, int vertexCount, const std::string& where);
-    std::shared_ptr<const AtlasRegion> FindRegion(const std::string& path, const std::string& where);
+    std::shared_ptr<const AtlasRegion> FindRegion(const std::string& path, const std::string& name,
+                                                  const std::string& key, const std::string& where);
     void ResolveLinkedMeshes();
     void ReadEvents(const json& root);
+    // ---- constraints ----
+    void ReadConstraintBase(const json& map, const std::string& where, ConstraintData& out);
+    std::vector<int> ReadBoneList(const json& map, const std::string& where);
+    int ReadBoneName(const json& map, const char* key, const std::string& where);
+    void ReadIkConstraints(const json& list);
+    void ReadTransformConstraints(const json& list);
+    void ReadPathConstraints(const json& list);
+    void ReadPhysicsConstraints(const json& list);
+    void ReadConstraintTimelines(const json& map, const std::string& where, Animation& animation);
+    void ReadIkTimeline(const json& frames, int constraint, const std::string& where, Animation& animation);
+    void ReadPhysicsTimelines(const json& byProperty, int constraint, const std::string& where, Animation& animation);
+    /// Notes a feature the runtime does not support (one warning lists them once the file is read).
+    void Unsupported(const std::string& feature);
+    std::vector<std::string> unsupported_;
     void ReadAnimation(const json& map, const std::string& name, const std::string& where);
     /// A key's time: not negative and not before the key before it (lastTime, updated).
     static float KeyTime(const json& key, float& lastTime, const std::string& where);
@@ -87,6 +105,30 @@ private:
     std::vector<int> ReadDrawOrderKey(const json& key, const std::string& where);
     void ReadDrawOrderTimeline(const json& frames, const std::string& where, Animation& animation);
     void ReadEventTimeline(const json& frames, const std::string& where, Animation& animation);
+    /// Most values one key holds (two-colour tinting: light rgba and dark rgb).
+    static constexpr int kMaxChannels = 7;
+    /// One number a key holds: its key (or alias), default (or the value of channel defaultFrom) and scale.
+    struct NumberChannel {
+        const char* key = "value";
+        float def = 0;
+        float scale = 1;
+        int defaultFrom = -1;
+        const char* alias = nullptr;
+    };
+    /// How the values of one key are read: numbers, or colours (1 rgba, 2 light rgba + dark rgb, 3 light
+    /// rgb + dark rgb, 4 rgb).
+    struct KeyChannels {
+        int count = 1;
+        int color = 0;
+        std::array<NumberChannel, kMaxChannels> numbers{};
+        std::array<float, kMaxChannels> scale{1, 1, 1, 1, 1, 1, 1};
+        void operator()(const json& key, const std::string& where, float* out) const;
+    };
+    KeyChannels NumberChannels(std::initializer_list<NumberChannel> list) const;
+    using KeyVisitor = std::function<void(const json& key, const std::string& where)>;
+    /// Keys with their curves into `out`; `visit` sees each key after its values are read.
+    void ReadCurveKeys(const json& frames, const std::string& where, const KeyChannels& channels, CurveFrames& out,
+                       Animation& animation, const KeyVisitor& visit = nullptr);
     void ReadCurveTimeline(const json& frames, TimelineKind kind, int target, const std::string& where,
                            Animation& animation);
     void ReadDeform(const json& frames, int slot, const VertexAttachment& attachment, const std::string& where,
@@ -128,6 +170,11 @@ std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& 
     data_->Index();
     ReadSlots(root);
     data_->Index();
+    if (const json* ik = Member(root, "ik")) ReadIkConstraints(*ik);
+    if (const json* t = Member(root, "transform")) ReadTransformConstraints(*t);
+    if (const json* p = Member(root, "path")) ReadPathConstraints(*p);
+    if (const json* p = Member(root, "physics")) ReadPhysicsConstraints(*p);
+    data_->Index();
 
     if (const json* skins = Member(root, "skins")) {
         if (skins->is_array()) { // 4.x: [{name, attachments}]
@@ -158,7 +205,19 @@ std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& 
             ReadAnimation(it.value(), it.key(), "animations." + it.key());
     }
     data_->Index();
+    if (!unsupported_.empty()) {
+        std::string list;
+        for (const std::string& f : unsupported_)
+            list += (list.empty() ? "" : ", ") + f;
+        Log::Warning("Skeleton %s: uses what this runtime does not support (%s); it loads without them", name.c_str(),
+                     list.c_str());
+    }
     return std::move(data_);
+}
+
+void Reader::Unsupported(const std::string& feature) {
+    if (std::find(unsupported_.begin(), unsupported_.end(), feature) == unsupported_.end())
+        unsupported_.push_back(feature);
 }
 
 void Reader::ReadBones(const json& root) {
@@ -236,6 +295,7 @@ void Reader::ReadSlots(const json& root) {
             if (!c->is_string()) Fail(where + ".dark", "must be a string");
             slot.darkColor = ParseColor(c->get<std::string>(), false, where + ".dark");
             slot.hasDarkColor = true;
+            Unsupported("two-colour tinting (drawn with the light colour only)");
         }
         slot.attachmentName = Text(s, "attachment", "", where);
         std::string blend = Text(s, "blend", "normal", where);
@@ -243,10 +303,9 @@ void Reader::ReadSlots(const json& root) {
             slot.blend = SlotBlend::Normal;
         else if (blend == "additive")
             slot.blend = SlotBlend::Additive;
-        else if (blend == "multiply")
-            slot.blend = SlotBlend::Multiply;
-        else if (blend == "screen")
-            slot.blend = SlotBlend::Screen;
+        else if (blend == "multiply" || blend == "screen")
+            slot.blend = blend == "multiply" ? SlotBlend::Multiply : SlotBlend::Screen,
+            Unsupported("multiply and screen blending (drawn as normal)");
         else
             Fail(where + ".blend", "unknown blend mode '" + blend + "'");
         data_->slots.push_back(std::move(slot));
@@ -265,6 +324,12 @@ void Reader::ReadSkin(const json& skinMap, const std::string& skinName, const st
             skin->bones.push_back(bone);
         }
     }
+    for (const char* kind : {"ik", "transform", "path", "physics"})
+        if (const json* names = Member(skinMap, kind)) {
+            Array(*names, where + "." + kind);
+            for (size_t i = 0; i < names->size(); ++i)
+                skin->constraints.push_back(Text((*names)[i], where + "." + kind + "[" + std::to_string(i) + "]"));
+        }
     Skin* raw = skin.get();
     data_->skins.push_back(std::move(skin));
     if (skinName == "default") data_->defaultSkin = raw;
@@ -278,18 +343,24 @@ void Reader::ReadSkin(const json& skinMap, const std::string& skinName, const st
         Object(s.value(), slotWhere);
         for (auto a = s.value().begin(); a != s.value().end(); ++a) {
             std::string attWhere = slotWhere + "." + a.key();
+            // The key is how the skin finds the entry; "name" (the key when absent) is what the attachment is
+            // called and what its picture's path defaults to.
             auto attachment = ReadAttachment(Object(a.value(), attWhere), slot, a.key(), attWhere);
             if (!attachment) continue;
-            attachment->name = a.key();
+            attachment->name = Text(a.value(), "name", a.key(), attWhere);
             raw->SetAttachment(slot, a.key(), std::move(attachment));
         }
     }
 }
 
-std::shared_ptr<const AtlasRegion> Reader::FindRegion(const std::string& path, const std::string& where) {
-    for (const auto& atlas : atlases_)
-        if (atlas)
-            if (auto r = atlas->FindRegionShared(path)) return r;
+std::shared_ptr<const AtlasRegion> Reader::FindRegion(const std::string& path, const std::string& name,
+                                                      const std::string& key, const std::string& where) {
+    // By path first (what the format looks up), then by the attachment's name and its skin key, for atlases
+    // packed under either.
+    for (const std::string* candidate : {&path, &name, &key})
+        for (const auto& atlas : atlases_)
+            if (atlas)
+                if (auto r = atlas->FindRegionShared(*candidate)) return r;
     if (o_.requireRegions) Fail(where, "picture '" + path + "' is in no atlas");
     return nullptr;
 }
@@ -331,6 +402,7 @@ std::shared_ptr<VertexData> Reader::ReadVertices(const json& map, int vertexCoun
 std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, const std::string& name,
                                                    const std::string& where) {
     std::string type = Text(map, "type", "region", where);
+    if (Member(map, "sequence")) Unsupported("attachment sequences (the first picture is shown)");
     std::string attName = Text(map, "name", name, where);
     auto readColor = [&](Attachment& a) {
         if (const json* c = Member(map, "color")) {
@@ -349,7 +421,7 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         r->width = Number(map, "width", 32, where) * o_.scale;
         r->height = Number(map, "height", 32, where) * o_.scale;
         readColor(*r);
-        r->region = FindRegion(r->path, where);
+        r->region = FindRegion(r->path, attName, name, where);
         r->UpdateRegion();
         return r;
     }
@@ -359,7 +431,7 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         readColor(*m);
         m->width = Number(map, "width", 0, where) * o_.scale;
         m->height = Number(map, "height", 0, where) * o_.scale;
-        m->region = FindRegion(m->path, where);
+        m->region = FindRegion(m->path, attName, name, where);
         if (type == "linkedmesh") {
             LinkedMesh link;
             link.mesh = m;
@@ -433,7 +505,22 @@ std::shared_ptr<Attachment> Reader::ReadAttachment(const json& map, int slot, co
         readColor(*p);
         return p;
     }
-    if (type == "path") return nullptr; // path constraints are not supported; the attachment shows nothing
+    if (type == "path") {
+        auto p = std::make_shared<PathAttachment>();
+        int vertexCount = Whole(map, "vertexCount", -1, 0, o_.maxVertices, where);
+        if (vertexCount < 0) Fail(where + ".vertexCount", "missing");
+        p->closed = Flag(map, "closed", false, where);
+        p->constantSpeed = Flag(map, "constantSpeed", true, where);
+        p->vertexData = ReadVertices(map, vertexCount, where);
+        const size_t curves = size_t(vertexCount) / 3;
+        if (const json* lengths = Member(map, "lengths")) {
+            Array(*lengths, where + ".lengths", curves + 1);
+            for (size_t i = 0; i < lengths->size(); ++i)
+                p->lengths.push_back(Number((*lengths)[i], where + ".lengths") * o_.scale);
+        }
+        readColor(*p);
+        return p;
+    }
     Fail(where + ".type", "unknown attachment type '" + type + "'");
 }
 
@@ -477,63 +564,11 @@ void Reader::ReadEvents(const json& root) {
     }
 }
 
-void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int target, const std::string& where,
-                               Animation& animation) {
+void Reader::ReadCurveKeys(const json& framesValue, const std::string& where, const KeyChannels& channels,
+                           CurveFrames& out, Animation& animation, const KeyVisitor& visit) {
     const json& frames = Array(framesValue, where);
-    if (frames.empty()) return;
     CountKeys(frames.size(), where);
-    int channels = 1;
-    const char* keys[4] = {"value", nullptr, nullptr, nullptr};
-    float def = 0, scale = 1;
-    switch (kind) {
-    case TimelineKind::Rotate:
-        break;
-    case TimelineKind::Translate:
-        channels = 2, keys[0] = "x", keys[1] = "y", scale = o_.scale;
-        break;
-    case TimelineKind::TranslateX:
-    case TimelineKind::TranslateY:
-        scale = o_.scale;
-        break;
-    case TimelineKind::Scale:
-        channels = 2, keys[0] = "x", keys[1] = "y", def = 1;
-        break;
-    case TimelineKind::ScaleX:
-    case TimelineKind::ScaleY:
-        def = 1;
-        break;
-    case TimelineKind::Shear:
-        channels = 2, keys[0] = "x", keys[1] = "y";
-        break;
-    case TimelineKind::ShearX:
-    case TimelineKind::ShearY:
-        break;
-    case TimelineKind::Rgba:
-        channels = 4;
-        break;
-    case TimelineKind::Rgb:
-        channels = 3;
-        break;
-    case TimelineKind::Alpha:
-        break;
-    }
-    CurveTimeline timeline{kind, target, CurveFrames(channels)};
-    auto valuesOf = [&](const json& key, const std::string& keyWhere, float* out) {
-        if (kind == TimelineKind::Rgba || kind == TimelineKind::Rgb) {
-            std::string c = Text(key, "color", "", keyWhere);
-            if (c.empty()) Fail(keyWhere + ".color", "missing");
-            Color col = ParseColor(c, kind == TimelineKind::Rgba, keyWhere + ".color");
-            out[0] = col.r, out[1] = col.g, out[2] = col.b;
-            if (channels == 4) out[3] = col.a;
-            return;
-        }
-        if (kind == TimelineKind::Rotate && !Member(key, "value") && Member(key, "angle")) {
-            out[0] = Number(key, "angle", 0, keyWhere);
-            return;
-        }
-        for (int c = 0; c < channels; ++c)
-            out[c] = Number(key, keys[c], def, keyWhere) * scale;
-    };
+    const int count = out.channels();
     float lastTime = -std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < frames.size(); ++i) {
         std::string keyWhere = where + "[" + std::to_string(i) + "]";
@@ -542,46 +577,135 @@ void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int t
         if (time < lastTime) Fail(keyWhere + ".time", "goes back in time");
         if (time < 0) Fail(keyWhere + ".time", "is negative");
         lastTime = time;
-        float values[4];
-        valuesOf(key, keyWhere, values);
-        timeline.frames.AddFrame(time, values);
+        float values[kMaxChannels];
+        channels(key, keyWhere, values);
+        out.AddFrame(time, values);
+        if (visit) visit(key, keyWhere);
         animation.duration = std::max(animation.duration, time);
         const json* curve = Member(key, "curve");
         if (!curve || i + 1 == frames.size()) continue;
         const json& next = Object(frames[i + 1], where + "[" + std::to_string(i + 1) + "]");
-        float nextTime = Number(next, "time", 0, keyWhere), nextValues[4];
-        valuesOf(next, keyWhere, nextValues);
+        float nextTime = Number(next, "time", 0, keyWhere), nextValues[kMaxChannels];
+        channels(next, keyWhere, nextValues);
         if (curve->is_string()) {
             if (curve->get<std::string>() == "stepped")
-                timeline.frames.SetStepped();
+                out.SetStepped();
             else if (curve->get<std::string>() != "linear")
                 Fail(keyWhere + ".curve", "unknown curve");
         } else if (curve->is_array()) {
-            if (curve->size() != size_t(channels) * 4)
-                Fail(keyWhere + ".curve", "needs " + std::to_string(channels * 4) + " numbers");
-            float controls[16];
+            if (curve->size() != size_t(count) * 4)
+                Fail(keyWhere + ".curve", "needs " + std::to_string(count * 4) + " numbers");
+            float controls[kMaxChannels * 4];
             for (size_t c = 0; c < curve->size(); ++c)
                 controls[c] = Number((*curve)[c], keyWhere + ".curve");
             // Control values are in the keyed units (scaled like the values); times are seconds.
-            for (int c = 0; c < channels; ++c)
-                controls[c * 4 + 1] *= scale, controls[c * 4 + 3] *= scale;
-            timeline.frames.SetBezier(controls, nextTime, nextValues);
+            for (int c = 0; c < count; ++c)
+                controls[c * 4 + 1] *= channels.scale[c], controls[c * 4 + 3] *= channels.scale[c];
+            out.SetBezier(controls, nextTime, nextValues);
         } else if (curve->is_number()) { // older files: cx1 in "curve", cy1, cx2, cy2 in c2..c4, all 0..1
             float n[4] = {Number(*curve, keyWhere + ".curve"), Number(key, "c2", 0, keyWhere),
                           Number(key, "c3", 1, keyWhere), Number(key, "c4", 1, keyWhere)};
-            float controls[16];
-            for (int c = 0; c < channels; ++c) {
+            float controls[kMaxChannels * 4];
+            for (int c = 0; c < count; ++c) {
                 float v0 = values[c], v1 = nextValues[c];
                 controls[c * 4 + 0] = time + n[0] * (nextTime - time);
                 controls[c * 4 + 1] = v0 + n[1] * (v1 - v0);
                 controls[c * 4 + 2] = time + n[2] * (nextTime - time);
                 controls[c * 4 + 3] = v0 + n[3] * (v1 - v0);
             }
-            timeline.frames.SetBezier(controls, nextTime, nextValues);
+            out.SetBezier(controls, nextTime, nextValues);
         } else {
             Fail(keyWhere + ".curve", "must be \"stepped\" or an array of numbers");
         }
     }
+}
+
+Reader::KeyChannels Reader::NumberChannels(std::initializer_list<NumberChannel> list) const {
+    KeyChannels k;
+    int i = 0;
+    for (const NumberChannel& c : list) {
+        k.numbers[size_t(i)] = c;
+        k.scale[size_t(i)] = c.scale;
+        ++i;
+    }
+    k.count = i;
+    return k;
+}
+
+void Reader::KeyChannels::operator()(const json& key, const std::string& where, float* out) const {
+    if (color) {
+        const bool two = color == 2 || color == 3;
+        const bool alpha = color == 1 || color == 2;
+        std::string light = Text(key, two ? "light" : "color", "", where);
+        if (light.empty()) Fail(where + (two ? ".light" : ".color"), "missing");
+        Color c = ParseColor(light, alpha, where);
+        int n = 0;
+        out[n++] = c.r, out[n++] = c.g, out[n++] = c.b;
+        if (alpha) out[n++] = c.a;
+        if (two) {
+            std::string dark = Text(key, "dark", "", where);
+            if (dark.empty()) Fail(where + ".dark", "missing");
+            Color d = ParseColor(dark, false, where + ".dark");
+            out[n++] = d.r, out[n++] = d.g, out[n++] = d.b;
+        }
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        const NumberChannel& ch = numbers[size_t(c)];
+        float def = ch.defaultFrom >= 0 ? out[ch.defaultFrom] / numbers[size_t(ch.defaultFrom)].scale : ch.def;
+        const json* v = Member(key, ch.key);
+        if (!v && ch.alias) v = Member(key, ch.alias);
+        out[c] = (v ? Number(*v, where + "." + ch.key) : def) * ch.scale;
+    }
+}
+
+void Reader::ReadCurveTimeline(const json& framesValue, TimelineKind kind, int target, const std::string& where,
+                               Animation& animation) {
+    const json& frames = Array(framesValue, where);
+    if (frames.empty()) return;
+    const float s = o_.scale;
+    KeyChannels channels;
+    switch (kind) {
+    case TimelineKind::Rotate:
+        channels = NumberChannels({{"value", 0, 1, -1, "angle"}});
+        break;
+    case TimelineKind::Translate:
+        channels = NumberChannels({{"x", 0, s}, {"y", 0, s}});
+        break;
+    case TimelineKind::TranslateX:
+    case TimelineKind::TranslateY:
+        channels = NumberChannels({{"value", 0, s}});
+        break;
+    case TimelineKind::Scale:
+        channels = NumberChannels({{"x", 1}, {"y", 1}});
+        break;
+    case TimelineKind::ScaleX:
+    case TimelineKind::ScaleY:
+        channels = NumberChannels({{"value", 1}});
+        break;
+    case TimelineKind::Shear:
+        channels = NumberChannels({{"x", 0}, {"y", 0}});
+        break;
+    case TimelineKind::ShearX:
+    case TimelineKind::ShearY:
+    case TimelineKind::Alpha:
+        channels = NumberChannels({{"value", 0}});
+        break;
+    case TimelineKind::Rgba:
+        channels.color = 1, channels.count = 4;
+        break;
+    case TimelineKind::Rgb:
+        channels.color = 4, channels.count = 3;
+        break;
+    case TimelineKind::Rgba2:
+        channels.color = 2, channels.count = 7;
+        break;
+    case TimelineKind::Rgb2:
+        channels.color = 3, channels.count = 6;
+        break;
+    }
+    CurveTimeline timeline{kind, target, CurveFrames(channels.count)};
+    ReadCurveKeys(frames, where, channels, timeline.frames, animation);
     animation.curves.push_back(std::move(timeline));
 }
 
@@ -659,7 +783,7 @@ void Reader::ReadAnimation(const json& mapValue, const std::string& name, const 
     if (!drawOrder) drawOrder = Member(map, "draworder");
     if (drawOrder) ReadDrawOrderTimeline(*drawOrder, where + ".drawOrder", *animation);
     if (const json* events = Member(map, "events")) ReadEventTimeline(*events, where + ".events", *animation);
-    // ik, transform, path and physics constraint timelines have nothing to drive here.
+    ReadConstraintTimelines(map, where, *animation);
     data_->animations.push_back(std::move(animation));
 }
 
@@ -683,7 +807,9 @@ void Reader::ReadBoneTimelines(const json& bones, const std::string& where, Anim
                     ReadCurveTimeline(t.value(), kind, bone, boneWhere + "." + t.key(), animation);
                     known = true;
                 }
-            if (!known && t.key() != "inherit") Fail(boneWhere + "." + t.key(), "unknown bone timeline");
+            if (known) continue;
+            if (t.key() != "inherit") Fail(boneWhere + "." + t.key(), "unknown bone timeline");
+            Unsupported("inherit timelines");
         }
     }
 }
@@ -705,8 +831,13 @@ void Reader::ReadSlotTimelines(const json& slots, const std::string& where, Anim
                 ReadCurveTimeline(t.value(), TimelineKind::Rgb, slot, tw, animation);
             } else if (t.key() == "alpha") {
                 ReadCurveTimeline(t.value(), TimelineKind::Alpha, slot, tw, animation);
-            } else if (t.key() == "rgba2" || t.key() == "rgb2" || t.key() == "twoColor" || t.key() == "sequence") {
-                Array(t.value(), tw); // two-colour tinting and sequences have no effect here
+            } else if (t.key() == "rgba2" || t.key() == "twoColor") {
+                ReadCurveTimeline(t.value(), TimelineKind::Rgba2, slot, tw, animation);
+            } else if (t.key() == "rgb2") {
+                ReadCurveTimeline(t.value(), TimelineKind::Rgb2, slot, tw, animation);
+            } else if (t.key() == "sequence") {
+                Array(t.value(), tw);
+                Unsupported("sequence timelines");
             } else {
                 Fail(tw, "unknown slot timeline");
             }
@@ -754,6 +885,7 @@ void Reader::ReadDeformTimelines(const json& bySkin, const std::string& where, b
                     Object(a.value(), aw);
                     frames = Member(a.value(), "deform");
                     aw += ".deform";
+                    if (Member(a.value(), "sequence")) Unsupported("sequence timelines");
                     if (!frames) continue; // only a sequence timeline
                 }
                 AttachmentType type = (*attachment)->type();
@@ -834,6 +966,276 @@ void Reader::ReadEventTimeline(const json& framesValue, const std::string& where
         ev.balance = Number(key, "balance", ev.data->balance, kw);
         animation.events.events.push_back(std::move(ev));
         animation.duration = std::max(animation.duration, lastTime);
+    }
+}
+
+// ---- constraints ----
+
+void Reader::ReadConstraintBase(const json& map, const std::string& where, ConstraintData& out) {
+    out.name = Text(map, "name", "", where);
+    if (out.name.empty()) Fail(where + ".name", "missing");
+    out.order = Whole(map, "order", 0, 0, 1 << 20, where);
+    out.skinRequired = Flag(map, "skin", false, where);
+}
+
+int Reader::ReadBoneName(const json& map, const char* key, const std::string& where) {
+    std::string name = Text(map, key, "", where);
+    int bone = data_->FindBone(name);
+    if (bone < 0) Fail(where + "." + key, name.empty() ? "missing" : "unknown bone '" + name + "'");
+    return bone;
+}
+
+std::vector<int> Reader::ReadBoneList(const json& map, const std::string& where) {
+    const json* bones = Member(map, "bones");
+    if (!bones) Fail(where + ".bones", "missing");
+    Array(*bones, where + ".bones", size_t(o_.maxBones));
+    std::vector<int> out;
+    for (size_t i = 0; i < bones->size(); ++i) {
+        std::string w = where + ".bones[" + std::to_string(i) + "]";
+        int bone = data_->FindBone(Text((*bones)[i], w));
+        if (bone < 0) Fail(w, "unknown bone");
+        out.push_back(bone);
+    }
+    if (out.empty()) Fail(where + ".bones", "is empty");
+    return out;
+}
+
+void Reader::ReadIkConstraints(const json& list) {
+    Array(list, "ik", size_t(o_.maxBones));
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "ik[" + std::to_string(i) + "]";
+        const json& map = Object(list[i], where);
+        IkConstraintData d;
+        ReadConstraintBase(map, where, d);
+        d.bones = ReadBoneList(map, where);
+        if (d.bones.size() > 2) Fail(where + ".bones", "an IK chain has one or two bones");
+        if (d.bones.size() == 2 && data_->bones[size_t(d.bones[1])].parent != d.bones[0])
+            Fail(where + ".bones", "the second bone must be a child of the first");
+        d.target = ReadBoneName(map, "target", where);
+        d.mix = Number(map, "mix", 1, where);
+        d.softness = Number(map, "softness", 0, where) * o_.scale;
+        d.bendDirection = Flag(map, "bendPositive", true, where) ? 1 : -1;
+        d.compress = Flag(map, "compress", false, where);
+        d.stretch = Flag(map, "stretch", false, where);
+        d.uniform = Flag(map, "uniform", false, where);
+        data_->ikConstraints.push_back(std::move(d));
+    }
+}
+
+void Reader::ReadTransformConstraints(const json& list) {
+    Array(list, "transform", size_t(o_.maxBones));
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "transform[" + std::to_string(i) + "]";
+        const json& map = Object(list[i], where);
+        TransformConstraintData d;
+        ReadConstraintBase(map, where, d);
+        d.bones = ReadBoneList(map, where);
+        d.target = ReadBoneName(map, "target", where);
+        d.local = Flag(map, "local", false, where);
+        d.relative = Flag(map, "relative", false, where);
+        d.offsetRotation = Number(map, "rotation", 0, where);
+        d.offsetX = Number(map, "x", 0, where) * o_.scale;
+        d.offsetY = Number(map, "y", 0, where) * o_.scale;
+        d.offsetScaleX = Number(map, "scaleX", 0, where);
+        d.offsetScaleY = Number(map, "scaleY", 0, where);
+        d.offsetShearY = Number(map, "shearY", 0, where);
+        d.mixRotate = Number(map, "mixRotate", 1, where);
+        d.mixX = Number(map, "mixX", 1, where);
+        d.mixY = Number(map, "mixY", d.mixX, where);
+        d.mixScaleX = Number(map, "mixScaleX", 1, where);
+        d.mixScaleY = Number(map, "mixScaleY", d.mixScaleX, where);
+        d.mixShearY = Number(map, "mixShearY", 1, where);
+        data_->transformConstraints.push_back(std::move(d));
+    }
+}
+
+void Reader::ReadPathConstraints(const json& list) {
+    Array(list, "path", size_t(o_.maxBones));
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "path[" + std::to_string(i) + "]";
+        const json& map = Object(list[i], where);
+        PathConstraintData d;
+        ReadConstraintBase(map, where, d);
+        d.bones = ReadBoneList(map, where);
+        std::string target = Text(map, "target", "", where);
+        d.targetSlot = data_->FindSlot(target);
+        if (d.targetSlot < 0) Fail(where + ".target", "unknown slot '" + target + "'");
+        std::string position = Text(map, "positionMode", "percent", where);
+        if (position == "fixed")
+            d.positionMode = PathPositionMode::Fixed;
+        else if (position != "percent")
+            Fail(where + ".positionMode", "unknown mode '" + position + "'");
+        static const std::pair<const char*, PathSpacingMode> spacings[] = {
+            {"length", PathSpacingMode::Length},
+            {"fixed", PathSpacingMode::Fixed},
+            {"percent", PathSpacingMode::Percent},
+            {"proportional", PathSpacingMode::Proportional}};
+        std::string spacing = Text(map, "spacingMode", "length", where);
+        auto sp =
+            std::find_if(std::begin(spacings), std::end(spacings), [&](const auto& p) { return spacing == p.first; });
+        if (sp == std::end(spacings)) Fail(where + ".spacingMode", "unknown mode '" + spacing + "'");
+        d.spacingMode = sp->second;
+        std::string rotate = Text(map, "rotateMode", "tangent", where);
+        if (rotate == "chain")
+            d.rotateMode = PathRotateMode::Chain;
+        else if (rotate == "chainScale")
+            d.rotateMode = PathRotateMode::ChainScale;
+        else if (rotate != "tangent")
+            Fail(where + ".rotateMode", "unknown mode '" + rotate + "'");
+        d.offsetRotation = Number(map, "rotation", 0, where);
+        d.position = Number(map, "position", 0, where);
+        if (d.positionMode == PathPositionMode::Fixed) d.position *= o_.scale;
+        d.spacing = Number(map, "spacing", 0, where);
+        if (d.spacingMode == PathSpacingMode::Length || d.spacingMode == PathSpacingMode::Fixed) d.spacing *= o_.scale;
+        d.mixRotate = Number(map, "mixRotate", 1, where);
+        d.mixX = Number(map, "mixX", 1, where);
+        d.mixY = Number(map, "mixY", d.mixX, where);
+        data_->pathConstraints.push_back(std::move(d));
+    }
+}
+
+void Reader::ReadPhysicsConstraints(const json& list) {
+    Array(list, "physics", size_t(o_.maxBones));
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "physics[" + std::to_string(i) + "]";
+        const json& map = Object(list[i], where);
+        PhysicsConstraintData d;
+        ReadConstraintBase(map, where, d);
+        d.bone = ReadBoneName(map, "bone", where);
+        d.x = Number(map, "x", 0, where);
+        d.y = Number(map, "y", 0, where);
+        d.rotate = Number(map, "rotate", 0, where);
+        d.scaleX = Number(map, "scaleX", 0, where);
+        d.shearX = Number(map, "shearX", 0, where);
+        d.limit = Number(map, "limit", 5000, where) * o_.scale;
+        const float fps = Number(map, "fps", 60, where);
+        if (!(fps > 0)) Fail(where + ".fps", "must be positive");
+        d.step = 1 / fps;
+        d.inertia = Number(map, "inertia", 1, where);
+        d.strength = Number(map, "strength", 100, where);
+        d.damping = Number(map, "damping", 1, where);
+        const float mass = Number(map, "mass", 1, where);
+        if (!(mass > 0)) Fail(where + ".mass", "must be positive");
+        d.massInverse = 1 / mass;
+        d.wind = Number(map, "wind", 0, where);
+        d.gravity = Number(map, "gravity", 0, where);
+        d.mix = Number(map, "mix", 1, where);
+        for (const char* global : {"inertiaGlobal", "strengthGlobal", "dampingGlobal", "massGlobal", "windGlobal",
+                                   "gravityGlobal", "mixGlobal"})
+            if (Flag(map, global, false, where)) Unsupported("physics settings shared through the skeleton-wide keys");
+        data_->physicsConstraints.push_back(std::move(d));
+    }
+}
+
+void Reader::ReadConstraintTimelines(const json& map, const std::string& where, Animation& animation) {
+    if (const json* ik = Member(map, "ik")) {
+        Object(*ik, where + ".ik");
+        for (auto it = ik->begin(); it != ik->end(); ++it) {
+            int c = data_->FindIk(it.key());
+            if (c < 0) Fail(where + ".ik." + it.key(), "unknown IK constraint '" + it.key() + "'");
+            ReadIkTimeline(it.value(), c, where + ".ik." + it.key(), animation);
+        }
+    }
+    if (const json* transform = Member(map, "transform")) {
+        Object(*transform, where + ".transform");
+        for (auto it = transform->begin(); it != transform->end(); ++it) {
+            std::string w = where + ".transform." + it.key();
+            int c = data_->FindTransform(it.key());
+            if (c < 0) Fail(w, "unknown transform constraint '" + it.key() + "'");
+            ConstraintTimeline t{ConstraintProperty::TransformRotate, c, CurveFrames(6)};
+            ReadCurveKeys(it.value(), w,
+                          NumberChannels({{"mixRotate", 1},
+                                          {"mixX", 1},
+                                          {"mixY", 0, 1, 1},
+                                          {"mixScaleX", 1},
+                                          {"mixScaleY", 0, 1, 3},
+                                          {"mixShearY", 1}}),
+                          t.frames, animation);
+            if (t.frames.frameCount() > 0) animation.constraints.push_back(std::move(t));
+        }
+    }
+    if (const json* path = Member(map, "path")) {
+        Object(*path, where + ".path");
+        for (auto it = path->begin(); it != path->end(); ++it) {
+            std::string w = where + ".path." + it.key();
+            int c = data_->FindPath(it.key());
+            if (c < 0) Fail(w, "unknown path constraint '" + it.key() + "'");
+            const PathConstraintData& d = data_->pathConstraints[size_t(c)];
+            Object(it.value(), w);
+            for (auto t = it.value().begin(); t != it.value().end(); ++t) {
+                const std::string tw = w + "." + t.key();
+                ConstraintTimeline timeline{ConstraintProperty::PathPosition, c, CurveFrames(1)};
+                if (t.key() == "position") {
+                    float s = d.positionMode == PathPositionMode::Fixed ? o_.scale : 1;
+                    ReadCurveKeys(t.value(), tw, NumberChannels({{"value", 0, s}}), timeline.frames, animation);
+                } else if (t.key() == "spacing") {
+                    bool scaled = d.spacingMode == PathSpacingMode::Length || d.spacingMode == PathSpacingMode::Fixed;
+                    timeline.first = ConstraintProperty::PathSpacing;
+                    ReadCurveKeys(t.value(), tw, NumberChannels({{"value", 0, scaled ? o_.scale : 1}}), timeline.frames,
+                                  animation);
+                } else if (t.key() == "mix") {
+                    timeline.first = ConstraintProperty::PathMixRotate;
+                    timeline.frames = CurveFrames(3);
+                    ReadCurveKeys(t.value(), tw, NumberChannels({{"mixRotate", 1}, {"mixX", 1}, {"mixY", 0, 1, 1}}),
+                                  timeline.frames, animation);
+                } else {
+                    Fail(tw, "unknown path timeline");
+                }
+                if (timeline.frames.frameCount() > 0) animation.constraints.push_back(std::move(timeline));
+            }
+        }
+    }
+    if (const json* physics = Member(map, "physics")) {
+        Object(*physics, where + ".physics");
+        for (auto it = physics->begin(); it != physics->end(); ++it) {
+            std::string w = where + ".physics." + it.key();
+            int c = -1; // "" keys every physics constraint
+            if (!it.key().empty() && (c = data_->FindPhysics(it.key())) < 0)
+                Fail(w, "unknown physics constraint '" + it.key() + "'");
+            ReadPhysicsTimelines(it.value(), c, w, animation);
+        }
+    }
+}
+
+void Reader::ReadIkTimeline(const json& frames, int constraint, const std::string& where, Animation& animation) {
+    ConstraintTimeline t{ConstraintProperty::IkMix, constraint, CurveFrames(2)};
+    ReadCurveKeys(frames, where, NumberChannels({{"mix", 1}, {"softness", 0, o_.scale}}), t.frames, animation,
+                  [&](const json& key, const std::string& w) {
+                      t.bend.push_back(Flag(key, "bendPositive", true, w) ? 1 : -1);
+                      t.compress.push_back(Flag(key, "compress", false, w) ? 1 : 0);
+                      t.stretch.push_back(Flag(key, "stretch", false, w) ? 1 : 0);
+                  });
+    if (t.frames.frameCount() > 0) animation.constraints.push_back(std::move(t));
+}
+
+void Reader::ReadPhysicsTimelines(const json& byProperty, int constraint, const std::string& where,
+                                  Animation& animation) {
+    static const std::pair<const char*, ConstraintProperty> kinds[] = {
+        {"inertia", ConstraintProperty::PhysicsInertia}, {"strength", ConstraintProperty::PhysicsStrength},
+        {"damping", ConstraintProperty::PhysicsDamping}, {"mass", ConstraintProperty::PhysicsMass},
+        {"wind", ConstraintProperty::PhysicsWind},       {"gravity", ConstraintProperty::PhysicsGravity},
+        {"mix", ConstraintProperty::PhysicsMix}};
+    Object(byProperty, where);
+    for (auto t = byProperty.begin(); t != byProperty.end(); ++t) {
+        const std::string tw = where + "." + t.key();
+        if (t.key() == "reset") {
+            PhysicsResetTimeline reset{constraint, {}};
+            const json& frames = Array(t.value(), tw);
+            CountKeys(frames.size(), tw);
+            float lastTime = -1;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                std::string kw = tw + "[" + std::to_string(i) + "]";
+                reset.times.push_back(KeyTime(Object(frames[i], kw), lastTime, kw));
+                animation.duration = std::max(animation.duration, lastTime);
+            }
+            animation.physicsResets.push_back(std::move(reset));
+            continue;
+        }
+        auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return t.key() == k.first; });
+        if (kind == std::end(kinds)) Fail(tw, "unknown physics timeline");
+        ConstraintTimeline timeline{kind->second, constraint, CurveFrames(1)};
+        ReadCurveKeys(t.value(), tw, NumberChannels({{"value", 0}}), timeline.frames, animation);
+        if (timeline.frames.frameCount() > 0) animation.constraints.push_back(std::move(timeline));
     }
 }
 
