@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Side-by-side: the generated rigs CharGirl, CharBoy and Tailor (50 skeletons each, each on its own animation
-# mixing from another for the whole run, 600 frames of 1/60 s) posed by ours (skeleton_side_by_side) and by
+# Side-by-side: the generated rigs CharGirl, CharBoy and Tailor (50 skeletons each, each on its own animation,
+# changing to the next every 90 frames with a mix of 0.25 s; 120 untimed frames, then 600 of 1/60 s) posed by ours (skeleton_side_by_side) and by
 # the format's published JavaScript runtime, npm @esotericsoftware/spine-core 4.2, on Node (side_by_side.mjs;
 # used as a black box). Both time update + apply, world transforms, and world vertices with clipping. Checks
 # that both compute the same world vertices (within 1e-3) and the same clipped area (within 1e-3 relative),

@@ -1,12 +1,15 @@
 // skeleton_side_by_side: our half of the side-by-side with the format's JavaScript runtime
 // (side_by_side.mjs does the same work there; compare.sh runs both and compares). For each rig, `count`
-// skeletons (the rig's first skin, each on its own animation, mixing from another one for the whole run)
-// play `frames` frames of 1/60 s; each frame is timed in three stages over all skeletons: update + apply,
-// world transforms, world vertices with clipping. Prints per rig
+// skeletons (the rig's first skin, each on its own animation, changing to the next every 1.5 s with a mix of
+// 0.25 s)
+// play 120 untimed frames, then `frames` frames of 1/60 s; each frame is timed in three stages over all skeletons:
+// update + apply, world transforms, world vertices with clipping. Prints per rig
 //   RIG ns_apply NS ns_world NS ns_vertices NS ns_total NS allocations N
+// (the median frame's nanoseconds per stage and in all)
 // and writes the last frame's world vertices (x, y per vertex, draw order, slot by slot) and the area the
 // clipped triangles cover, per skeleton, to OUT/RIG.ours.txt.
 //   skeleton_side_by_side CONTENT_DIR OUT_DIR [FRAMES=600] [COUNT=50] [RIG...]
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -43,6 +46,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr uint16_t kQuad[6] = {0, 1, 2, 2, 3, 0};
+constexpr int kWarmUp = 120;
+/// Every skeleton changes animation every kSwitch frames (at its own phase), mixing over kMix seconds.
+constexpr int kSwitch = 90;
+constexpr float kMix = 0.25f;
 
 /// World vertices and clipping of one skeleton, with buffers kept between frames.
 struct VertexPass {
@@ -106,6 +113,11 @@ struct VertexPass {
     }
 };
 
+double Median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 struct Rig {
     std::shared_ptr<eng::SkeletonData> data;
     std::vector<std::unique_ptr<eng::Skeleton>> skeletons;
@@ -135,7 +147,7 @@ bool Load(const std::string& dir, const std::string& name, int count, Rig& rig) 
         state->SetAnimation(0, rig.data->animations[size_t(i) % animations].get(), true);
         state->Update(0.1 * (i % 10));
         state->Apply(*skeleton);
-        state->SetAnimation(0, rig.data->animations[size_t(i * 7 + 3) % animations].get(), true, 1e6f);
+        state->SetAnimation(0, rig.data->animations[size_t(i * 7 + 3) % animations].get(), true, kMix);
         rig.skeletons.push_back(std::move(skeleton));
         rig.states.push_back(std::move(state));
     }
@@ -162,13 +174,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "skeleton_side_by_side: cannot load %s from %s\n", name.c_str(), dir.c_str());
             return 1;
         }
-        double apply = 0, world = 0, vertices = 0;
+        // Per frame and stage; the median frame is reported (a busy machine stalls some frames, not most).
+        std::vector<double> apply, world, vertices, total;
+        for (auto* v : {&apply, &world, &vertices, &total})
+            v->reserve(size_t(frames));
         long allocationsDuringFrames = 0;
-        for (int f = 0; f < frames; ++f) {
+        // Untimed frames first, so both runtimes are warmed up (Node's compiler, every buffer at its size).
+        for (int f = -kWarmUp; f < frames; ++f) {
             const bool last = f + 1 == frames;
             const long before = allocations.load();
             auto t0 = Clock::now();
             for (int i = 0; i < count; ++i) {
+                if ((f + kWarmUp + i) % kSwitch == 0) {
+                    const size_t next = size_t(i * 7 + 3 + (f + kWarmUp + i) / kSwitch) % rig.data->animations.size();
+                    rig.states[size_t(i)]->SetAnimation(0, rig.data->animations[next].get(), true, kMix);
+                }
                 rig.states[size_t(i)]->Update(1.0 / 60);
                 rig.states[size_t(i)]->Apply(*rig.skeletons[size_t(i)]);
             }
@@ -182,15 +202,15 @@ int main(int argc, char** argv) {
                 rig.passes[size_t(i)].Run(*rig.skeletons[size_t(i)], last);
             auto t3 = Clock::now();
             // The first frames size every buffer; after them a frame allocates nothing.
-            if (f >= 10 && !last) allocationsDuringFrames += allocations.load() - before;
-            apply += std::chrono::duration<double, std::nano>(t1 - t0).count();
-            world += std::chrono::duration<double, std::nano>(t2 - t1).count();
-            vertices += std::chrono::duration<double, std::nano>(t3 - t2).count();
+            if (f < 0) continue;
+            if (!last) allocationsDuringFrames += allocations.load() - before;
+            apply.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+            world.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+            vertices.push_back(std::chrono::duration<double, std::nano>(t3 - t2).count());
+            total.push_back(std::chrono::duration<double, std::nano>(t3 - t0).count());
         }
-        const double perFrame = double(frames);
         std::printf("%s ns_apply %.0f ns_world %.0f ns_vertices %.0f ns_total %.0f allocations %ld\n", name.c_str(),
-                    apply / perFrame, world / perFrame, vertices / perFrame, (apply + world + vertices) / perFrame,
-                    allocationsDuringFrames);
+                    Median(apply), Median(world), Median(vertices), Median(total), allocationsDuringFrames);
         std::ofstream file(out + "/" + name + ".ours.txt");
         char buf[64];
         for (const VertexPass& p : rig.passes) {

@@ -10,7 +10,11 @@ const [dir, out, framesArg, countArg, ...rest] = process.argv.slice(2);
 const frames = Number(framesArg ?? 600), count = Number(countArg ?? 50);
 const names = rest.length ? rest : ["CharGirl", "CharBoy", "Tailor"];
 const quad = [0, 1, 2, 2, 3, 0];
+const every = 90, mix = 0.25; // each skeleton changes animation every 90 frames, mixing over 0.25 s
 const white = new spine.Color(1, 1, 1, 1), black = new spine.Color(0, 0, 0, 1);
+
+// The median frame's nanoseconds (as side_by_side.cpp reports).
+const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1].toFixed(0);
 
 function area(v, stride, t, n) {
     let sum = 0;
@@ -69,15 +73,19 @@ for (const name of names) {
         state.setAnimationWith(0, animations[i % animations.length], true);
         state.update(0.1 * (i % 10));
         state.apply(skeleton);
-        state.setAnimationWith(0, animations[(i * 7 + 3) % animations.length], true).mixDuration = 1e6;
+        state.setAnimationWith(0, animations[(i * 7 + 3) % animations.length], true).mixDuration = mix;
         skeletons.push(skeleton), states.push(state);
         passes.push({ clipper: new spine.SkeletonClipping(), world: new Float32Array(1 << 14), area: 0, all: [] });
     }
-    let apply = 0, world = 0, vertices = 0;
-    for (let f = 0; f < frames; f++) {
+    const apply = [], world = [], vertices = [], total = [];
+    for (let f = -120; f < frames; f++) { // untimed frames first: both sides warmed up
         const last = f + 1 === frames;
         const t0 = process.hrtime.bigint();
         for (let i = 0; i < count; i++) {
+            if ((f + 120 + i) % every === 0) {
+                const next = (i * 7 + 3 + Math.floor((f + 120 + i) / every)) % animations.length;
+                states[i].setAnimationWith(0, animations[next], true).mixDuration = mix;
+            }
             states[i].update(1 / 60);
             states[i].apply(skeletons[i]);
         }
@@ -89,8 +97,9 @@ for (const name of names) {
         const t2 = process.hrtime.bigint();
         for (let i = 0; i < count; i++) vertexPass(skeletons[i], passes[i], last);
         const t3 = process.hrtime.bigint();
-        apply += Number(t1 - t0), world += Number(t2 - t1), vertices += Number(t3 - t2);
+        if (f < 0) continue;
+        apply.push(Number(t1 - t0)), world.push(Number(t2 - t1)), vertices.push(Number(t3 - t2)), total.push(Number(t3 - t0));
     }
-    console.log(`${name} ns_apply ${(apply / frames).toFixed(0)} ns_world ${(world / frames).toFixed(0)} ns_vertices ${(vertices / frames).toFixed(0)} ns_total ${((apply + world + vertices) / frames).toFixed(0)} allocations 0`);
+    console.log(`${name} ns_apply ${median(apply)} ns_world ${median(world)} ns_vertices ${median(vertices)} ns_total ${median(total)} allocations 0`);
     fs.writeFileSync(`${out}/${name}.theirs.txt`, passes.map((p) => `area ${p.area.toFixed(4)}\n${p.all.map((v) => v.toFixed(4)).join(" ")} `).join("\n") + "\n");
 }

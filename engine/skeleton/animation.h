@@ -187,6 +187,9 @@ public:
     EventTimeline events;
 
     bool hasDrawOrder() const { return !drawOrder.times.empty(); }
+    /// Whether it keys the rotation of a bone (the loader fills rotatedBones).
+    bool RotatesBone(int bone) const { return bone < int(rotatedBones.size()) && rotatedBones[size_t(bone)]; }
+    std::vector<uint8_t> rotatedBones;
 };
 
 } // namespace eng

@@ -41,7 +41,10 @@ double TrackEntry::animationTime() const {
 }
 
 void TrackEntry::Reset() {
+    std::vector<float> turns = std::move(turns_); // its room is kept, so reused entries allocate nothing
     *this = TrackEntry();
+    turns.clear();
+    turns_ = std::move(turns);
 }
 
 // ---- the pose mixer ----
@@ -286,13 +289,19 @@ struct AnimationState::Mixer {
         }
     }
 
+    std::vector<float> rotationNow;
+    void ApplyRotations(Skeleton& skeleton, bool fromSetup);
+    /// Bone and colour keys of the whole chain, weighted (MixCurves), or of one entry alone (PoseCurves).
+    void MixCurves(Skeleton& skeleton, bool fromSetup);
+    void PoseCurves(Skeleton& skeleton, const TrackEntry& entry);
     void AccumulateConstraints(Skeleton& skeleton, bool fromSetup);
     void ApplyIkFlags(Skeleton& skeleton, bool fromSetup);
     void ApplyPhysicsResets(Skeleton& skeleton);
 
     void Fit(const Skeleton& s) {
         size_t bones = s.bones().size() * kBoneChannels, slots = s.slots().size();
-        if (boneAcc.size() != bones) boneAcc.assign(bones, 0), boneTouched.assign(bones, 0);
+        if (boneAcc.size() != bones)
+            boneAcc.assign(bones, 0), boneTouched.assign(bones, 0), rotationNow.assign(bones, 0);
         const size_t colors = slots * kColorChannels;
         if (colorAcc.size() != colors) colorAcc.assign(colors, 0), colorTouched.assign(colors, 0);
         const size_t ik = s.data().ikConstraints.size(), tr = s.data().transformConstraints.size();
@@ -399,60 +408,10 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         }
     }
 
-    // Bone and colour keys.
-    for (size_t k = 0; k < chain.size(); ++k) {
-        const TrackEntry& e = *chain[k];
-        const float c = weights[k];
-        const double time = e.animationTime();
-        for (const CurveTimeline& tl : e.animation()->curves) {
-            int ch[kColorChannels];
-            int n = ChannelsOf(tl.kind, ch);
-            float v[kColorChannels];
-            bool has = c > 0 && tl.frames.Evaluate(time, v);
-            if (IsColor(tl.kind)) {
-                Slot& slot = slots[size_t(tl.target)];
-                for (int i = 0; i < n; ++i) {
-                    size_t p = size_t(tl.target) * kColorChannels + size_t(ch[i]);
-                    if (!colorTouched[p]) colorTouched[p] = 1, colorList.push_back(int(p));
-                    if (!has) continue;
-                    float base = fromSetup ? ColorSetup(slot.data(), ch[i]) : ColorNow(slot, ch[i]);
-                    colorAcc[p] += c * (v[i] - base);
-                }
-                continue;
-            }
-            Bone& bone = bones[size_t(tl.target)];
-            for (int i = 0; i < n; ++i) {
-                size_t p = size_t(tl.target) * kBoneChannels + size_t(ch[i]);
-                if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p));
-                if (!has) continue;
-                float setup = BoneSetup(bone.data(), ch[i]);
-                float base = fromSetup ? setup : BoneField(bone, ch[i]);
-                bool factor = ch[i] == kScaleX || ch[i] == kScaleY;
-                float value = factor ? setup * v[i] : setup + v[i];
-                float delta = ch[i] == kRotate ? Wrap180(value - base) : value - base;
-                boneAcc[p] += c * delta;
-            }
-        }
-    }
-    const float alpha = current.alpha;
-    for (int p : boneList) {
-        Bone& bone = bones[size_t(p / kBoneChannels)];
-        int ch = p % kBoneChannels;
-        float base = fromSetup ? BoneSetup(bone.data(), ch) : BoneField(bone, ch);
-        BoneField(bone, ch) = base + alpha * boneAcc[size_t(p)];
-        boneAcc[size_t(p)] = 0;
-        boneTouched[size_t(p)] = 0;
-    }
-    boneList.clear();
-    for (int p : colorList) {
-        Slot& slot = slots[size_t(p / kColorChannels)];
-        int ch = p % kColorChannels;
-        float base = fromSetup ? ColorSetup(slot.data(), ch) : ColorNow(slot, ch);
-        ColorRef(slot.color, slot.darkColor, ch) = Mathf::Clamp01(base + alpha * colorAcc[size_t(p)]);
-        colorAcc[size_t(p)] = 0;
-        colorTouched[size_t(p)] = 0;
-    }
-    colorList.clear();
+    if (chain.size() == 1 && fromSetup && current.alpha >= 1)
+        PoseCurves(skeleton, current);
+    else
+        MixCurves(skeleton, fromSetup);
     AccumulateConstraints(skeleton, fromSetup);
     ApplyIkFlags(skeleton, fromSetup);
     ApplyPhysicsResets(skeleton);
@@ -494,10 +453,171 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         const bool hasBase = !fromSetup && slot.deform.size() == acc.size();
         if (!hasBase) slot.deform.assign(acc.size(), 0.0f);
         for (size_t j = 0; j < acc.size(); ++j)
-            slot.deform[j] = (hasBase ? slot.deform[j] : 0.0f) + alpha * acc[j];
+            slot.deform[j] = (hasBase ? slot.deform[j] : 0.0f) + current.alpha * acc[j];
         deformTouched[size_t(s)] = 0;
     }
     deformList.clear();
+}
+
+void AnimationState::Mixer::MixCurves(Skeleton& skeleton, bool fromSetup) {
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<Slot>& slots = skeleton.slots();
+    ApplyRotations(skeleton, fromSetup);
+
+    // Bone and colour keys.
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const TrackEntry& e = *chain[k];
+        const float c = weights[k];
+        const double time = e.animationTime();
+        for (const CurveTimeline& tl : e.animation()->curves) {
+            int ch[kColorChannels];
+            int n = ChannelsOf(tl.kind, ch);
+            float v[kColorChannels];
+            bool has = c > 0 && tl.frames.Evaluate(time, v);
+            if (IsColor(tl.kind)) {
+                Slot& slot = slots[size_t(tl.target)];
+                for (int i = 0; i < n; ++i) {
+                    size_t p = size_t(tl.target) * kColorChannels + size_t(ch[i]);
+                    if (!colorTouched[p]) colorTouched[p] = 1, colorList.push_back(int(p));
+                    if (!has) continue;
+                    float base = fromSetup ? ColorSetup(slot.data(), ch[i]) : ColorNow(slot, ch[i]);
+                    colorAcc[p] += c * (v[i] - base);
+                }
+                continue;
+            }
+            if (tl.kind == TimelineKind::Rotate) continue; // ApplyRotations
+            Bone& bone = bones[size_t(tl.target)];
+            for (int i = 0; i < n; ++i) {
+                size_t p = size_t(tl.target) * kBoneChannels + size_t(ch[i]);
+                if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p));
+                if (!has) continue;
+                float setup = BoneSetup(bone.data(), ch[i]);
+                float base = fromSetup ? setup : BoneField(bone, ch[i]);
+                bool factor = ch[i] == kScaleX || ch[i] == kScaleY;
+                float value = factor ? setup * v[i] : setup + v[i];
+                boneAcc[p] += c * (value - base);
+            }
+        }
+    }
+    const float alpha = chain.front()->alpha;
+    for (int p : boneList) {
+        Bone& bone = bones[size_t(p / kBoneChannels)];
+        int ch = p % kBoneChannels;
+        float base = fromSetup ? BoneSetup(bone.data(), ch) : BoneField(bone, ch);
+        BoneField(bone, ch) = base + alpha * boneAcc[size_t(p)];
+        boneAcc[size_t(p)] = 0;
+        boneTouched[size_t(p)] = 0;
+    }
+    boneList.clear();
+    for (int p : colorList) {
+        Slot& slot = slots[size_t(p / kColorChannels)];
+        int ch = p % kColorChannels;
+        float base = fromSetup ? ColorSetup(slot.data(), ch) : ColorNow(slot, ch);
+        ColorRef(slot.color, slot.darkColor, ch) = Mathf::Clamp01(base + alpha * colorAcc[size_t(p)]);
+        colorAcc[size_t(p)] = 0;
+        colorTouched[size_t(p)] = 0;
+    }
+    colorList.clear();
+}
+
+void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, const TrackEntry& entry) {
+    // One entry alone on track 0 at full strength: what it keys is the pose (the setup value before a
+    // timeline's first key), with nothing to sum.
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<Slot>& slots = skeleton.slots();
+    const double time = entry.animationTime();
+    for (const CurveTimeline& tl : entry.animation()->curves) {
+        float v[kColorChannels];
+        const bool has = tl.frames.Evaluate(time, v);
+        if (IsColor(tl.kind)) {
+            Slot& slot = slots[size_t(tl.target)];
+            int ch[kColorChannels];
+            const int n = ChannelsOf(tl.kind, ch);
+            for (int i = 0; i < n; ++i)
+                ColorRef(slot.color, slot.darkColor, ch[i]) =
+                    has ? Mathf::Clamp01(v[i]) : ColorSetup(slot.data(), ch[i]);
+            continue;
+        }
+        Bone& bone = bones[size_t(tl.target)];
+        const BoneData& d = bone.data();
+        const float v0 = has ? v[0] : 0, v1 = has ? v[1] : 0, s0 = has ? v[0] : 1, s1 = has ? v[1] : 1;
+        switch (tl.kind) {
+        case TimelineKind::Rotate:
+            bone.rotation = d.rotation + v0;
+            break;
+        case TimelineKind::Translate:
+            bone.x = d.x + v0, bone.y = d.y + v1;
+            break;
+        case TimelineKind::TranslateX:
+            bone.x = d.x + v0;
+            break;
+        case TimelineKind::TranslateY:
+            bone.y = d.y + v0;
+            break;
+        case TimelineKind::Scale:
+            bone.scaleX = d.scaleX * s0, bone.scaleY = d.scaleY * s1;
+            break;
+        case TimelineKind::ScaleX:
+            bone.scaleX = d.scaleX * s0;
+            break;
+        case TimelineKind::ScaleY:
+            bone.scaleY = d.scaleY * s0;
+            break;
+        case TimelineKind::Shear:
+            bone.shearX = d.shearX + v0, bone.shearY = d.shearY + v1;
+            break;
+        case TimelineKind::ShearX:
+            bone.shearX = d.shearX + v0;
+            break;
+        case TimelineKind::ShearY:
+            bone.shearY = d.shearY + v0;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
+    // Rotations are laid one entry over the next, deepest first: each turns what is below it toward its own
+    // value by its share, the short way at first and then on in that direction while the mix lasts (so a
+    // mixed bone does not flip round when the short way changes side). An entry mixing out holds its value
+    // fully where the entry replacing it keys the same bone (that one then turns away from it).
+    std::vector<Bone>& bones = skeleton.bones();
+    for (size_t k = chain.size(); k-- > 0;) {
+        TrackEntry& e = *chain[k];
+        const Animation& anim = *e.animation();
+        const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
+        const float mixIn = e.mixingFrom() ? e.mixWeight() : 1.0f;
+        const double time = e.animationTime();
+        if (e.turns_.size() != anim.curves.size()) e.turns_.assign(anim.curves.size(), NAN);
+        for (size_t t = 0; t < anim.curves.size(); ++t) {
+            const CurveTimeline& tl = anim.curves[t];
+            if (tl.kind != TimelineKind::Rotate) continue;
+            Bone& bone = bones[size_t(tl.target)];
+            const size_t p = size_t(tl.target) * kBoneChannels + kRotate;
+            const float setup = bone.data().rotation, base = fromSetup ? setup : bone.rotation;
+            if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p)), rotationNow[p] = base;
+            const float alpha = !to ? mixIn : to->animation()->RotatesBone(tl.target) ? 1.0f : 1 - to->mixWeight();
+            float v = 0;
+            const float target = tl.frames.Evaluate(time, &v) ? setup + v : base;
+            float& memory = e.turns_[t];
+            if (alpha >= 1) {
+                rotationNow[p] = target;
+                memory = NAN;
+                continue;
+            }
+            float turn = Wrap180(target - rotationNow[p]);
+            if (!std::isnan(memory)) turn += 360 * std::round((memory - turn) / 360);
+            memory = turn;
+            rotationNow[p] += alpha * turn;
+        }
+    }
+    for (int p : boneList) {
+        if (p % kBoneChannels != kRotate) continue;
+        const Bone& bone = bones[size_t(p / kBoneChannels)];
+        boneAcc[size_t(p)] = rotationNow[size_t(p)] - (fromSetup ? bone.data().rotation : bone.rotation);
+    }
 }
 
 void AnimationState::Mixer::AccumulateConstraints(Skeleton& skeleton, bool fromSetup) {
@@ -626,6 +746,7 @@ void AnimationState::SetCurrent(int track, TrackEntry* entry, bool interrupt) {
         if (interrupt) Queue(TrackEventType::Interrupt, old);
         entry->mixingFrom_ = old;
         old->mixingTo_ = entry;
+        old->turns_.assign(old->turns_.size(), NAN);
         entry->mixTime = 0;
     }
     if (entry->delay <= 0) {

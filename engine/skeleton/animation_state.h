@@ -116,6 +116,9 @@ private:
     double lastTrackTime_ = -1;
     /// Animation time at the last Apply (-1 before the first), for keys that act when passed.
     double lastAppliedTime_ = -1;
+    /// Per curve timeline while it mixes: the turn last applied (kept so a mixed rotation goes on turning the
+    /// way it started when the short way changes side); NaN when none.
+    std::vector<float> turns_;
     bool started_ = false;
     bool ended_ = false;
     bool empty_ = false;

@@ -784,6 +784,9 @@ void Reader::ReadAnimation(const json& mapValue, const std::string& name, const 
     if (drawOrder) ReadDrawOrderTimeline(*drawOrder, where + ".drawOrder", *animation);
     if (const json* events = Member(map, "events")) ReadEventTimeline(*events, where + ".events", *animation);
     ReadConstraintTimelines(map, where, *animation);
+    animation->rotatedBones.assign(data_->bones.size(), 0);
+    for (const CurveTimeline& t : animation->curves)
+        if (t.kind == TimelineKind::Rotate) animation->rotatedBones[size_t(t.target)] = 1;
     data_->animations.push_back(std::move(animation));
 }
 
