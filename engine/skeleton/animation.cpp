@@ -37,12 +37,26 @@ void CurveFrames::SetBezier(const float* controls, float nextTime, const float* 
         double ddx = tmpx * 2 + dddx, ddy = tmpy * 2 + dddy;
         double dx = (cx1 - t0) * 0.3 + tmpx + dddx / 6, dy = (cy1 - v0) * 0.3 + tmpy + dddy / 6;
         double x = t0 + dx, y = v0 + dy;
-        for (int n = 0; n < kBezierSamples; ++n) {
-            samples_.push_back(float(x));
-            samples_.push_back(float(y));
+        // The nine samples (single precision, as the format's runtimes keep them), between the two keys.
+        float px[kBezierSamples + 2], py[kBezierSamples + 2];
+        px[0] = float(t0), py[0] = float(v0);
+        for (int n = 1; n <= kBezierSamples; ++n) {
+            px[n] = float(x), py[n] = float(y);
             dx += ddx, dy += ddy;
             ddx += dddx, ddy += dddy;
             x += dx, y += dy;
+        }
+        px[kBezierSamples + 1] = float(t1), py[kBezierSamples + 1] = float(v1);
+        // Per piece: start time, end time, start value, slope.
+        const size_t at = samples_.size();
+        samples_.resize(at + kPieceFloats);
+        float* piece = samples_.data() + at;
+        for (int k = 0; k < kPieces; ++k) {
+            const double run = double(px[k + 1]) - px[k];
+            piece[k] = px[k];
+            piece[kPieces + k] = px[k + 1];
+            piece[2 * kPieces + k] = run > 0 ? py[k] : py[k + 1];
+            piece[3 * kPieces + k] = run > 0 ? float((double(py[k + 1]) - py[k]) / run) : 0.0f;
         }
     }
 }
@@ -52,18 +66,34 @@ int CurveFrames::FrameAt(double time) const {
 }
 
 double CurveFrames::BezierValue(int frame, int channel, double time) const {
-    const float* s = samples_.data() + sampleStart_[size_t(frame)] + size_t(channel) * kBezierSamples * 2;
-    double x0 = times_[size_t(frame)], y0 = values(frame)[channel];
-    for (int i = 0; i < kBezierSamples; ++i, s += 2) {
-        if (double(s[0]) >= time) return s[0] > x0 ? y0 + (s[1] - y0) * (time - x0) / (s[0] - x0) : double(s[1]);
-        x0 = s[0], y0 = s[1];
-    }
-    const double x1 = times_[size_t(frame) + 1], y1 = values(frame + 1)[channel];
-    return x1 > x0 ? y0 + (y1 - y0) * (time - x0) / (x1 - x0) : y1;
+    // Ten straight pieces: the one holding `time` is the number of pieces ending before it.
+    const float* p = samples_.data() + sampleStart_[size_t(frame)] + size_t(channel) * kPieceFloats;
+    const float* ends = p + kPieces;
+    const float t = float(time); // within one key's span: single precision tells the pieces apart
+    int i = 0;
+    for (int k = 0; k < kPieces - 1; ++k)
+        i += ends[k] < t ? 1 : 0;
+    return double(p[2 * kPieces + i]) + double(p[3 * kPieces + i]) * (time - double(p[i]));
 }
 
 bool CurveFrames::Evaluate(double time, float* out) const {
-    const int frame = FrameAt(time);
+    return EvaluateFrame(FrameAt(time), time, out);
+}
+
+bool CurveFrames::Evaluate(double time, float* out, int& hint) const {
+    return EvaluateFrame(FrameNear(time, hint), time, out);
+}
+
+int CurveFrames::FrameNear(double time, int& hint) const {
+    const int n = int(times_.size());
+    for (int h = hint; h <= hint + 1; ++h) {
+        if (h < 0 || h >= n) continue;
+        if (double(times_[size_t(h)]) <= time && (h + 1 == n || time < double(times_[size_t(h) + 1]))) return hint = h;
+    }
+    return hint = FrameAt(time);
+}
+
+bool CurveFrames::EvaluateFrame(int frame, double time, float* out) const {
     if (frame < 0) return false;
     const size_t n = size_t(channels_);
     const float* v = values(frame);

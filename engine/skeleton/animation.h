@@ -70,6 +70,9 @@ class CurveFrames {
 public:
     /// Inner points sampled along each bezier.
     static constexpr int kBezierSamples = 9;
+    /// The straight pieces between the keys and the samples, and the floats each channel keeps of them.
+    static constexpr int kPieces = kBezierSamples + 1;
+    static constexpr int kPieceFloats = kPieces * 4;
 
     explicit CurveFrames(int channels = 1) : channels_(channels) {}
 
@@ -92,16 +95,21 @@ public:
     int FrameAt(double time) const;
     /// The values at `time` into out[channels]; false (out unchanged) before the first key.
     bool Evaluate(double time, float* out) const;
+    /// The same, starting the key search at `hint` (the frame found last time, updated): time mostly moves
+    /// forward a little, so the frame is usually the same or the next.
+    bool Evaluate(double time, float* out, int& hint) const;
 
 private:
     double BezierValue(int frame, int channel, double time) const;
+    bool EvaluateFrame(int frame, double time, float* out) const;
+    int FrameNear(double time, int& hint) const;
 
     int channels_ = 1;
     std::vector<float> times_;
     std::vector<float> values_;
     std::vector<CurveKind> curves_;
-    /// Per frame: where its samples start in samples_ (for bezier frames); per channel kBezierSamples
-    /// (time, value) pairs.
+    /// Per frame: where its samples start in samples_ (for bezier frames); per channel the kPieces pieces
+    /// between the key, the samples and the next key: start times, end times, start values, slopes.
     std::vector<uint32_t> sampleStart_;
     std::vector<float> samples_;
 };

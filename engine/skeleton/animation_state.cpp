@@ -41,10 +41,18 @@ double TrackEntry::animationTime() const {
 }
 
 void TrackEntry::Reset() {
-    std::vector<float> turns = std::move(turns_); // its room is kept, so reused entries allocate nothing
+    // The scratch vectors keep their room, so reused entries allocate nothing.
+    std::vector<float> turns = std::move(turns_);
+    std::vector<int> hints = std::move(frameHints_);
     *this = TrackEntry();
-    turns.clear();
-    turns_ = std::move(turns);
+    turns.clear(), hints.clear();
+    turns_ = std::move(turns), frameHints_ = std::move(hints);
+}
+
+std::vector<int>& TrackEntry::FrameHints() {
+    const size_t n = animation_ ? animation_->curves.size() : 0;
+    if (frameHints_.size() != n) frameHints_.assign(n, 0);
+    return frameHints_;
 }
 
 // ---- the pose mixer ----
@@ -53,42 +61,19 @@ namespace {
 
 enum Channel { kRotate, kX, kY, kScaleX, kScaleY, kShearX, kShearY, kBoneChannels };
 
-float& BoneField(Bone& b, int ch) {
-    switch (ch) {
-    case kRotate:
-        return b.rotation;
-    case kX:
-        return b.x;
-    case kY:
-        return b.y;
-    case kScaleX:
-        return b.scaleX;
-    case kScaleY:
-        return b.scaleY;
-    case kShearX:
-        return b.shearX;
-    default:
-        return b.shearY;
-    }
+// The bone channels as members, in Channel order.
+constexpr float Bone::*kBoneFields[kBoneChannels] = {&Bone::rotation, &Bone::x,      &Bone::y,     &Bone::scaleX,
+                                                     &Bone::scaleY,   &Bone::shearX, &Bone::shearY};
+constexpr float BoneData::*kSetupFields[kBoneChannels] = {&BoneData::rotation, &BoneData::x,      &BoneData::y,
+                                                          &BoneData::scaleX,   &BoneData::scaleY, &BoneData::shearX,
+                                                          &BoneData::shearY};
+
+inline float& BoneField(Bone& b, int ch) {
+    return b.*kBoneFields[ch];
 }
 
-float BoneSetup(const BoneData& d, int ch) {
-    switch (ch) {
-    case kRotate:
-        return d.rotation;
-    case kX:
-        return d.x;
-    case kY:
-        return d.y;
-    case kScaleX:
-        return d.scaleX;
-    case kScaleY:
-        return d.scaleY;
-    case kShearX:
-        return d.shearX;
-    default:
-        return d.shearY;
-    }
+inline float BoneSetup(const BoneData& d, int ch) {
+    return d.*kSetupFields[ch];
 }
 
 /// Colour channels per slot: light r, g, b, a (0..3), then dark r, g, b (4..6).
@@ -293,7 +278,7 @@ struct AnimationState::Mixer {
     void ApplyRotations(Skeleton& skeleton, bool fromSetup);
     /// Bone and colour keys of the whole chain, weighted (MixCurves), or of one entry alone (PoseCurves).
     void MixCurves(Skeleton& skeleton, bool fromSetup);
-    void PoseCurves(Skeleton& skeleton, const TrackEntry& entry);
+    void PoseCurves(Skeleton& skeleton, TrackEntry& entry);
     void AccumulateConstraints(Skeleton& skeleton, bool fromSetup);
     void ApplyIkFlags(Skeleton& skeleton, bool fromSetup);
     void ApplyPhysicsResets(Skeleton& skeleton);
@@ -466,14 +451,17 @@ void AnimationState::Mixer::MixCurves(Skeleton& skeleton, bool fromSetup) {
 
     // Bone and colour keys.
     for (size_t k = 0; k < chain.size(); ++k) {
-        const TrackEntry& e = *chain[k];
+        TrackEntry& e = *chain[k];
         const float c = weights[k];
         const double time = e.animationTime();
-        for (const CurveTimeline& tl : e.animation()->curves) {
+        const std::vector<CurveTimeline>& curves = e.animation()->curves;
+        std::vector<int>& hints = e.FrameHints();
+        for (size_t t = 0; t < curves.size(); ++t) {
+            const CurveTimeline& tl = curves[t];
             int ch[kColorChannels];
             int n = ChannelsOf(tl.kind, ch);
             float v[kColorChannels];
-            bool has = c > 0 && tl.frames.Evaluate(time, v);
+            bool has = c > 0 && tl.frames.Evaluate(time, v, hints[t]);
             if (IsColor(tl.kind)) {
                 Slot& slot = slots[size_t(tl.target)];
                 for (int i = 0; i < n; ++i) {
@@ -520,15 +508,18 @@ void AnimationState::Mixer::MixCurves(Skeleton& skeleton, bool fromSetup) {
     colorList.clear();
 }
 
-void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, const TrackEntry& entry) {
+void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
     // One entry alone on track 0 at full strength: what it keys is the pose (the setup value before a
     // timeline's first key), with nothing to sum.
     std::vector<Bone>& bones = skeleton.bones();
     std::vector<Slot>& slots = skeleton.slots();
     const double time = entry.animationTime();
-    for (const CurveTimeline& tl : entry.animation()->curves) {
+    const std::vector<CurveTimeline>& curves = entry.animation()->curves;
+    std::vector<int>& hints = entry.FrameHints();
+    for (size_t t = 0; t < curves.size(); ++t) {
+        const CurveTimeline& tl = curves[t];
         float v[kColorChannels];
-        const bool has = tl.frames.Evaluate(time, v);
+        const bool has = tl.frames.Evaluate(time, v, hints[t]);
         if (IsColor(tl.kind)) {
             Slot& slot = slots[size_t(tl.target)];
             int ch[kColorChannels];
@@ -600,7 +591,7 @@ void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
             if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p)), rotationNow[p] = base;
             const float alpha = !to ? mixIn : to->animation()->RotatesBone(tl.target) ? 1.0f : 1 - to->mixWeight();
             float v = 0;
-            const float target = tl.frames.Evaluate(time, &v) ? setup + v : base;
+            const float target = tl.frames.Evaluate(time, &v, e.FrameHints()[t]) ? setup + v : base;
             float& memory = e.turns_[t];
             if (alpha >= 1) {
                 rotationNow[p] = target;

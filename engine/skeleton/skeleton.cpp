@@ -10,13 +10,18 @@ namespace {
 
 constexpr float kDegenerate = 1e-5f;
 
-inline void LocalMatrix(float rotationX, float rotationY, float scaleX, float scaleY, float& a, float& b, float& c,
-                        float& d) {
-    float rx = rotationX * Mathf::Deg2Rad, ry = rotationY * Mathf::Deg2Rad;
-    a = std::cos(rx) * scaleX;
-    c = std::sin(rx) * scaleX;
-    b = std::cos(ry) * scaleY;
-    d = std::sin(ry) * scaleY;
+/// The x axis turned by rotation + shearX, the y axis by rotation + 90 + shearY, scaled.
+inline void LocalMatrix(float rotation, float shearX, float shearY, float scaleX, float scaleY, float& a, float& b,
+                        float& c, float& d) {
+    const float rx = (rotation + shearX) * Mathf::Deg2Rad;
+    const float cs = std::cos(rx), sn = std::sin(rx);
+    a = cs * scaleX, c = sn * scaleX;
+    if (shearX == shearY) { // the y axis is the x axis turned a quarter: no second sine and cosine
+        b = -sn * scaleY, d = cs * scaleY;
+        return;
+    }
+    const float ry = (rotation + 90 + shearY) * Mathf::Deg2Rad;
+    b = std::cos(ry) * scaleY, d = std::sin(ry) * scaleY;
 }
 
 /// The unit frame a NoScale / NoScaleOrReflection bone turns in: the bone's direction carried through the
@@ -255,7 +260,7 @@ void Skeleton::UpdateBone(Bone& bone, float x, float y, float rotation, float sx
     float la, lb, lc, ld;
     if (!parent) {
         // The skeleton's own scale and position are the root's parent.
-        LocalMatrix(rotation + shx, rotation + 90 + shy, sx, sy, la, lb, lc, ld);
+        LocalMatrix(rotation, shx, shy, sx, sy, la, lb, lc, ld);
         bone.a = scaleX * la, bone.b = scaleX * lb, bone.c = scaleY * lc, bone.d = scaleY * ld;
         bone.worldX = scaleX * x + this->x;
         bone.worldY = scaleY * y + this->y;
@@ -265,7 +270,7 @@ void Skeleton::UpdateBone(Bone& bone, float x, float y, float rotation, float sx
     bone.worldX = pa * x + pb * y + parent->worldX;
     bone.worldY = pc * x + pd * y + parent->worldY;
     if (bone.inherit == Inherit::Normal) {
-        LocalMatrix(rotation + shx, rotation + 90 + shy, sx, sy, la, lb, lc, ld);
+        LocalMatrix(rotation, shx, shy, sx, sy, la, lb, lc, ld);
         bone.a = pa * la + pb * lc, bone.b = pa * lb + pb * ld;
         bone.c = pc * la + pd * lc, bone.d = pc * lb + pd * ld;
         return;
@@ -278,7 +283,7 @@ void Skeleton::UpdateBone(Bone& bone, float x, float y, float rotation, float sx
     switch (bone.inherit) {
     case Inherit::Normal:
     case Inherit::OnlyTranslation:
-        LocalMatrix(rotation + shx, rotation + 90 + shy, sx, sy, ma, mb, mc, md);
+        LocalMatrix(rotation, shx, shy, sx, sy, ma, mb, mc, md);
         break;
     case Inherit::NoRotationOrReflection: {
         // The parent's scale along its own axes, without its rotation, shear or reflection: R(t) D R(-t).
@@ -296,7 +301,7 @@ void Skeleton::UpdateBone(Bone& bone, float x, float y, float rotation, float sx
         float cs = std::cos(angle), sn = std::sin(angle);
         // D R(-t) L = D L' with L' the local matrix turned back by the parent's angle.
         float t = angle * Mathf::Rad2Deg;
-        LocalMatrix(rotation + shx - t, rotation + 90 + shy - t, sx, sy, la, lb, lc, ld);
+        LocalMatrix(rotation - t, shx, shy, sx, sy, la, lb, lc, ld);
         la *= dx, lb *= dx, lc *= dy, ld *= dy;
         ma = cs * la - sn * lc, mb = cs * lb - sn * ld;
         mc = sn * la + cs * lc, md = sn * lb + cs * ld;
@@ -306,7 +311,7 @@ void Skeleton::UpdateBone(Bone& bone, float x, float y, float rotation, float sx
     case Inherit::NoScaleOrReflection: {
         float za, zb, zc, zd;
         NoScaleFrame(bone.inherit, qa, qb, qc, qd, rotation, za, zb, zc, zd);
-        LocalMatrix(shx, 90 + shy, sx, sy, la, lb, lc, ld);
+        LocalMatrix(0, shx, shy, sx, sy, la, lb, lc, ld);
         ma = za * la + zb * lc, mb = za * lb + zb * ld;
         mc = zc * la + zd * lc, md = zc * lb + zd * ld;
         break;
