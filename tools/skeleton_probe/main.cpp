@@ -1,5 +1,7 @@
 // skeleton-probe: loads a rig (Spine 4.2 JSON + text atlas, no GL needed), plays an animation and prints the
-// bones' world transforms and the slots' attachments, colours and world vertices at the requested times.
+// bones' world transforms, the slots' attachments (by name), colours and world vertices, and the draw order at
+// the requested times (double precision, stepped from one to the next). --loop loops A, and A2 with it when
+// --from is given.
 //
 //   skeleton-probe --skeleton F --atlas F [--skin S] --animation A [--loop] [--from A2 --mix D]
 //                  --times t1,t2,...
