@@ -7,7 +7,8 @@
 # prints both figures per rig and stage and, last, `ratio skeleton_vs_spine_core VALUE goal 4` where VALUE is
 # the smallest of the rigs' (their ns per frame / ours).
 #   bench/skeleton/compare.sh [path/to/skeleton_side_by_side] [CONTENT_DIR] [FRAMES=600] [COUNT=50]
-# The pose comparison over every animation, skin, loop and mix is compare_poses.mjs (see its header).
+# Before the timing it compares poses (compare_poses.mjs with skeleton-probe from the same build): every
+# animation, skin, loop and mix of every rig in CONTENT_DIR, worst difference per rig.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -26,11 +27,22 @@ fi
 if [[ ! -d "$here/node_modules/@esotericsoftware/spine-core" ]]; then
     npm install --prefix "$here" --no-audit --no-fund >/dev/null
 fi
+status=0
+# Poses first: every animation, skin, loop and mix of every generated rig within 1e-3 of the JavaScript runtime.
+probe="${SKELETON_PROBE:-$(dirname "$(dirname "$(dirname "$bin")")")/tools/skeleton_probe/skeleton-probe}"
+if [[ -x "$probe" ]]; then
+    echo "poses against the JavaScript runtime (worst difference per rig, tolerance 1e-3):"
+    probe="$(realpath "$probe")" rigs="$(realpath "$content")"
+    (cd "$here" && node compare_poses.mjs "$probe" "$rigs" 1e-3) || status=1
+else
+    echo "compare.sh: no skeleton-probe at $probe; poses not compared" >&2
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 ours="$("$bin" "$content" "$work" "$frames" "$count")"
+echo "speed (median frame of $count skeletons per rig):"
 theirs="$(cd "$here" && node side_by_side.mjs "$content" "$work" "$frames" "$count")"
-python3 - "$ours" "$theirs" "$work" <<'PY'
+if python3 - "$ours" "$theirs" "$work" <<'PY'
 import sys
 def parse(text):
     out = {}
@@ -69,3 +81,5 @@ print(f"apply stage: {min(apply_ratios):.2f}x at the least (goal 3)")
 print(f"ratio skeleton_vs_spine_core {min(ratios):.2f} goal 4")
 sys.exit(0 if ok else 1)
 PY
+then :; else status=1; fi
+exit $status

@@ -15,6 +15,9 @@ int LastAtOrBefore(const std::vector<float>& times, double time) {
 } // namespace
 
 void CurveFrames::AddFrame(float time, const float* values) {
+    if (!times_.empty())
+        for (int i = 0; i < channels_; ++i)
+            constant_ = constant_ && values[i] == values_[size_t(i)];
     times_.push_back(time);
     values_.insert(values_.end(), values, values + channels_);
     curves_.push_back(CurveKind::Linear);
@@ -28,6 +31,7 @@ void CurveFrames::SetBezier(const float* controls, float nextTime, const float* 
     const double t0 = times_[frame], t1 = nextTime;
     for (int ch = 0; ch < channels_; ++ch) {
         const float* c = controls + ch * 4;
+        constant_ = constant_ && c[1] == values_[size_t(ch)] && c[3] == values_[size_t(ch)];
         const double cx1 = c[0], cy1 = c[1], cx2 = c[2], cy2 = c[3];
         const double v0 = values_[frame * size_t(channels_) + size_t(ch)], v1 = nextValues[ch];
         // Forward differences of B(u) = P0 + 3u(P1 - P0) + 3u^2(P0 - 2P1 + P2) + u^3(P3 - 3P2 + 3P1 - P0) for
@@ -81,6 +85,12 @@ bool CurveFrames::Evaluate(double time, float* out) const {
 }
 
 bool CurveFrames::Evaluate(double time, float* out, int& hint) const {
+    if (constant_) {
+        if (times_.empty() || time < double(times_[0])) return false;
+        for (int i = 0; i < channels_; ++i)
+            out[i] = values_[size_t(i)];
+        return true;
+    }
     return EvaluateFrame(FrameNear(time, hint), time, out);
 }
 

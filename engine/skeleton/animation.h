@@ -112,6 +112,9 @@ private:
     /// between the key, the samples and the next key: start times, end times, start values, slopes.
     std::vector<uint32_t> sampleStart_;
     std::vector<float> samples_;
+    /// Every key holds the same values and no curve leaves them (over half the timelines of a typical rig):
+    /// evaluating is copying the first key's values.
+    bool constant_ = true;
 };
 
 /// A bone or slot property keyed over time.
