@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Side-by-side: the generated rigs CharGirl, CharBoy and Tailor (50 skeletons each, each on its own animation,
-# changing to the next every 90 frames with a mix of 0.25 s; 120 untimed frames, then 600 of 1/60 s) posed by ours (skeleton_side_by_side) and by
-# the format's published JavaScript runtime, npm @esotericsoftware/spine-core 4.2, on Node (side_by_side.mjs;
-# used as a black box). Both time update + apply, world transforms, and world vertices with clipping. Checks
-# that both compute the same world vertices (within 1e-3) and the same clipped area (within 1e-3 relative),
-# prints both figures per rig and stage and, last, `ratio skeleton_vs_spine_core VALUE goal 4` where VALUE is
+# Side-by-side: the generated rigs CharGirl, CharBoy and Tailor (50 skeletons each, each on its own
+# animation, changing to the next every 90 frames with a mix of 0.25 s; 120 untimed frames, then 600 of
+# 1/60 s) posed by ours (skeleton_side_by_side) and by the format's published JavaScript runtime, npm
+# @esotericsoftware/spine-core 4.2, on Node (side_by_side.mjs; used as a black box). Both time update + apply,
+# world transforms, and world vertices with clipping (the median frame). Checks that both compute the same
+# world vertices (within 1e-3) and clipped area (within 1e-3 relative), prints both figures per rig and
+# stage, the apply stage's least ratio and, last, `ratio skeleton_vs_spine_core VALUE goal 4` where VALUE is
 # the smallest of the rigs' (their ns per frame / ours).
 #   bench/skeleton/compare.sh [path/to/skeleton_side_by_side] [CONTENT_DIR] [FRAMES=600] [COUNT=50]
 # Before the timing it compares poses (compare_poses.mjs with skeleton-probe from the same build): every

@@ -20,27 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/skeleton/counting_new.h"
 #include "engine/base/log.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_clipping.h"
 #include "engine/skeleton/skeleton_json.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -182,7 +168,7 @@ int main(int argc, char** argv) {
         // Untimed frames first, so both runtimes are warmed up (Node's compiler, every buffer at its size).
         for (int f = -kWarmUp; f < frames; ++f) {
             const bool last = f + 1 == frames;
-            const long before = allocations.load();
+            const long before = bench::allocations.load();
             auto t0 = Clock::now();
             for (int i = 0; i < count; ++i) {
                 if ((f + kWarmUp + i) % kSwitch == 0) {
@@ -203,7 +189,7 @@ int main(int argc, char** argv) {
             auto t3 = Clock::now();
             // The first frames size every buffer; after them a frame allocates nothing.
             if (f < 0) continue;
-            if (!last) allocationsDuringFrames += allocations.load() - before;
+            if (!last) allocationsDuringFrames += bench::allocations.load() - before;
             apply.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
             world.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
             vertices.push_back(std::chrono::duration<double, std::nano>(t3 - t2).count());

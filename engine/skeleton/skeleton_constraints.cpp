@@ -303,24 +303,19 @@ void Skeleton::ApplyTransformWorld(TransformConstraint& t, Bone& bone, const Bon
             bone.worldX += (wx - bone.worldX) * t.mixX, bone.worldY += (wy - bone.worldY) * t.mixY;
         }
     }
-    if (t.mixScaleX != 0) {
-        const float s = std::hypot(bone.a, bone.c), ts = std::hypot(ta, tc);
+    // Each axis's length toward the target's (plus offset), or scaled by it (relative).
+    auto scaleAxis = [&](float& x, float& y, float targetLength, float offset, float mix) {
+        if (mix == 0) return;
+        const float s = std::hypot(x, y);
         float f = 1;
         if (d.relative)
-            f = (ts - 1 + d.offsetScaleX) * t.mixScaleX + 1;
+            f = (targetLength - 1 + offset) * mix + 1;
         else if (s > kEpsilon)
-            f = (s + (ts - s + d.offsetScaleX) * t.mixScaleX) / s;
-        bone.a *= f, bone.c *= f;
-    }
-    if (t.mixScaleY != 0) {
-        const float s = std::hypot(bone.b, bone.d), ts = std::hypot(tb, td);
-        float f = 1;
-        if (d.relative)
-            f = (ts - 1 + d.offsetScaleY) * t.mixScaleY + 1;
-        else if (s > kEpsilon)
-            f = (s + (ts - s + d.offsetScaleY) * t.mixScaleY) / s;
-        bone.b *= f, bone.d *= f;
-    }
+            f = (s + (targetLength - s + offset) * mix) / s;
+        x *= f, y *= f;
+    };
+    scaleAxis(bone.a, bone.c, std::hypot(ta, tc), d.offsetScaleX, t.mixScaleX);
+    scaleAxis(bone.b, bone.d, std::hypot(tb, td), d.offsetScaleY, t.mixScaleY);
     if (t.mixShearY > 0) {
         // The angle between the two axes, toward the target's.
         const float by = std::atan2(bone.d, bone.b);
@@ -433,7 +428,6 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
     // Spacing between bones (distances along the path).
     pathSpaces_.assign(boneCount + 1, 0.0f);
     float spacing = pc.spacing;
-    float boneLengthSum = 0;
     for (size_t i = 0; i < boneCount; ++i) {
         const Bone& bone = bones_[size_t(d.bones[i])];
         const float len = bone.data().length * std::hypot(bone.a, bone.c);
@@ -449,15 +443,19 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
             break;
         case PathSpacingMode::Proportional:
             pathSpaces_[i + 1] = len;
-            boneLengthSum += len;
             break;
         }
     }
     if (d.spacingMode == PathSpacingMode::Proportional) {
-        // The bones share the path by their lengths, `spacing` of it left between them.
-        const float share = boneLengthSum > kEpsilon ? (1 - spacing) * total / boneLengthSum : 0.0f;
+        // `spacing` of the path is shared out between the gaps by the bones' lengths: the gaps between the
+        // bones (tangent), or after each bone to the point it turns toward (chain modes).
+        const size_t gaps = d.rotateMode == PathRotateMode::Tangent ? boneCount - 1 : boneCount;
+        float sum = 0;
+        for (size_t i = 0; i < gaps; ++i)
+            sum += pathSpaces_[i + 1];
+        const float share = sum > kEpsilon ? spacing * total / sum : 0.0f;
         for (size_t i = 1; i <= boneCount; ++i)
-            pathSpaces_[i] = pathSpaces_[i] * share + spacing * total / float(boneCount);
+            pathSpaces_[i] *= share;
     }
     float position = pc.position;
     if (d.positionMode == PathPositionMode::Percent) position *= total;

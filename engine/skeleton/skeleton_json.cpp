@@ -84,10 +84,14 @@ private:
     void ReadConstraintBase(const json& map, const std::string& where, ConstraintData& out);
     std::vector<int> ReadBoneList(const json& map, const std::string& where);
     int ReadBoneName(const json& map, const char* key, const std::string& where);
-    void ReadIkConstraints(const json& list);
-    void ReadTransformConstraints(const json& list);
-    void ReadPathConstraints(const json& list);
-    void ReadPhysicsConstraints(const json& list);
+    /// Each entry of a constraint list: name, order and skin, then what readOne reads for its kind.
+    template <class Data>
+    void ReadConstraints(const json& list, const char* kind, std::vector<Data>& out,
+                         void (Reader::*readOne)(const json&, const std::string&, Data&));
+    void ReadIk(const json& map, const std::string& where, IkConstraintData& d);
+    void ReadTransform(const json& map, const std::string& where, TransformConstraintData& d);
+    void ReadPath(const json& map, const std::string& where, PathConstraintData& d);
+    void ReadPhysics(const json& map, const std::string& where, PhysicsConstraintData& d);
     void ReadConstraintTimelines(const json& map, const std::string& where, Animation& animation);
     void ReadIkTimeline(const json& frames, int constraint, const std::string& where, Animation& animation);
     void ReadPhysicsTimelines(const json& byProperty, int constraint, const std::string& where, Animation& animation);
@@ -170,10 +174,12 @@ std::shared_ptr<SkeletonData> Reader::Read(const json& root, const std::string& 
     data_->Index();
     ReadSlots(root);
     data_->Index();
-    if (const json* ik = Member(root, "ik")) ReadIkConstraints(*ik);
-    if (const json* t = Member(root, "transform")) ReadTransformConstraints(*t);
-    if (const json* p = Member(root, "path")) ReadPathConstraints(*p);
-    if (const json* p = Member(root, "physics")) ReadPhysicsConstraints(*p);
+    if (const json* ik = Member(root, "ik")) ReadConstraints(*ik, "ik", data_->ikConstraints, &Reader::ReadIk);
+    if (const json* t = Member(root, "transform"))
+        ReadConstraints(*t, "transform", data_->transformConstraints, &Reader::ReadTransform);
+    if (const json* p = Member(root, "path")) ReadConstraints(*p, "path", data_->pathConstraints, &Reader::ReadPath);
+    if (const json* p = Member(root, "physics"))
+        ReadConstraints(*p, "physics", data_->physicsConstraints, &Reader::ReadPhysics);
     data_->Index();
 
     if (const json* skins = Member(root, "skins")) {
@@ -974,6 +980,20 @@ void Reader::ReadEventTimeline(const json& framesValue, const std::string& where
 
 // ---- constraints ----
 
+template <class Data>
+void Reader::ReadConstraints(const json& list, const char* kind, std::vector<Data>& out,
+                             void (Reader::*readOne)(const json&, const std::string&, Data&)) {
+    Array(list, kind, size_t(o_.maxBones));
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = std::string(kind) + "[" + std::to_string(i) + "]";
+        const json& map = Object(list[i], where);
+        Data d;
+        ReadConstraintBase(map, where, d);
+        (this->*readOne)(map, where, d);
+        out.push_back(std::move(d));
+    }
+}
+
 void Reader::ReadConstraintBase(const json& map, const std::string& where, ConstraintData& out) {
     out.name = Text(map, "name", "", where);
     if (out.name.empty()) Fail(where + ".name", "missing");
@@ -1003,131 +1023,97 @@ std::vector<int> Reader::ReadBoneList(const json& map, const std::string& where)
     return out;
 }
 
-void Reader::ReadIkConstraints(const json& list) {
-    Array(list, "ik", size_t(o_.maxBones));
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "ik[" + std::to_string(i) + "]";
-        const json& map = Object(list[i], where);
-        IkConstraintData d;
-        ReadConstraintBase(map, where, d);
-        d.bones = ReadBoneList(map, where);
-        if (d.bones.size() > 2) Fail(where + ".bones", "an IK chain has one or two bones");
-        if (d.bones.size() == 2 && data_->bones[size_t(d.bones[1])].parent != d.bones[0])
-            Fail(where + ".bones", "the second bone must be a child of the first");
-        d.target = ReadBoneName(map, "target", where);
-        d.mix = Number(map, "mix", 1, where);
-        d.softness = Number(map, "softness", 0, where) * o_.scale;
-        d.bendDirection = Flag(map, "bendPositive", true, where) ? 1 : -1;
-        d.compress = Flag(map, "compress", false, where);
-        d.stretch = Flag(map, "stretch", false, where);
-        d.uniform = Flag(map, "uniform", false, where);
-        data_->ikConstraints.push_back(std::move(d));
-    }
+void Reader::ReadIk(const json& map, const std::string& where, IkConstraintData& d) {
+    d.bones = ReadBoneList(map, where);
+    if (d.bones.size() > 2) Fail(where + ".bones", "an IK chain has one or two bones");
+    if (d.bones.size() == 2 && data_->bones[size_t(d.bones[1])].parent != d.bones[0])
+        Fail(where + ".bones", "the second bone must be a child of the first");
+    d.target = ReadBoneName(map, "target", where);
+    d.mix = Number(map, "mix", 1, where);
+    d.softness = Number(map, "softness", 0, where) * o_.scale;
+    d.bendDirection = Flag(map, "bendPositive", true, where) ? 1 : -1;
+    d.compress = Flag(map, "compress", false, where);
+    d.stretch = Flag(map, "stretch", false, where);
+    d.uniform = Flag(map, "uniform", false, where);
 }
 
-void Reader::ReadTransformConstraints(const json& list) {
-    Array(list, "transform", size_t(o_.maxBones));
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "transform[" + std::to_string(i) + "]";
-        const json& map = Object(list[i], where);
-        TransformConstraintData d;
-        ReadConstraintBase(map, where, d);
-        d.bones = ReadBoneList(map, where);
-        d.target = ReadBoneName(map, "target", where);
-        d.local = Flag(map, "local", false, where);
-        d.relative = Flag(map, "relative", false, where);
-        d.offsetRotation = Number(map, "rotation", 0, where);
-        d.offsetX = Number(map, "x", 0, where) * o_.scale;
-        d.offsetY = Number(map, "y", 0, where) * o_.scale;
-        d.offsetScaleX = Number(map, "scaleX", 0, where);
-        d.offsetScaleY = Number(map, "scaleY", 0, where);
-        d.offsetShearY = Number(map, "shearY", 0, where);
-        d.mixRotate = Number(map, "mixRotate", 1, where);
-        d.mixX = Number(map, "mixX", 1, where);
-        d.mixY = Number(map, "mixY", d.mixX, where);
-        d.mixScaleX = Number(map, "mixScaleX", 1, where);
-        d.mixScaleY = Number(map, "mixScaleY", d.mixScaleX, where);
-        d.mixShearY = Number(map, "mixShearY", 1, where);
-        data_->transformConstraints.push_back(std::move(d));
-    }
+void Reader::ReadTransform(const json& map, const std::string& where, TransformConstraintData& d) {
+    d.bones = ReadBoneList(map, where);
+    d.target = ReadBoneName(map, "target", where);
+    d.local = Flag(map, "local", false, where);
+    d.relative = Flag(map, "relative", false, where);
+    d.offsetRotation = Number(map, "rotation", 0, where);
+    d.offsetX = Number(map, "x", 0, where) * o_.scale;
+    d.offsetY = Number(map, "y", 0, where) * o_.scale;
+    d.offsetScaleX = Number(map, "scaleX", 0, where);
+    d.offsetScaleY = Number(map, "scaleY", 0, where);
+    d.offsetShearY = Number(map, "shearY", 0, where);
+    d.mixRotate = Number(map, "mixRotate", 1, where);
+    d.mixX = Number(map, "mixX", 1, where);
+    d.mixY = Number(map, "mixY", d.mixX, where);
+    d.mixScaleX = Number(map, "mixScaleX", 1, where);
+    d.mixScaleY = Number(map, "mixScaleY", d.mixScaleX, where);
+    d.mixShearY = Number(map, "mixShearY", 1, where);
 }
 
-void Reader::ReadPathConstraints(const json& list) {
-    Array(list, "path", size_t(o_.maxBones));
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "path[" + std::to_string(i) + "]";
-        const json& map = Object(list[i], where);
-        PathConstraintData d;
-        ReadConstraintBase(map, where, d);
-        d.bones = ReadBoneList(map, where);
-        std::string target = Text(map, "target", "", where);
-        d.targetSlot = data_->FindSlot(target);
-        if (d.targetSlot < 0) Fail(where + ".target", "unknown slot '" + target + "'");
-        std::string position = Text(map, "positionMode", "percent", where);
-        if (position == "fixed")
-            d.positionMode = PathPositionMode::Fixed;
-        else if (position != "percent")
-            Fail(where + ".positionMode", "unknown mode '" + position + "'");
-        static const std::pair<const char*, PathSpacingMode> spacings[] = {
-            {"length", PathSpacingMode::Length},
-            {"fixed", PathSpacingMode::Fixed},
-            {"percent", PathSpacingMode::Percent},
-            {"proportional", PathSpacingMode::Proportional}};
-        std::string spacing = Text(map, "spacingMode", "length", where);
-        auto sp =
-            std::find_if(std::begin(spacings), std::end(spacings), [&](const auto& p) { return spacing == p.first; });
-        if (sp == std::end(spacings)) Fail(where + ".spacingMode", "unknown mode '" + spacing + "'");
-        d.spacingMode = sp->second;
-        std::string rotate = Text(map, "rotateMode", "tangent", where);
-        if (rotate == "chain")
-            d.rotateMode = PathRotateMode::Chain;
-        else if (rotate == "chainScale")
-            d.rotateMode = PathRotateMode::ChainScale;
-        else if (rotate != "tangent")
-            Fail(where + ".rotateMode", "unknown mode '" + rotate + "'");
-        d.offsetRotation = Number(map, "rotation", 0, where);
-        d.position = Number(map, "position", 0, where);
-        if (d.positionMode == PathPositionMode::Fixed) d.position *= o_.scale;
-        d.spacing = Number(map, "spacing", 0, where);
-        if (d.spacingMode == PathSpacingMode::Length || d.spacingMode == PathSpacingMode::Fixed) d.spacing *= o_.scale;
-        d.mixRotate = Number(map, "mixRotate", 1, where);
-        d.mixX = Number(map, "mixX", 1, where);
-        d.mixY = Number(map, "mixY", d.mixX, where);
-        data_->pathConstraints.push_back(std::move(d));
-    }
+void Reader::ReadPath(const json& map, const std::string& where, PathConstraintData& d) {
+    d.bones = ReadBoneList(map, where);
+    std::string target = Text(map, "target", "", where);
+    d.targetSlot = data_->FindSlot(target);
+    if (d.targetSlot < 0) Fail(where + ".target", "unknown slot '" + target + "'");
+    std::string position = Text(map, "positionMode", "percent", where);
+    if (position == "fixed")
+        d.positionMode = PathPositionMode::Fixed;
+    else if (position != "percent")
+        Fail(where + ".positionMode", "unknown mode '" + position + "'");
+    static const std::pair<const char*, PathSpacingMode> spacings[] = {{"length", PathSpacingMode::Length},
+                                                                       {"fixed", PathSpacingMode::Fixed},
+                                                                       {"percent", PathSpacingMode::Percent},
+                                                                       {"proportional", PathSpacingMode::Proportional}};
+    std::string spacing = Text(map, "spacingMode", "length", where);
+    auto sp = std::find_if(std::begin(spacings), std::end(spacings), [&](const auto& p) { return spacing == p.first; });
+    if (sp == std::end(spacings)) Fail(where + ".spacingMode", "unknown mode '" + spacing + "'");
+    d.spacingMode = sp->second;
+    std::string rotate = Text(map, "rotateMode", "tangent", where);
+    if (rotate == "chain")
+        d.rotateMode = PathRotateMode::Chain;
+    else if (rotate == "chainScale")
+        d.rotateMode = PathRotateMode::ChainScale;
+    else if (rotate != "tangent")
+        Fail(where + ".rotateMode", "unknown mode '" + rotate + "'");
+    d.offsetRotation = Number(map, "rotation", 0, where);
+    d.position = Number(map, "position", 0, where);
+    if (d.positionMode == PathPositionMode::Fixed) d.position *= o_.scale;
+    d.spacing = Number(map, "spacing", 0, where);
+    if (d.spacingMode == PathSpacingMode::Length || d.spacingMode == PathSpacingMode::Fixed) d.spacing *= o_.scale;
+    d.mixRotate = Number(map, "mixRotate", 1, where);
+    d.mixX = Number(map, "mixX", 1, where);
+    d.mixY = Number(map, "mixY", d.mixX, where);
 }
 
-void Reader::ReadPhysicsConstraints(const json& list) {
-    Array(list, "physics", size_t(o_.maxBones));
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "physics[" + std::to_string(i) + "]";
-        const json& map = Object(list[i], where);
-        PhysicsConstraintData d;
-        ReadConstraintBase(map, where, d);
-        d.bone = ReadBoneName(map, "bone", where);
-        d.x = Number(map, "x", 0, where);
-        d.y = Number(map, "y", 0, where);
-        d.rotate = Number(map, "rotate", 0, where);
-        d.scaleX = Number(map, "scaleX", 0, where);
-        d.shearX = Number(map, "shearX", 0, where);
-        d.limit = Number(map, "limit", 5000, where) * o_.scale;
-        const float fps = Number(map, "fps", 60, where);
-        if (!(fps > 0)) Fail(where + ".fps", "must be positive");
-        d.step = 1 / fps;
-        d.inertia = Number(map, "inertia", 1, where);
-        d.strength = Number(map, "strength", 100, where);
-        d.damping = Number(map, "damping", 1, where);
-        const float mass = Number(map, "mass", 1, where);
-        if (!(mass > 0)) Fail(where + ".mass", "must be positive");
-        d.massInverse = 1 / mass;
-        d.wind = Number(map, "wind", 0, where);
-        d.gravity = Number(map, "gravity", 0, where);
-        d.mix = Number(map, "mix", 1, where);
-        for (const char* global : {"inertiaGlobal", "strengthGlobal", "dampingGlobal", "massGlobal", "windGlobal",
-                                   "gravityGlobal", "mixGlobal"})
-            if (Flag(map, global, false, where)) Unsupported("physics settings shared through the skeleton-wide keys");
-        data_->physicsConstraints.push_back(std::move(d));
-    }
+void Reader::ReadPhysics(const json& map, const std::string& where, PhysicsConstraintData& d) {
+    d.bone = ReadBoneName(map, "bone", where);
+    d.x = Number(map, "x", 0, where);
+    d.y = Number(map, "y", 0, where);
+    d.rotate = Number(map, "rotate", 0, where);
+    d.scaleX = Number(map, "scaleX", 0, where);
+    d.shearX = Number(map, "shearX", 0, where);
+    d.limit = Number(map, "limit", 5000, where) * o_.scale;
+    const float fps = Number(map, "fps", 60, where);
+    if (!(fps > 0)) Fail(where + ".fps", "must be positive");
+    d.step = 1 / fps;
+    d.inertia = Number(map, "inertia", 1, where);
+    d.strength = Number(map, "strength", 100, where);
+    d.damping = Number(map, "damping", 1, where);
+    const float mass = Number(map, "mass", 1, where);
+    if (!(mass > 0)) Fail(where + ".mass", "must be positive");
+    d.massInverse = 1 / mass;
+    d.wind = Number(map, "wind", 0, where);
+    d.gravity = Number(map, "gravity", 0, where);
+    d.mix = Number(map, "mix", 1, where);
+    for (const char* global :
+         {"inertiaGlobal", "strengthGlobal", "dampingGlobal", "massGlobal", "windGlobal", "gravityGlobal", "mixGlobal"})
+        if (Flag(map, global, false, where)) Unsupported("physics settings shared through the skeleton-wide keys");
 }
 
 void Reader::ReadConstraintTimelines(const json& map, const std::string& where, Animation& animation) {
@@ -1145,7 +1131,7 @@ void Reader::ReadConstraintTimelines(const json& map, const std::string& where, 
             std::string w = where + ".transform." + it.key();
             int c = data_->FindTransform(it.key());
             if (c < 0) Fail(w, "unknown transform constraint '" + it.key() + "'");
-            ConstraintTimeline t{ConstraintProperty::TransformRotate, c, CurveFrames(6)};
+            ConstraintTimeline t{ConstraintProperty::TransformRotate, c, CurveFrames(6), {}, {}, {}};
             ReadCurveKeys(it.value(), w,
                           NumberChannels({{"mixRotate", 1},
                                           {"mixX", 1},
@@ -1167,7 +1153,7 @@ void Reader::ReadConstraintTimelines(const json& map, const std::string& where, 
             Object(it.value(), w);
             for (auto t = it.value().begin(); t != it.value().end(); ++t) {
                 const std::string tw = w + "." + t.key();
-                ConstraintTimeline timeline{ConstraintProperty::PathPosition, c, CurveFrames(1)};
+                ConstraintTimeline timeline{ConstraintProperty::PathPosition, c, CurveFrames(1), {}, {}, {}};
                 if (t.key() == "position") {
                     float s = d.positionMode == PathPositionMode::Fixed ? o_.scale : 1;
                     ReadCurveKeys(t.value(), tw, NumberChannels({{"value", 0, s}}), timeline.frames, animation);
@@ -1201,7 +1187,7 @@ void Reader::ReadConstraintTimelines(const json& map, const std::string& where, 
 }
 
 void Reader::ReadIkTimeline(const json& frames, int constraint, const std::string& where, Animation& animation) {
-    ConstraintTimeline t{ConstraintProperty::IkMix, constraint, CurveFrames(2)};
+    ConstraintTimeline t{ConstraintProperty::IkMix, constraint, CurveFrames(2), {}, {}, {}};
     ReadCurveKeys(frames, where, NumberChannels({{"mix", 1}, {"softness", 0, o_.scale}}), t.frames, animation,
                   [&](const json& key, const std::string& w) {
                       t.bend.push_back(Flag(key, "bendPositive", true, w) ? 1 : -1);
@@ -1236,7 +1222,7 @@ void Reader::ReadPhysicsTimelines(const json& byProperty, int constraint, const 
         }
         auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return t.key() == k.first; });
         if (kind == std::end(kinds)) Fail(tw, "unknown physics timeline");
-        ConstraintTimeline timeline{kind->second, constraint, CurveFrames(1)};
+        ConstraintTimeline timeline{kind->second, constraint, CurveFrames(1), {}, {}, {}};
         ReadCurveKeys(t.value(), tw, NumberChannels({{"value", 0}}), timeline.frames, animation);
         if (timeline.frames.frameCount() > 0) animation.constraints.push_back(std::move(timeline));
     }

@@ -35,11 +35,12 @@ TEST(IkConstraint, TwoBonesReachTheTargetBendingTheWayAsked) {
     // = 29.54 degrees; the line is at atan2(90, 120) = 36.87, so bending positive puts it at 7.33 (negative:
     // 66.41). Either way the lower bone's tip is on the target.
     for (bool positive : {true, false}) {
-        auto data = Load(std::string(R"({"bones":[{"name":"root"},{"name":"upper","parent":"root","length":100},)"
-                                     R"({"name":"lower","parent":"upper","x":100,"length":80},)"
-                                     R"({"name":"target","parent":"root","x":120,"y":90}],)"
-                                     R"("ik":[{"name":"arm","bones":["upper","lower"],"target":"target","bendPositive":)") +
-                         (positive ? "true" : "false") + "}]}");
+        auto data =
+            Load(std::string(R"({"bones":[{"name":"root"},{"name":"upper","parent":"root","length":100},)"
+                             R"({"name":"lower","parent":"upper","x":100,"length":80},)"
+                             R"({"name":"target","parent":"root","x":120,"y":90}],)"
+                             R"("ik":[{"name":"arm","bones":["upper","lower"],"target":"target","bendPositive":)") +
+                 (positive ? "true" : "false") + "}]}");
         ASSERT_TRUE(data);
         Skeleton s(data);
         s.UpdateWorldTransform();
@@ -117,12 +118,14 @@ TEST(PathConstraint, BonesArePlacedAlongThePathBySpacingAndTurnedAlongIt) {
         float at0, at1; // distances along the line of the two bones
     };
     // Position half way (150); fixed spacing 50 puts the second bone at 200, percent spacing 0.1 at 180,
-    // length spacing (bone length 40 + 10) at 200. In chain mode the chain stays joined: the second bone
+    // length spacing (bone length 40 + 10) at 200; proportional spacing 0.2 shares 60 between the gaps by
+    // bone length (one gap here), 210. In chain mode the chain stays joined: the second bone
     // starts at the first one's tip (30 + 40), short of the spacing's 80.
     const Case cases[] = {
         {R"("position":0.5,"spacingMode":"fixed","spacing":50)", 150, 200},
         {R"("position":0.5,"spacingMode":"percent","spacing":0.1)", 150, 180},
         {R"("position":0.5,"spacing":10)", 150, 200},
+        {R"("position":0.5,"spacingMode":"proportional","spacing":0.2)", 150, 210},
         {R"("positionMode":"fixed","position":30,"spacingMode":"fixed","spacing":50,"rotateMode":"chain")", 30, 70},
     };
     for (const Case& c : cases) {

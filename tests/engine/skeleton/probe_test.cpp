@@ -91,8 +91,8 @@ TEST(SkeletonProbe, LoopsAndReportsBadInput) {
     // 0.8 in a 0.5 s loop is 0.3 again: the same pose.
     EXPECT_EQ(json["frames"][0]["bones"], json["frames"][1]["bones"]);
     // wave moves arm_r five places back at 0.25 s and restores the setup order at 0.5 s.
-    const std::vector<std::string> moved = {"arm_r", "leg", "pant", "mask_shirt", "shirt", "arm_l",
-                                            "head",  "glow", "hand", "hitbox"};
+    const std::vector<std::string> moved = {"arm_r", "leg",  "pant", "mask_shirt", "shirt",
+                                            "arm_l", "head", "glow", "hand",       "hitbox"};
     EXPECT_EQ(json["frames"][0]["drawOrder"].get<std::vector<std::string>>(), moved);
     EXPECT_EQ(json["frames"][0]["slots"]["shirt"]["vertices"], json["frames"][1]["slots"]["shirt"]["vertices"]);
 
