@@ -1,8 +1,8 @@
-#include "engine/testing/command_line.h"
+#include "engine/runtime/command_line.h"
 
 #include <functional>
 
-#include "engine/testing/text_parse.h"
+#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 // Flags of the tailor executable: good command lines set the options, bad ones give one error line.
 #include <gtest/gtest.h>
 
-#include "engine/testing/command_line.h"
+#include "engine/runtime/command_line.h"
 
 namespace eng {
 namespace {
