@@ -10,8 +10,8 @@
 //         config.demoScript = kDemoScript;     // what --demo plays
 //     }
 //
-// The executable always registers the engine's own "TestScene" (engine/testing/test_scene.h) as well, so a build without
-// the game still starts, and `--scene TestScene` works in every build.
+// The executable always registers the engine's own "TestScene" (engine/testing/test_scene.h) as well, so a build
+// without the game still starts, and `--scene TestScene` works in every build.
 #include <string>
 
 namespace eng {

@@ -1,8 +1,8 @@
 // Which scene a run starts in: --scene, the game's start scene, "LoadingScene", then the built-in TestScene.
 #include <gtest/gtest.h>
 
-#include "engine/scene/scene_manager.h"
 #include "engine/runtime/app_config.h"
+#include "engine/scene/scene_manager.h"
 
 namespace eng {
 namespace {
