@@ -17,7 +17,7 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 
 echo "lintian:"
-lintian --fail-on error --no-tag-display-limit "$deb" || { echo "lintian reports errors" >&2; exit 1; }
+lintian --fail-on error --tag-display-limit 0 "$deb" || { echo "lintian reports errors" >&2; exit 1; }
 
 echo "package: $deb"
 echo "size: $(du -k "$deb" | cut -f1) KiB (installed: $(dpkg-deb -f "$deb" Installed-Size) KiB)"
