@@ -85,14 +85,7 @@ void Dress(cairo_t* cr, double line) {
     cairo_new_path(cr);
     RoundRectPath(cr, 98, 126, 60, 14, 6);
     Paint(cr, p::Rose, {.outline = line * 0.75, .shade = false, .highlight = false});
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 128, 133);
-        cairo_curve_to(cr, 128 + side * 8, 118, 128 + side * 24, 120, 128 + side * 24, 133);
-        cairo_curve_to(cr, 128 + side * 24, 146, 128 + side * 8, 148, 128, 133);
-        cairo_close_path(cr);
-        Paint(cr, p::Sun, {.outline = line * 0.75, .shade = true, .highlight = false});
-    }
+    items::BowLoops(cr, 128, 133, 24, p::Sun, {.outline = line * 0.75, .shade = true, .highlight = false});
     cairo_new_path(cr);
     CirclePath(cr, 128, 133, 6);
     Paint(cr, p::Orange, {.outline = line * 0.6, .shade = false, .highlight = false});
