@@ -10,9 +10,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/font.h"
+#include "engine/runtime/app_config.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
 #include "game/core/game_data_state.h"
 #include "game/register_game.h"
 #include "game/workshop/clothes_mask.h"

@@ -6,10 +6,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/font.h"
+#include "engine/runtime/app_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
 #include "engine/testing/object_probe.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
