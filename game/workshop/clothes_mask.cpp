@@ -305,7 +305,12 @@ void ClothesMask::BuildMasks() {
 }
 
 void ClothesMask::LateUpdate() {
-    // The masks follow the garment's place on screen (the canvas moves and changes scale).
+    FollowMasks();
+}
+
+void ClothesMask::FollowMasks() {
+    // The masks follow the garment's place in the world (the canvas moves, changes scale, and is laid out
+    // anew for a capture target).
     auto follow = [](const std::shared_ptr<eng::Material>& material, eng::RectTransform* area) {
         if (!material || !area) return;
         const eng::Rect r = area->WorldRect();
@@ -367,10 +372,14 @@ bool ClothesMask::StartCapture(int w, int h) {
     canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
     camera->targetTexture = target;
+    canvas->UpdateCameraLayout();
+    FollowMasks();
     camera->Render();
     camera->targetTexture = nullptr;
     canvas->SetWorldCamera(shownWith);
     canvas->SetRenderMode(mode);
+    canvas->UpdateCameraLayout();
+    FollowMasks();
     const eng::Vec2 at = gameObject()->rectTransform()->anchoredPosition();
     int left = 0, bottom = 0;
     ClothesSaveFormat::CaptureOrigin(targetHeight, w, h, at, left, bottom);

@@ -143,6 +143,8 @@ private:
                       eng::Vec2 position, float angle);
     void BuildMasks();
     void SetCanvasScale(float scale);
+    /// Puts the masking materials' rectangles where the body and the flat layout are in the world now.
+    void FollowMasks();
     void PlaceAt(eng::Vec2 position, bool canInteract);
 
     eng::Routine SaveRoutine();

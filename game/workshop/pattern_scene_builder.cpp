@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/assets/resources.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
@@ -77,24 +79,6 @@ constexpr std::array<TabInfo, 4> kTabs = {{
 /// The frame's handles: corners (0,0) (1,0) (0,1) (1,1), then edge middles left, right, bottom, top.
 constexpr std::array<eng::Vec2, 4> kCorners = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 constexpr std::array<eng::Vec2, 4> kEdges = {{{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}}};
-
-eng::Camera* BuildCamera() {
-    eng::GameObject* go = eng::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = kTableFallback;
-    return camera;
-}
-
-void BuildBackdrop(eng::Camera* camera) {
-    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvas->sortingOrder = kBackdropOrder;
-    go->AddComponent<eng::CanvasScaler>();
-    widgets::AddBackdrop(go->transform(), "Scenes/Pattern/Backdrop", kTableFallback);
-}
 
 eng::UIImage* AddCanvasImage(eng::Transform* parent, const std::string& name) {
     eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
@@ -282,8 +266,11 @@ void BuildList(eng::Transform* root, PatternSceneScript* script) {
 } // namespace
 
 void BuildPatternScene(eng::Scene&) {
-    eng::Camera* camera = BuildCamera();
-    BuildBackdrop(camera);
+    eng::Camera* camera = widgets::AddMainCamera(kTableFallback);
+    // The work table's picture when the content has one, else its colour.
+    const std::string backdrop = "Scenes/Pattern/Backdrop";
+    const bool hasBackdrop = eng::Files::Exists(eng::Resources::Root() + backdrop + ".png");
+    widgets::AddCameraBackdrop(camera, hasBackdrop ? backdrop : "", kTableFallback, kBackdropOrder);
     BuildClothesMask(camera);
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");

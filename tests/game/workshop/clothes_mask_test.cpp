@@ -132,7 +132,16 @@ TEST_F(ClothesMaskTest, LivesOnThroughDecorateAndWardrobeAndGoesAtHome) {
     EXPECT_EQ(ClothesMask::instance, nullptr);
 }
 
-TEST_F(ClothesMaskTest, SaveWritesEachPieceInItsOwnShapeAndTheIcon) {
+/// Saves on a 4:3 screen.
+class ClothesMaskSaveTest : public ClothesMaskTest {
+protected:
+    void Configure(eng::EngineOptions& options) override {
+        options.width = 1024;
+        options.height = 768;
+    }
+};
+
+TEST_F(ClothesMaskSaveTest, SaveWritesEachPieceInItsOwnShapeAndTheIcon) {
     struct Case {
         ResourceItemType kind;
         std::set<std::string> slots;
@@ -147,6 +156,8 @@ TEST_F(ClothesMaskTest, SaveWritesEachPieceInItsOwnShapeAndTheIcon) {
         eng::Image cloth(8, 8);
         cloth.Fill({230, 20, 20, 255});
         Scene().SetMaterial(eng::Sprite::Create(eng::Texture::FromImage(cloth)));
+        // Saved from decorating, as the game does (its stand-in has no camera: the canvas draws as an overlay).
+        LoadScene("DecorateScene");
         Frames(2);
         EXPECT_EQ(Save(), (std::vector<std::string>{"screenshot", "saved"}));
         EXPECT_EQ(Canvas().failedWrites(), 0);
@@ -185,7 +196,7 @@ TEST_F(ClothesMaskTest, SaveWritesEachPieceInItsOwnShapeAndTheIcon) {
     }
 }
 
-TEST_F(ClothesMaskTest, AFolderThatCannotBeWrittenLosesNothingAndTheSaveStillEnds) {
+TEST_F(ClothesMaskSaveTest, AFolderThatCannotBeWrittenLosesNothingAndTheSaveStillEnds) {
     Enter(ResourceItemType::Girl_Dress);
     const fs::path clothes = Folder("SaveClothes", ResourceItemType::Girl_Dress);
     const fs::path earlier = clothes / "0_Body_1.png";
