@@ -6,6 +6,7 @@
 //   builtin/SampleClothes/<Kind>/<Kind><i>.json (+ folder <Kind><i>/)   sample holders
 //   builtin/Items/<Kind>/Thumbnail/<Kind>_<i>.png                         thumbnails of every catalogue item
 //   builtin/Clothes/<Kind>/Base_Shadow/<Name>_<i>.png                     shaded base pictures
+//   builtin/DrawPrefab/<Kind>/<Name>_<i>.json                               chalk outline of every catalogue model
 //   builtin/Catalogue/DataScaleCivil.json                                 tuck and proportion tables
 //   preview/garments_<Kind>_{flat,worn,thumbs}.png, preview/garments_samples.png
 //
@@ -24,6 +25,8 @@
 #include "content/families/catalogue/game_catalogue.h"
 #include "content/families/garments/garment_fit.h"
 #include "content/families/garments/garment_holder.h"
+#include "content/families/garments/garment_outline.h"
+#include "game/workshop/authoring/outline_file.h"
 #include "engine/render/png_codec.h"
 
 namespace content::garments {
@@ -41,6 +44,7 @@ struct Job {
     HolderFiles holder;
     std::vector<uint8_t> thumbnail;
     std::vector<uint8_t> baseShadow;
+    game::authoring::OutlineData outline;
     eng::Image thumbnailImage;
     eng::Image flat;
     eng::Image wornPreview;
@@ -62,6 +66,7 @@ void RunJobs(std::vector<Job>& jobs) {
                     Look mono;
                     mono.mono = true;
                     j.baseShadow = eng::EncodePng(WornImage(*j.kind, d, j.holder.layout, mono));
+                    j.outline = MakeOutline(*j.kind, j.index, j.holder.worn);
                 }
                 j.flat = FlatLayoutImage(*j.kind, d, j.holder.layout, kFlatPreviewScale);
                 j.wornPreview = WornImage(*j.kind, d, j.holder.layout, {}, kWornPreviewScale);
@@ -120,6 +125,7 @@ void WriteGarments(ContentWriter& out) {
 
             out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
             out.WriteBuiltin(BaseShadowPath(kind, j.index) + ".png", j.baseShadow);
+            out.WriteBuiltinJson(OutlinePath(kind, j.index) + ".json", game::authoring::OutlineToJson(j.outline));
             flat.push_back(std::move(j.flat));
             worn.push_back(std::move(j.wornPreview));
             thumbs.push_back(std::move(j.thumbnailImage));
