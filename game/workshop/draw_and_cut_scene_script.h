@@ -55,7 +55,8 @@ public:
     /// The pictures the outline is built with (scene data).
     DrawOutlineScript::Sprites outlineSprites;
     /// The cloth reaches this far beyond the garment on every side (world units).
-    float clothMargin = 0.45f;
+    static constexpr float kClothMargin = 0.45f;
+    float clothMargin = kClothMargin;
 
     /// The garment's scale: min(700 / e / h, 1000 / e / w) with e = 1920 / (W x 10 / H) / 100, for a w x h
     /// picture on a W x H screen.

@@ -46,7 +46,7 @@ void DrawnAndCutLine_Transform::OnDestroy() {
         hub->OnChooseToolType.Unsubscribe(toolToken_);
 }
 
-void DrawnAndCutLine_Transform::Update() {
+void DrawnAndCutLine_Transform::LateUpdate() {
     const TouchController* touch = TouchController::instance;
     if (touch && touch->isTouching) TraceAt(touch->currentTouchPos);
 }

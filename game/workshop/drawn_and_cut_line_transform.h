@@ -54,7 +54,8 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    /// After the touch tracker's Update, so the finger is where it is this frame.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

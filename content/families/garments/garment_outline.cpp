@@ -51,4 +51,20 @@ game::authoring::OutlineData MakeOutline(const GarmentKind& kind, int index, con
     return outline;
 }
 
+eng::Image OutlinePreview(const eng::Image& worn, const game::authoring::OutlineData& outline) {
+    eng::Image out = worn;
+    auto mark = [&](eng::Vec2 local, int radius, eng::Color c) {
+        const int cx = int(local.x * kPixelsPerUnit + float(worn.width()) / 2);
+        const int cy = int(local.y * kPixelsPerUnit + float(worn.height()) / 2);
+        for (int y = cy - radius; y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x)
+                if (x >= 0 && y >= 0 && x < out.width() && y < out.height()) out.SetPixel(x, y, c);
+    };
+    for (const auto& d : outline.dashes)
+        mark(d.position, 2, {0.9f, 0.1f, 0.1f, 1});
+    for (const auto& c : outline.corners)
+        mark(c, 5, {0.1f, 0.3f, 0.95f, 1});
+    return out;
+}
+
 } // namespace content::garments

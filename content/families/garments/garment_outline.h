@@ -23,4 +23,7 @@ std::string OutlinePath(const GarmentKind& kind, int index);
 /// has no solid part or the outline fails the tool's check.
 game::authoring::OutlineData MakeOutline(const GarmentKind& kind, int index, const eng::Image& worn);
 
+/// The worn picture with the outline's dashes (red) and corners (blue) drawn over it, for the contact sheets.
+eng::Image OutlinePreview(const eng::Image& worn, const game::authoring::OutlineData& outline);
+
 } // namespace content::garments

@@ -8,7 +8,7 @@
 //   builtin/Clothes/<Kind>/Base_Shadow/<Name>_<i>.png                     shaded base pictures
 //   builtin/DrawPrefab/<Kind>/<Name>_<i>.json                               chalk outline of every catalogue model
 //   builtin/Catalogue/DataScaleCivil.json                                 tuck and proportion tables
-//   preview/garments_<Kind>_{flat,worn,thumbs}.png, preview/garments_samples.png
+//   preview/garments_<Kind>_{flat,worn,thumbs,outlines}.png, preview/garments_samples.png
 //
 // Drawing and PNG encoding run on a few threads (the bytes do not depend on how many); files are written in
 // a fixed order afterwards.
@@ -103,7 +103,7 @@ void WriteGarments(ContentWriter& out) {
     std::vector<eng::Image> samplePreview;
     for (const GarmentKind& kind : Kinds()) {
         BundleSpec local{std::string("garments_local_") + kind.name, BundleSpec::Local, {}, {}};
-        std::vector<eng::Image> flat, worn, thumbs;
+        std::vector<eng::Image> flat, worn, thumbs, outlines;
         for (Job& j : jobs) {
             if (j.kind != &kind) continue;
             if (j.sample) {
@@ -126,6 +126,7 @@ void WriteGarments(ContentWriter& out) {
             out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
             out.WriteBuiltin(BaseShadowPath(kind, j.index) + ".png", j.baseShadow);
             out.WriteBuiltinJson(OutlinePath(kind, j.index) + ".json", game::authoring::OutlineToJson(j.outline));
+            outlines.push_back(OutlinePreview(j.holder.worn, j.outline));
             flat.push_back(std::move(j.flat));
             worn.push_back(std::move(j.wornPreview));
             thumbs.push_back(std::move(j.thumbnailImage));
@@ -134,6 +135,7 @@ void WriteGarments(ContentWriter& out) {
         out.WritePreview(std::string("garments_") + kind.name + "_flat", ContactSheet(flat, 400, 4));
         out.WritePreview(std::string("garments_") + kind.name + "_worn", ContactSheet(worn, 320, 6));
         out.WritePreview(std::string("garments_") + kind.name + "_thumbs", ContactSheet(thumbs, kThumbnailSize, 8));
+        out.WritePreview(std::string("garments_") + kind.name + "_outlines", ContactSheet(outlines, 320, 6));
     }
     out.WritePreview("garments_samples", ContactSheet(samplePreview, 320, 8));
     out.WriteBuiltinJson("Catalogue/DataScaleCivil.json", ToJson(MakeFitTables()));

@@ -104,7 +104,18 @@ std::vector<int> FindCorners(const std::vector<eng::Vec2>& p, const TraceOptions
             const float other = turn[size_t((k + d + n) % n)];
             if (other > turn[size_t(k)] || (other == turn[size_t(k)] && d < 0)) peak = d == 0;
         }
-        if (peak) corners.push_back(k);
+        if (!peak) continue;
+        // Two corners closer than the window are one rounded corner: keep the sharper.
+        if (!corners.empty() && k - corners.back() < 2 * window) {
+            if (turn[size_t(k)] > turn[size_t(corners.back())]) corners.back() = k;
+            continue;
+        }
+        corners.push_back(k);
+    }
+    if (corners.size() > 2 && corners.front() + n - corners.back() < 2 * window) {
+        if (turn[size_t(corners.back())] > turn[size_t(corners.front())]) corners.front() = corners.back();
+        corners.pop_back();
+        std::sort(corners.begin(), corners.end());
     }
     if (corners.size() < 2) {
         // A round shape: two points across it.
