@@ -85,22 +85,29 @@ void DrawAndCutSceneScript::LoadOutline(bool isTutorial) {
     const float aspect = camera && camera->aspect() > 0 ? camera->aspect() : 16.0f / 9;
     const float s = FitScale(w, h, aspect, 1);
     outline->transform()->SetLocalScale({s, s, 1});
-    FitCloth({w * s / kPixelsPerUnit, h * s / kPixelsPerUnit});
+    FitCloth(*data, s);
     drawOutlineScript = outline;
     controller->sceneScript = this;
     controller->SetDrawOutline(outline, isTutorial);
     if (eng::SpriteRenderer* cut = outline->finalClothes.get()) cut->sprite = sprite;
 }
 
-void DrawAndCutSceneScript::FitCloth(eng::Vec2 garmentSize) {
+void DrawAndCutSceneScript::FitCloth(const authoring::OutlineData& outline, float scale) {
     eng::SpriteRenderer* cloth = clothImage.get();
-    if (!cloth || !cloth->sprite) return;
+    if (!cloth || !cloth->sprite || outline.dashes.empty()) return;
     const eng::Vec2 picture = cloth->sprite->bounds().size();
     if (picture.x <= 0 || picture.y <= 0) return;
+    // The cloth lies under the outline itself (the garment's picture has empty margins of its own).
+    eng::Vec2 low = outline.dashes[0].position, high = low;
+    for (const authoring::DashPoint& d : outline.dashes) {
+        low = {std::min(low.x, d.position.x), std::min(low.y, d.position.y)};
+        high = {std::max(high.x, d.position.x), std::max(high.y, d.position.y)};
+    }
+    const eng::Vec2 middle = (low + high) * (scale / 2), size = (high - low) * scale;
     const eng::Vec3 at = safeAreaForCut ? safeAreaForCut->position() : eng::Vec3{};
-    cloth->transform()->SetPosition({at.x, at.y, cloth->transform()->position().z});
+    cloth->transform()->SetPosition({at.x + middle.x, at.y + middle.y, cloth->transform()->position().z});
     cloth->transform()->SetLocalScale(
-        {(garmentSize.x + 2 * clothMargin) / picture.x, (garmentSize.y + 2 * clothMargin) / picture.y, 1});
+        {(size.x + 2 * clothMargin) / picture.x, (size.y + 2 * clothMargin) / picture.y, 1});
 }
 
 void DrawAndCutSceneScript::HideChalkImmediately() {

@@ -55,7 +55,7 @@ public:
     /// The pictures the outline is built with (scene data).
     DrawOutlineScript::Sprites outlineSprites;
     /// The cloth reaches this far beyond the garment on every side (world units).
-    static constexpr float kClothMargin = 0.45f;
+    static constexpr float kClothMargin = 0.6f;
     float clothMargin = kClothMargin;
 
     /// The garment's scale: min(700 / e / h, 1000 / e / w) with e = 1920 / (W x 10 / H) / 100, for a w x h
@@ -73,7 +73,8 @@ protected:
 
 private:
     void LoadOutline(bool isTutorial);
-    void FitCloth(eng::Vec2 garmentSize);
+    /// The cloth under the outline's dashes (scaled by `scale`), clothMargin to spare on every side.
+    void FitCloth(const authoring::OutlineData& outline, float scale);
     void ShowEffect();
 };
 

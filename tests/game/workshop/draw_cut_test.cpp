@@ -2,6 +2,8 @@
 // catalogue garment's shipped outline on the screen shapes the game runs on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/platform/preference_store.h"
 #include "engine/render/sprite_renderer.h"
@@ -31,9 +33,10 @@ public:
         const eng::Vec3 p = controller->drawOutline->dotPointsList[i]->transform()->position();
         return {p.x, p.y};
     }
-    /// A world point as the pointer's pixels on the 1280 x 720 screen.
-    static eng::Vec2 Pixels(eng::Vec2 world) {
-        return {(world.x / (10 * 16.0f / 9) + 0.5f) * 1280, (world.y + 5) / 10 * 720};
+    /// A world point as the pointer's pixels.
+    eng::Vec2 Pixels(eng::Vec2 world) const {
+        const float w = float(engine->screenWidth()), h = float(engine->screenHeight());
+        return {(world.x / (10 * w / h) + 0.5f) * w, (world.y + 5) / 10 * h};
     }
     void Finger(eng::PointerAction action, eng::Vec2 world) {
         eng::Input::InjectPointer(action, Pixels(world));
@@ -124,6 +127,62 @@ TEST_F(DrawCutTest, AfterTheChalkTheScissorsNeedDashZeroFirstThenTheCutGarmentSh
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
 }
 
+struct Shape {
+    int width = 0, height = 0;
+    const char* name = "";
+};
+
+/// The whole scene for a shirt, a dress and trousers of both children on one screen shape, with pictures of
+/// tracing and cutting half-way and of the cut garment (artefacts/game/Shapes/DrawCutShapes/...).
+class DrawCutShapes : public DrawCutTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void Configure(eng::EngineOptions& options) override {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+    }
+    void Shot(const std::string& file) { Script("screenshot " + TestDir() + "/" + file + "\n"); }
+    /// Down on dash 0, along the dashes up to `end` (excluded); the finger stays down.
+    void DragUpTo(size_t end) {
+        Finger(eng::PointerAction::Down, Dash(0));
+        for (size_t i = 0; i < end; ++i)
+            Finger(eng::PointerAction::Move, Dash(i));
+    }
+};
+
+TEST_P(DrawCutShapes, EachChildTracesAndCutsAShirtADressAndTrousersAndGoesOnToSewing) {
+    struct Garment {
+        ResourceItemType kind;
+        int index;
+    } garments[] = {{ResourceItemType::Girl_Shirt, 3},  {ResourceItemType::Girl_Dress, 1},
+                    {ResourceItemType::Girl_Trouser, 5}, {ResourceItemType::Boy_Shirt, 0},
+                    {ResourceItemType::Boy_Trouser, 2},  {ResourceItemType::Boy_Suit, 4}};
+    for (const Garment& g : garments) {
+        const std::string name = DrawOutlineScript::OutlinePath(g.kind, g.index).substr(11);
+        std::string file = name;
+        std::replace(file.begin(), file.end(), '/', '_');
+        Enter(g.kind, g.index);
+        DragUpTo(dashes / 2);
+        Shot(file + "_1_tracing.png");
+        Finger(eng::PointerAction::Up, Dash(dashes / 2));
+        DragThroughAll();
+        ASSERT_TRUE(RunUntil([] { return Tool() == ToolEnum::Tool_Scissors; }, 1.5f)) << name;
+        DragUpTo(dashes / 2);
+        Shot(file + "_2_cutting.png");
+        Finger(eng::PointerAction::Up, Dash(dashes / 2));
+        DragThroughAll();
+        ASSERT_TRUE(controller->isFinishedScissors) << name;
+        Frames(50);
+        Shot(file + "_3_cut.png");
+        EXPECT_TRUE(Shows("FinalClothes")) << name;
+        Script("tap Next\nwait-scene SewingScene 2\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DrawCutShapes,
+                         ::testing::Values(Shape{1920, 1080, "16x9"}, Shape{1440, 1080, "4x3"},
+                                           Shape{2520, 1080, "21x9"}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
 TEST(DrawCutScale, TheGarmentFitsTheReferenceBoxOnEveryShape) {
     struct Case {
         float w, h, expected;
@@ -161,15 +220,19 @@ TEST_F(DrawCutContent, EveryCatalogueGarmentHasAnOutlineOnScreenAndOnTheClothOnE
             for (float aspect : aspects) {
                 const float s = DrawAndCutSceneScript::FitScale(float(data->textureWidth), float(data->textureHeight),
                                                                 aspect, 1);
-                const float clothX = data->textureWidth * s / 200 + DrawAndCutSceneScript::kClothMargin;
-                const float clothY = data->textureHeight * s / 200 + DrawAndCutSceneScript::kClothMargin;
+                // The cloth lies under the dashes with kClothMargin to spare; it must stay on screen too.
+                eng::Vec2 low = data->dashes[0].position * s, high = low;
                 for (const auto& d : data->dashes) {
-                    const eng::Vec2 local = d.position * s;
-                    const eng::Vec2 world = local + eng::Vec2{0, -0.15f};
+                    low = {std::min(low.x, d.position.x * s), std::min(low.y, d.position.y * s)};
+                    high = {std::max(high.x, d.position.x * s), std::max(high.y, d.position.y * s)};
+                }
+                const float margin = DrawAndCutSceneScript::kClothMargin;
+                EXPECT_LT(high.y + margin - 0.15f, 5) << path << " at " << aspect;
+                EXPECT_GT(low.y - margin - 0.15f, -5) << path << " at " << aspect;
+                for (const auto& d : data->dashes) {
+                    const eng::Vec2 world = d.position * s + eng::Vec2{0, -0.15f};
                     EXPECT_LT(std::fabs(world.x), 5 * aspect - 0.3f) << path << " at " << aspect;
                     EXPECT_LT(std::fabs(world.y), 5 - 0.3f) << path << " at " << aspect;
-                    EXPECT_LT(std::fabs(local.x), clothX) << path;
-                    EXPECT_LT(std::fabs(local.y), clothY) << path;
                 }
             }
         }
