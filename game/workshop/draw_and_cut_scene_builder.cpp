@@ -64,14 +64,22 @@ constexpr eng::Vec2 kToolPictureSize{240, 240};
 /// The cloth's colour for each garment kind.
 eng::Color ClothColor(ResourceItemType kind) {
     switch (kind) {
-    case ResourceItemType::Boy_Shirt: return {0.62f, 0.80f, 0.97f, 1};
-    case ResourceItemType::Boy_Trouser: return {0.55f, 0.64f, 0.90f, 1};
-    case ResourceItemType::Boy_Suit: return {0.70f, 0.72f, 0.86f, 1};
-    case ResourceItemType::Girl_Dress: return {0.99f, 0.72f, 0.82f, 1};
-    case ResourceItemType::Girl_Trouser: return {0.78f, 0.70f, 0.95f, 1};
-    case ResourceItemType::Girl_Shirt: return {1.00f, 0.84f, 0.55f, 1};
-    case ResourceItemType::Girl_Skirt: return {0.98f, 0.66f, 0.62f, 1};
-    default: return {0.95f, 0.92f, 0.86f, 1};
+    case ResourceItemType::Boy_Shirt:
+        return {0.62f, 0.80f, 0.97f, 1};
+    case ResourceItemType::Boy_Trouser:
+        return {0.55f, 0.64f, 0.90f, 1};
+    case ResourceItemType::Boy_Suit:
+        return {0.70f, 0.72f, 0.86f, 1};
+    case ResourceItemType::Girl_Dress:
+        return {0.99f, 0.72f, 0.82f, 1};
+    case ResourceItemType::Girl_Trouser:
+        return {0.78f, 0.70f, 0.95f, 1};
+    case ResourceItemType::Girl_Shirt:
+        return {1.00f, 0.84f, 0.55f, 1};
+    case ResourceItemType::Girl_Skirt:
+        return {0.98f, 0.66f, 0.62f, 1};
+    default:
+        return {0.95f, 0.92f, 0.86f, 1};
     }
 }
 
@@ -113,10 +121,10 @@ eng::GameObject* AddEffect() {
     eng::GameObject* effect = AddSprite(nullptr, "FinishEffect", Art("Effect"), kCutCentre, kEffectOrder)->gameObject();
     effect->transform()->SetLocalScale({kEffectScale, kEffectScale, 1});
     for (size_t i = 0; i < std::size(kSparkles); ++i) {
-        eng::Transform* sparkle = AddSprite(effect->transform(), "Sparkle" + std::to_string(i), Art("Sparkle"),
-                                            {kSparkles[i].x / kEffectScale, kSparkles[i].y / kEffectScale, 0},
-                                            kGarmentOrder + 1)
-                                      ->transform();
+        eng::Transform* sparkle =
+            AddSprite(effect->transform(), "Sparkle" + std::to_string(i), Art("Sparkle"),
+                      {kSparkles[i].x / kEffectScale, kSparkles[i].y / kEffectScale, 0}, kGarmentOrder + 1)
+                ->transform();
         eng::Tweens::Scale(sparkle, kSparkleSmallest, kSparkleTwinkleSeconds)
             .SetDelay(0.13f * float(i))
             .SetLoops(-1, eng::LoopType::Yoyo)
@@ -142,7 +150,9 @@ World BuildWorld(const ToolTips& tips) {
     cameraObject->AddComponent<eng::Camera>()->backgroundColor = kWall;
 
     AddSprite(nullptr, "Table", Art("Table", {0.5f, 0.5f}, kBackdropPixelsPerUnit), {0, 0, 0}, kTableOrder);
-    w.grey = AddSprite(nullptr, "GreyBackground", Art("FinishBackdrop", {0.5f, 0.5f}, kBackdropPixelsPerUnit), {0, 0, 0}, kGreyOrder)->gameObject();
+    w.grey = AddSprite(nullptr, "GreyBackground", Art("FinishBackdrop", {0.5f, 0.5f}, kBackdropPixelsPerUnit),
+                       {0, 0, 0}, kGreyOrder)
+                 ->gameObject();
     w.grey->SetActive(false);
     w.effect = AddEffect();
     w.cloth = AddSprite(nullptr, "Cloth", Art("Cloth"), kCutCentre, kClothOrder);
@@ -151,11 +161,11 @@ World BuildWorld(const ToolTips& tips) {
     w.cutCentre->SetPosition(kCutCentre);
 
     w.controller = eng::GameObject::Create("DrawnAndCutLine")->AddComponent<DrawnAndCutLine_Transform>();
-    auto* hand = AddSprite(w.controller->transform(), "HintHand",
-                           eng::Resources::LoadSprite("UI/HandPointer", kHandFingertip, kHandPixelsPerUnit), {},
-                           kHandOrder)
-                     ->gameObject()
-                     ->AddComponent<MoveTutorialHand>();
+    auto* hand =
+        AddSprite(w.controller->transform(), "HintHand",
+                  eng::Resources::LoadSprite("UI/HandPointer", kHandFingertip, kHandPixelsPerUnit), {}, kHandOrder)
+            ->gameObject()
+            ->AddComponent<MoveTutorialHand>();
     hand->offsetPosition = kHandOffset;
     hand->gameObject()->SetActive(false);
     w.controller->tutorialHand = hand;

@@ -65,8 +65,8 @@ void DrawAndCutSceneScript::Start() {
 }
 
 void DrawAndCutSceneScript::LoadOutline(bool isTutorial) {
-    const std::string path = DrawOutlineScript::OutlinePath(GameDataState::currentSelectedClothesItemType,
-                                                            std::max(0, GameDataState::currentSelectedClothesItemIndex));
+    const std::string path = DrawOutlineScript::OutlinePath(
+        GameDataState::currentSelectedClothesItemType, std::max(0, GameDataState::currentSelectedClothesItemIndex));
     const std::optional<authoring::OutlineData> data = DrawOutlineScript::Load(path);
     DrawnAndCutLine_Transform* controller = drawOutlineContainer.get();
     if (!data || !controller) return; // logged: the scene shows the cloth without an outline

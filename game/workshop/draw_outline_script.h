@@ -54,7 +54,8 @@ public:
     static std::optional<authoring::OutlineData> Load(const std::string& path);
     /// The outline object under `parent`, at local position zero, finished (white points, lists filled, the
     /// cut garment hidden).
-    static DrawOutlineScript* Create(const authoring::OutlineData& data, eng::Transform* parent, const Sprites& sprites);
+    static DrawOutlineScript* Create(const authoring::OutlineData& data, eng::Transform* parent,
+                                     const Sprites& sprites);
 
     /// Fills the lists from the containers' children, whitens every point and hides the cut garment.
     void FinishSetting();

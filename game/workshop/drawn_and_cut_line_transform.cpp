@@ -32,9 +32,8 @@ void DrawnAndCutLine_Transform::Start() {
         stopToken_ = touch->StopTouching.Subscribe(this, [this] { OnStopTouching(); });
     }
     if (QuillButtonFlowController* hub = QuillButtonFlowController::instance)
-        toolToken_ = hub->OnChooseToolType.Subscribe(this, [this](ToolEnum tool, int, ToolGroupEnum) {
-            OnChooseToolType(tool);
-        });
+        toolToken_ = hub->OnChooseToolType.Subscribe(
+            this, [this](ToolEnum tool, int, ToolGroupEnum) { OnChooseToolType(tool); });
 }
 
 void DrawnAndCutLine_Transform::OnDestroy() {

@@ -36,7 +36,8 @@ eng::Image Table() {
     p.Rect(f.x0, f.y0, f.x1, f.y1);
     p.FillGradient(f.y0, f.y1, {0.80f, 0.58f, 0.40f, 1}, {0.90f, 0.70f, 0.50f, 1});
     // Planks and a little grain.
-    for (double y = f.y0 + 1.3; y < f.y1; y += 1.3) p.Polyline({f.x0, y, f.x1, y}, {0.68f, 0.47f, 0.31f, 1}, 4);
+    for (double y = f.y0 + 1.3; y < f.y1; y += 1.3)
+        p.Polyline({f.x0, y, f.x1, y}, {0.68f, 0.47f, 0.31f, 1}, 4);
     for (int i = 0; i < 40; ++i) {
         const double y = f.y0 + 0.26 * i + 0.1, x = -11 + std::fmod(i * 5.3, 22.0);
         p.Polyline({x, y, x + 1.6, y + 0.04, x + 3.0, y}, {0.76f, 0.54f, 0.36f, 1}, 2);
@@ -176,8 +177,8 @@ eng::Image Effect() {
 
 eng::Image Sparkle() {
     ScenePainter p({-0.35, -0.35, 0.35, 0.35}, kPpu);
-    p.RoundPoly({0, 0.32, 0.02, 0.08, 0.08, 0.02, 0.32, 0, 0.02, 0.08, -0.08, 0.02, 0, -0.32, 0.02, -0.08, -0.08, 0.02,
-                 -0.32, 0, 0.02, -0.08, 0.08, 0.02});
+    p.RoundPoly({0, 0.32,  0.02, 0.08,  0.08,  0.02, 0.32,  0, 0.02, 0.08,  -0.08, 0.02,
+                 0, -0.32, 0.02, -0.08, -0.08, 0.02, -0.32, 0, 0.02, -0.08, 0.08,  0.02});
     p.Style(pal::Sun, 3, false, true);
     return p.Image();
 }
@@ -185,12 +186,17 @@ eng::Image Sparkle() {
 void Generate(ContentWriter& out) {
     Box chalkFrame, scissorsFrame;
     const std::pair<const char*, eng::Image> pictures[] = {
-        {"Table", Table()},       {"FinishBackdrop", FinishBackdrop()},
-        {"Cloth", Cloth()},       {"Chalk", Chalk(chalkFrame)},
+        {"Table", Table()},
+        {"FinishBackdrop", FinishBackdrop()},
+        {"Cloth", Cloth()},
+        {"Chalk", Chalk(chalkFrame)},
         {"Scissors", Scissors(scissorsFrame)},
-        {"ChalkIcon", Icon(true)}, {"ScissorsIcon", Icon(false)},
-        {"Dash", Dash()},         {"Corner", Corner()},
-        {"Dust", Dust()},         {"Effect", Effect()},
+        {"ChalkIcon", Icon(true)},
+        {"ScissorsIcon", Icon(false)},
+        {"Dash", Dash()},
+        {"Corner", Corner()},
+        {"Dust", Dust()},
+        {"Effect", Effect()},
         {"Sparkle", Sparkle()},
     };
     for (const auto& [name, image] : pictures)

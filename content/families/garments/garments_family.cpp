@@ -26,8 +26,8 @@
 #include "content/families/garments/garment_fit.h"
 #include "content/families/garments/garment_holder.h"
 #include "content/families/garments/garment_outline.h"
-#include "game/workshop/authoring/outline_file.h"
 #include "engine/render/png_codec.h"
+#include "game/workshop/authoring/outline_file.h"
 
 namespace content::garments {
 namespace {

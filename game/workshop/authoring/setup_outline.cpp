@@ -141,7 +141,8 @@ std::vector<DashPoint> SetupOutline::GenPoint() {
 std::vector<eng::Vec2> SetupOutline::GenPointForStep() const {
     std::vector<eng::Vec2> corners;
     for (const AnchorPointForBorder& stretch : anchorGroupList)
-        if (!stretch.AnchorPoints.empty()) corners.push_back(anchors[size_t(stretch.AnchorPoints[0])].position + origin);
+        if (!stretch.AnchorPoints.empty())
+            corners.push_back(anchors[size_t(stretch.AnchorPoints[0])].position + origin);
     return corners;
 }
 
@@ -173,9 +174,12 @@ OutlineData SetupOutline::Build(const std::string& name) {
 std::vector<std::string> CheckOutline(const OutlineData& outline, const std::string& finalSpriteName,
                                       size_t cornerObjects, size_t dashObjects) {
     std::vector<std::string> problems;
-    if (finalSpriteName.empty() || finalSpriteName != outline.name) problems.push_back(outline.name + " null final clothes");
-    if (outline.corners.empty() || outline.corners.size() != cornerObjects) problems.push_back(outline.name + " sai step count");
-    if (outline.dashes.empty() || outline.dashes.size() != dashObjects) problems.push_back(outline.name + " sai dot count");
+    if (finalSpriteName.empty() || finalSpriteName != outline.name)
+        problems.push_back(outline.name + " null final clothes");
+    if (outline.corners.empty() || outline.corners.size() != cornerObjects)
+        problems.push_back(outline.name + " sai step count");
+    if (outline.dashes.empty() || outline.dashes.size() != dashObjects)
+        problems.push_back(outline.name + " sai dot count");
     return problems;
 }
 

@@ -46,7 +46,8 @@ public:
     /// The first dash more than a unit from dash `from` but within a unit of dash `from` + 1.
     size_t ReachesOnlyTheNext(size_t from) const {
         for (size_t k = from + 2; k < dashes; ++k)
-            if (eng::Vec2::Distance(Dash(k), Dash(from)) > 1.05f && eng::Vec2::Distance(Dash(k), Dash(from + 1)) < 0.95f)
+            if (eng::Vec2::Distance(Dash(k), Dash(from)) > 1.05f &&
+                eng::Vec2::Distance(Dash(k), Dash(from + 1)) < 0.95f)
                 return k;
         return 0;
     }
@@ -153,7 +154,7 @@ TEST_P(DrawCutShapes, EachChildTracesAndCutsAShirtADressAndTrousersAndGoesOnToSe
     struct Garment {
         ResourceItemType kind;
         int index;
-    } garments[] = {{ResourceItemType::Girl_Shirt, 3},  {ResourceItemType::Girl_Dress, 1},
+    } garments[] = {{ResourceItemType::Girl_Shirt, 3},   {ResourceItemType::Girl_Dress, 1},
                     {ResourceItemType::Girl_Trouser, 5}, {ResourceItemType::Boy_Shirt, 0},
                     {ResourceItemType::Boy_Trouser, 2},  {ResourceItemType::Boy_Suit, 4}};
     for (const Garment& g : garments) {
@@ -218,8 +219,8 @@ TEST_F(DrawCutContent, EveryCatalogueGarmentHasAnOutlineOnScreenAndOnTheClothOnE
             ASSERT_GT(data->dashes.size(), 10u) << path;
             ++outlines;
             for (float aspect : aspects) {
-                const float s = DrawAndCutSceneScript::FitScale(float(data->textureWidth), float(data->textureHeight),
-                                                                aspect, 1);
+                const float s =
+                    DrawAndCutSceneScript::FitScale(float(data->textureWidth), float(data->textureHeight), aspect, 1);
                 // The cloth lies under the dashes with kClothMargin to spare; it must stay on screen too.
                 eng::Vec2 low = data->dashes[0].position * s, high = low;
                 for (const auto& d : data->dashes) {

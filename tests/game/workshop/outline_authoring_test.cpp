@@ -114,8 +114,10 @@ TEST(OutlineFile, RoundTripsAndRefusesDamagedFiles) {
     } cases[] = {
         {"not an object", nlohmann::json::array()},
         {"wrong version", {{"formatVersion", 9}, {"name", "x"}, {"dashes", {}}, {"corners", {}}}},
-        {"short dash", {{"formatVersion", 1}, {"name", "x"}, {"dashes", {{1, 2}}}, {"corners", nlohmann::json::array()}}},
-        {"text point", {{"formatVersion", 1}, {"name", "x"}, {"dashes", nlohmann::json::array()}, {"corners", {{"a", 2}}}}},
+        {"short dash",
+         {{"formatVersion", 1}, {"name", "x"}, {"dashes", {{1, 2}}}, {"corners", nlohmann::json::array()}}},
+        {"text point",
+         {{"formatVersion", 1}, {"name", "x"}, {"dashes", nlohmann::json::array()}, {"corners", {{"a", 2}}}}},
         {"no corners", {{"formatVersion", 1}, {"name", "x"}, {"dashes", nlohmann::json::array()}}},
     };
     for (const Case& c : cases) {
