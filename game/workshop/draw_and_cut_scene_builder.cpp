@@ -25,6 +25,7 @@
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/drawn_and_cut_line_transform.h"
 #include "game/workshop/move_tutorial_hand.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {
@@ -56,8 +57,6 @@ constexpr float kTrailWidth = 0.14f;
 constexpr eng::Color kTrailOld{1, 1, 1, 0.05f}, kTrailNew{1, 1, 1, 0.65f};
 
 // The canvas: flow buttons in three corners and the dock of the tool pictures at the right edge's middle.
-constexpr float kFlowButtonSize = 170;
-constexpr eng::Vec2 kCornerInset{130, 120};
 constexpr float kDockInset = 170;
 constexpr eng::Vec2 kToolPictureSize{240, 240};
 
@@ -187,14 +186,6 @@ World BuildWorld(const ToolTips& tips) {
     return w;
 }
 
-FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor,
-                          eng::Vec2 position, NameScene target, eng::Color fallback) {
-    FlowMenuButton* button = widgets::AddFlowButton(root, name, icon, position, kFlowButtonSize, anchor, fallback);
-    button->UseChangeScene = true;
-    button->targetScene = target;
-    return button;
-}
-
 eng::RectTransform* AddToolPicture(eng::Transform* dock, const char* name, const char* art, float x) {
     eng::GameObject* go = eng::GameObject::CreateUI(name, dock);
     eng::RectTransform* rect = go->rectTransform();
@@ -217,17 +208,10 @@ void BuildDrawAndCutScene(eng::Scene&) {
 
     eng::GameObject* canvasObject = widgets::CreateCanvas("Canvas");
     eng::Transform* canvas = canvasObject->transform();
-    FlowMenuButton* back = AddFlowTo(canvas, "Back", "UI/Icons/Back", {0, 1}, {kCornerInset.x, -kCornerInset.y},
-                                     NameScene::MeasureScene, {0.55f, 0.62f, 0.90f, 1});
-    FlowMenuButton* next = AddFlowTo(canvas, "Next", "UI/Icons/Next", {1, 0}, {-kCornerInset.x, kCornerInset.y},
-                                     NameScene::SewingScene, {0.45f, 0.78f, 0.40f, 1});
     // On the first visit the next step waits until the garment is cut.
-    next->UseOnTutorial = true;
-    next->unlockStep = QuillButtonFlowController::NextTutorialStep(ToolEnum::Tool_Scissors);
-    FlowMenuButton* startOver =
-        AddFlowTo(canvas, "StartOver", "UI/Icons/StartOver", {1, 1}, {-kCornerInset.x, -kCornerInset.y},
-                  NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
-    startOver->IsBackToTheShop = true;
+    const WorkshopFlowButtons buttons =
+        AddWorkshopFlowButtons(canvas, NameScene::MeasureScene, NameScene::SewingScene,
+                               QuillButtonFlowController::NextTutorialStep(ToolEnum::Tool_Scissors));
 
     eng::GameObject* dock = eng::GameObject::CreateUI("ToolDock", canvas);
     dock->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
@@ -239,7 +223,7 @@ void BuildDrawAndCutScene(eng::Scene&) {
         AddToolPicture(dock->transform(), "ScissorsPicture", "ScissorsIcon", DrawAndCutSceneScript::kPictureAwayX);
 
     auto* touch = eng::GameObject::Create("TouchController")->AddComponent<TouchController>();
-    for (FlowMenuButton* button : {back, next, startOver})
+    for (FlowMenuButton* button : {buttons.back, buttons.next, buttons.startOver})
         touch->listBlockTransform.push_back(button->gameObject()->rectTransform());
     touch->drawLineRenderer = world.trail;
 
@@ -251,7 +235,7 @@ void BuildDrawAndCutScene(eng::Scene&) {
     script->scissorRectTrans = scissorsPicture;
     script->greyBackground = world.grey;
     script->effectWhenFinish = world.effect;
-    script->nextButton = next;
+    script->nextButton = buttons.next;
     script->outlineSprites = {Art("Dash"), Art("Corner"), kGarmentOrder};
 }
 

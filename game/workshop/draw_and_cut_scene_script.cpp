@@ -21,12 +21,10 @@
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/guided_first_visit.h"
 #include "game/workshop/drawn_and_cut_line_transform.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {
-
-constexpr float kEffectGrowSeconds = 0.5f;
-constexpr float kEffectTurnSeconds = 6.0f;
 
 void SetTool(ToolEnum tool) {
     if (GameDataState::instance) GameDataState::instance->CurrentPickedTool = tool;
@@ -108,6 +106,11 @@ void DrawAndCutSceneScript::FitCloth(const authoring::OutlineData& outline, floa
     cloth->transform()->SetPosition({at.x + middle.x, at.y + middle.y, cloth->transform()->position().z});
     cloth->transform()->SetLocalScale(
         {(size.x + 2 * clothMargin) / picture.x, (size.y + 2 * clothMargin) / picture.y, 1});
+    // The celebration's rays reach past the cut garment on every shape.
+    if (eng::GameObject* effect = effectWhenFinish.get()) {
+        const float grow = std::max(size.x, size.y) * kEffectPerGarmentUnit;
+        effect->transform()->SetLocalScale({grow, grow, 1});
+    }
 }
 
 void DrawAndCutSceneScript::HideChalkImmediately() {
@@ -163,16 +166,7 @@ void DrawAndCutSceneScript::ShowSemiFinishProduct() {
 
 void DrawAndCutSceneScript::ShowEffect() {
     eng::GameObject* go = effectWhenFinish.get();
-    if (!go || go->activeSelf()) return;
-    go->SetActive(true);
-    eng::Transform* t = go->transform();
-    const eng::Vec3 size = t->localScale();
-    t->SetLocalScale({0, 0, 1});
-    eng::Tweens::Scale(t, size, kEffectGrowSeconds).SetEase(eng::Ease::OutBack).SetTarget(go);
-    eng::Tweens::LocalRotate(t, t->localRotation() - 360, kEffectTurnSeconds)
-        .SetEase(eng::Ease::Linear)
-        .SetLoops(-1, eng::LoopType::Incremental)
-        .SetTarget(go);
+    if (go && !go->activeSelf()) ShowCelebration(go);
 }
 
 } // namespace game

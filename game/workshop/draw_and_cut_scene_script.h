@@ -56,6 +56,8 @@ public:
     DrawOutlineScript::Sprites outlineSprites;
     /// The cloth reaches this far beyond the garment on every side (world units).
     static constexpr float kClothMargin = 0.6f;
+    /// The celebration's scale per world unit of the garment's larger side.
+    static constexpr float kEffectPerGarmentUnit = 0.3f;
     float clothMargin = kClothMargin;
 
     /// The garment's scale: min(700 / e / h, 1000 / e / w) with e = 1920 / (W x 10 / H) / 100, for a w x h
@@ -73,7 +75,8 @@ protected:
 
 private:
     void LoadOutline(bool isTutorial);
-    /// The cloth under the outline's dashes (scaled by `scale`), clothMargin to spare on every side.
+    /// The cloth under the outline's dashes (scaled by `scale`), clothMargin to spare on every side; the
+    /// celebration as large as the garment asks.
     void FitCloth(const authoring::OutlineData& outline, float scale);
     void ShowEffect();
 };
