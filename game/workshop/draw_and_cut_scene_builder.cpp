@@ -14,12 +14,14 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_enums.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/scene_widgets.h"
+#include "game/ui/tool_type_button.h"
 #include "game/ui/touch_controller.h"
 #include "game/workshop/cut_tools.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
@@ -45,7 +47,6 @@ constexpr eng::Vec3 kCutCentre{0, -0.15f, 0};
 /// The celebration behind the cut garment, and its sparkles round it.
 constexpr float kEffectScale = 1.5f;
 constexpr eng::Vec2 kSparkles[] = {{-2.6f, 1.7f}, {2.7f, 2.1f}, {-2.2f, -2.0f}, {2.4f, -1.4f}, {0.2f, 3.0f}};
-constexpr float kSparkleTwinkleSeconds = 0.45f, kSparkleSmallest = 0.55f;
 
 // The hint hand (the shared hand picture, fingertip at its top-left) in the world.
 constexpr float kHandPixelsPerUnit = 170;
@@ -124,10 +125,7 @@ eng::GameObject* AddEffect() {
             AddSprite(effect->transform(), "Sparkle" + std::to_string(i), Art("Sparkle"),
                       {kSparkles[i].x / kEffectScale, kSparkles[i].y / kEffectScale, 0}, kGarmentOrder + 1)
                 ->transform();
-        eng::Tweens::Scale(sparkle, kSparkleSmallest, kSparkleTwinkleSeconds)
-            .SetDelay(0.13f * float(i))
-            .SetLoops(-1, eng::LoopType::Yoyo)
-            .SetEase(eng::Ease::InOutSine);
+        Twinkle(sparkle, int(i));
     }
     effect->SetActive(false);
     return effect;
@@ -186,17 +184,24 @@ World BuildWorld(const ToolTips& tips) {
     return w;
 }
 
-eng::RectTransform* AddToolPicture(eng::Transform* dock, const char* name, const char* art, float x) {
+/// A tool's picture at the screen's edge; it is also the tool's button (a press picks the tool again and
+/// starts its stretch over from the first dash).
+eng::RectTransform* AddToolPicture(eng::Transform* dock, const char* name, const char* art, float x, ToolEnum tool) {
     eng::GameObject* go = eng::GameObject::CreateUI(name, dock);
     eng::RectTransform* rect = go->rectTransform();
     rect->SetSizeDelta(kToolPictureSize);
     rect->SetAnchoredPosition({x, 0});
     auto* image = go->AddComponent<eng::UIImage>();
-    image->SetRaycastTarget(false);
     if (auto sprite = Art(art))
         image->SetSprite(std::move(sprite));
     else
         image->SetColor(eng::Color(1, 1, 1, 0));
+    go->AddComponent<eng::Button>();
+    auto* button = go->AddComponent<ToolTypeButton>();
+    button->toolType = tool;
+    button->imageListOfButton = {image};
+    // The picture slides in and out with its tool: no bobbing of its own.
+    button->canPlayAnim = false;
     return rect;
 }
 
@@ -217,14 +222,16 @@ void BuildDrawAndCutScene(eng::Scene&) {
     dock->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
     dock->rectTransform()->SetSizeDelta({0, 0});
     dock->rectTransform()->SetAnchoredPosition({-kDockInset, 0});
-    eng::RectTransform* chalkPicture =
-        AddToolPicture(dock->transform(), "ChalkPicture", "ChalkIcon", DrawAndCutSceneScript::kPictureRestX);
-    eng::RectTransform* scissorsPicture =
-        AddToolPicture(dock->transform(), "ScissorsPicture", "ScissorsIcon", DrawAndCutSceneScript::kPictureAwayX);
+    eng::RectTransform* chalkPicture = AddToolPicture(dock->transform(), "ChalkPicture", "ChalkIcon",
+                                                      DrawAndCutSceneScript::kPictureRestX, ToolEnum::Tool_Chalk);
+    eng::RectTransform* scissorsPicture = AddToolPicture(dock->transform(), "ScissorsPicture", "ScissorsIcon",
+                                                         DrawAndCutSceneScript::kPictureAwayX, ToolEnum::Tool_Scissors);
 
     auto* touch = eng::GameObject::Create("TouchController")->AddComponent<TouchController>();
     for (FlowMenuButton* button : {buttons.back, buttons.next, buttons.startOver})
         touch->listBlockTransform.push_back(button->gameObject()->rectTransform());
+    for (eng::RectTransform* picture : {chalkPicture, scissorsPicture})
+        touch->listBlockTransform.push_back(picture);
     touch->drawLineRenderer = world.trail;
 
     auto* script = eng::GameObject::Create("DrawAndCutSceneScript")->AddComponent<DrawAndCutSceneScript>();

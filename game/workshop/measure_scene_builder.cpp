@@ -49,8 +49,6 @@ constexpr eng::Color kWall{1.0f, 0.93f, 0.84f, 1};
 constexpr float kDigitShareOfEm = 0.7f;
 /// The celebration's sparkles: where they twinkle round the effect's centre, and how.
 constexpr eng::Vec2 kSparkles[] = {{-1.3f, 0.9f}, {1.35f, 1.2f}, {-0.9f, -0.9f}, {1.1f, -0.5f}, {0.1f, 1.9f}};
-constexpr float kSparkleTwinkleSeconds = 0.45f;
-constexpr float kSparkleSmallest = 0.55f;
 
 // The notebook's texts and the flow buttons (canvas units).
 constexpr int kQuestionFont = 46;
@@ -114,10 +112,7 @@ eng::GameObject* AddEffect(const MeasureLayout& layout) {
         eng::Transform* sparkle = AddWorldPicture(effect->transform(), "Sparkle" + std::to_string(i),
                                                   layout.sparklePicture, kSparkles[i], layout.sparkleOrder)
                                       ->transform();
-        eng::Tweens::Scale(sparkle, kSparkleSmallest, kSparkleTwinkleSeconds)
-            .SetDelay(0.13f * float(i))
-            .SetLoops(-1, eng::LoopType::Yoyo)
-            .SetEase(eng::Ease::InOutSine);
+        Twinkle(sparkle, int(i));
     }
     effect->SetActive(false);
     return effect;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kTurnSeconds = 6.0f;
+constexpr float kTwinkleSeconds = 0.45f;
+constexpr float kTwinkleSmallest = 0.55f;
+constexpr float kTwinkleStagger = 0.13f;
 
 FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor,
                           eng::Vec2 position, NameScene target, eng::Color fallback) {
@@ -35,6 +38,13 @@ WorkshopFlowButtons AddWorkshopFlowButtons(eng::Transform* canvas, NameScene bac
                             NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
     b.startOver->IsBackToTheShop = true;
     return b;
+}
+
+void Twinkle(eng::Transform* sparkle, int i) {
+    eng::Tweens::Scale(sparkle, kTwinkleSmallest, kTwinkleSeconds)
+        .SetDelay(kTwinkleStagger * float(i))
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetEase(eng::Ease::InOutSine);
 }
 
 void ShowCelebration(eng::GameObject* effect) {

@@ -31,6 +31,10 @@ struct WorkshopFlowButtons {
 /// The three flow buttons on `canvas`; on a first visit Next waits until the guided step `unlockStep`.
 WorkshopFlowButtons AddWorkshopFlowButtons(eng::Transform* canvas, NameScene back, NameScene next, ToolEnum unlockStep);
 
+/// Makes sparkle number `i` of a celebration twinkle (shrinking and growing back, each a little after the
+/// one before), for as long as it lives.
+void Twinkle(eng::Transform* sparkle, int i);
+
 /// Shows `effect` growing from nothing to its scale, then turning round for as long as it shows.
 void ShowCelebration(eng::GameObject* effect);
 

@@ -67,6 +67,10 @@ TEST_F(DrawCutTest, TheSceneStartsWithTheChalkOnAGuidedFirstVisit) {
     EXPECT_TRUE(controller->drawOutline->CheckEverything().empty());
     EXPECT_FALSE(Shows("FinalClothes"));
     EXPECT_FALSE(Usable("Next"));
+    // The chalk's picture is its tool button: a press picks the chalk from the first dash.
+    Script("tap ChalkPicture\n");
+    EXPECT_EQ(controller->currentStepIndex, 0);
+    EXPECT_EQ(Tool(), ToolEnum::Tool_Chalk);
 }
 
 TEST_F(DrawCutTest, TheChalkTakesOneDashAFrameOnlyNearTheNextAndKeepsProgressWhenLifted) {
