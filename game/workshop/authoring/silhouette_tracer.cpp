@@ -188,6 +188,22 @@ struct Fitter {
     }
 };
 
+/// Turns the chain so that it starts at the corner whose next corner lies farthest from it (the stretches as
+/// fitted, splits included), so the hint between the first two corners runs along a real stretch.
+void StartAtTheLongestStretch(std::vector<Anchor>& anchors) {
+    std::vector<size_t> corners;
+    for (size_t i = 0; i < anchors.size(); ++i)
+        if (anchors[i].isStepPoint) corners.push_back(i);
+    if (corners.size() < 2) return;
+    size_t best = corners[0];
+    float longest = -1;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const eng::Vec2 a = anchors[corners[i]].position, b = anchors[corners[(i + 1) % corners.size()]].position;
+        if (eng::Vec2::Distance(a, b) > longest) longest = eng::Vec2::Distance(a, b), best = corners[i];
+    }
+    std::rotate(anchors.begin(), anchors.begin() + long(best), anchors.end());
+}
+
 } // namespace
 
 std::vector<eng::Vec2> TraceEdge(const AlphaMask& mask, int threshold) {
@@ -236,15 +252,6 @@ std::vector<Anchor> TraceSilhouette(const AlphaMask& mask, const TraceOptions& o
     std::vector<int> corners = FindCorners(p, options);
     const int n = int(p.size());
 
-    // Start at the corner that begins the longest stretch.
-    size_t first = 0;
-    float longest = -1;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const float chord = eng::Vec2::Distance(p[size_t(corners[i])], p[size_t(corners[(i + 1) % corners.size()])]);
-        if (chord > longest) longest = chord, first = i;
-    }
-    std::rotate(corners.begin(), corners.begin() + long(first), corners.end());
-
     Fitter fitter{p, options, {}};
     for (size_t i = 0; i < corners.size(); ++i) {
         const int from = corners[i];
@@ -252,6 +259,7 @@ std::vector<Anchor> TraceSilhouette(const AlphaMask& mask, const TraceOptions& o
         if (to <= from) to += n;
         fitter.Fit(from, to, 0);
     }
+    StartAtTheLongestStretch(fitter.anchors);
     const eng::Vec2 centre{float(mask.width) / 2, float(mask.height) / 2};
     for (Anchor& a : fitter.anchors)
         a.position = (a.position - centre) / options.pixelsPerUnit;

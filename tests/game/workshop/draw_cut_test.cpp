@@ -166,6 +166,8 @@ TEST_P(DrawCutShapes, EachChildTracesAndCutsAShirtADressAndTrousersAndGoesOnToSe
         std::string file = name;
         std::replace(file.begin(), file.end(), '/', '_');
         Enter(g.kind, g.index);
+        Frames(40);
+        Shot(file + "_0_start.png");
         DragUpTo(dashes / 2);
         Shot(file + "_1_tracing.png");
         Finger(eng::PointerAction::Up, Dash(dashes / 2));
@@ -205,7 +207,7 @@ TEST(DrawCutScale, TheGarmentFitsTheReferenceBoxOnEveryShape) {
 
 class DrawCutContent : public GameTest {};
 
-TEST_F(DrawCutContent, EveryCatalogueGarmentHasAnOutlineOnScreenAndOnTheClothOnEveryShape) {
+TEST_F(DrawCutContent, EveryCatalogueGarmentHasAnOutlineOnScreenWithItsHintAlongARealStretch) {
     const auto master = ResourceItemData::Master();
     ASSERT_TRUE(master && !master->IsEmpty());
     const ResourceItemType kinds[] = {ResourceItemType::Boy_Shirt,    ResourceItemType::Boy_Trouser,
@@ -222,6 +224,10 @@ TEST_F(DrawCutContent, EveryCatalogueGarmentHasAnOutlineOnScreenAndOnTheClothOnE
             ASSERT_GE(data->corners.size(), 2u) << path;
             ASSERT_GT(data->dashes.size(), 10u) << path;
             ++outlines;
+            // The hint runs between the first two corners: a real stretch, not a step.
+            const float at16x9 =
+                DrawAndCutSceneScript::FitScale(float(data->textureWidth), float(data->textureHeight), 16.0f / 9, 1);
+            EXPECT_GE(eng::Vec2::Distance(data->corners[0], data->corners[1]) * at16x9, 1.0f) << path;
             for (float aspect : aspects) {
                 const float s =
                     DrawAndCutSceneScript::FitScale(float(data->textureWidth), float(data->textureHeight), aspect, 1);
