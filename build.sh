@@ -4,6 +4,8 @@
 #   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless
 #   ./build.sh demo   set up, build and play the design flow headless, writing screenshots to build/demo
 #   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
+#   ./build.sh fuzz [SECONDS] [JOBS]  build the libFuzzer targets (clang, ASan + UBSan) and run each for
+#                     SECONDS (default 60), JOBS at a time (default 4); not part of CI
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -16,10 +18,11 @@ packages=(
     libcairo2-dev fonts-quicksand python3
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+fuzz_packages=(clang libclang-rt-14-dev)
 
-install_packages() {
+install_packages() { # [extra packages...]
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -86,8 +89,16 @@ case "$cmd" in
         configure_and_build bench
         "$root/bench/run.sh" "$root/build/bench"
         ;;
+    fuzz)
+        install_packages "${fuzz_packages[@]}"
+        # The seeds come from the generated content, which the dev preset's (gcc) generator writes.
+        cmake --preset dev >/dev/null
+        cmake --build --preset dev --target content
+        configure_and_build fuzz
+        exec "$root/fuzz/run.sh" "$root/build/fuzz" "$root/build/dev/content" "${1:-60}" "${2:-4}"
+        ;;
     *)
-        echo "usage: ./build.sh run|test|demo|bench" >&2
+        echo "usage: ./build.sh run|test|demo|bench|fuzz [SECONDS] [JOBS]" >&2
         exit 2
         ;;
 esac
