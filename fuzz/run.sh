@@ -64,9 +64,11 @@ run_target() {
     mkdir -p "$corpus" "$seeds" "$work/crashes" "$work/logs"
     seed_files "$t" | while read -r f; do
         [ -f "$f" ] || continue
-        if [ "$(stat -c %s "$f")" -le 40000 ]; then cp "$f" "$seeds/"; fi
+        if [ "$t" = png ]; then # the target reads one flag byte first (see png_fuzz.cpp)
+            { printf '\001'; cat "$f"; } >"$seeds/$(basename "$f")"
+        elif [ "$(stat -c %s "$f")" -le 40000 ]; then cp "$f" "$seeds/"; fi
         case "$f" in *.json) shrink_json "$f" "$seeds/small-$(basename "$f")" ;; esac
-    done
+    done || true # `head` closing a listing early is no failure
     local extra=()
     case "$t" in png | bundle) ;; *) extra+=(-dict="$root/fuzz/json.dict") ;; esac
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \

@@ -77,8 +77,8 @@ inline bool ReadRows(png_structp png, png_infop info, MemoryInput* in, std::vect
 } // namespace libpng_reference
 
 inline std::vector<uint8_t> LibpngReadRgbaNoColour(const std::vector<uint8_t>& bytes, int& width, int& height) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, libpng_reference::Quiet,
-                                             libpng_reference::Quiet);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, libpng_reference::Quiet, libpng_reference::Quiet);
     png_infop info = png_create_info_struct(png);
     libpng_reference::MemoryInput in{bytes.data(), bytes.size(), 0};
     std::vector<uint8_t> pixels;

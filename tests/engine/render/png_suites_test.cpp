@@ -50,7 +50,9 @@ std::vector<uint8_t> TopDownRgba(const Image& image) {
 
 class PngSuitesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetSink([](LogLevel, const std::string&) {}); }
+    void SetUp() override {
+        Log::SetSink([](LogLevel, const std::string&) {});
+    }
     void TearDown() override { Log::SetSink(nullptr); }
 };
 
