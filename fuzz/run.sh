@@ -43,7 +43,8 @@ seed_files() {
 }
 
 # shrink_json FILE OUT: FILE with every object and array cut to its first three members, so that a large
-# content file also seeds a small input of the same shape (mutating 200 KB inputs is slow).
+# content file also seeds a small input of the same shape (mutating 200 KB inputs is slow). A manifest keeps
+# the bundles its first three assets name, so that the small one is still valid.
 shrink_json() {
     python3 - "$1" "$2" <<'PY'
 import json, sys
@@ -52,7 +53,13 @@ def cut(v):
     if isinstance(v, list): return [cut(x) for x in v[:3]]
     return v
 try:
-    json.dump(cut(json.load(open(sys.argv[1]))), open(sys.argv[2], "w"))
+    value = json.load(open(sys.argv[1]))
+    small = cut(value)
+    if isinstance(value, dict) and isinstance(value.get("assets"), dict) and isinstance(value.get("bundles"), dict):
+        small["assets"] = dict(list(value["assets"].items())[:3])
+        named = {a.get("bundle") for a in small["assets"].values() if isinstance(a, dict)}
+        small["bundles"] = {k: b for k, b in value["bundles"].items() if k in named}
+    json.dump(small, open(sys.argv[2], "w"))
 except ValueError:
     pass
 PY
