@@ -6,6 +6,8 @@
 #   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
 #   ./build.sh fuzz [SECONDS] [JOBS]  build the libFuzzer targets (clang, ASan + UBSan) and run each for
 #                     SECONDS (default 60), JOBS at a time (default 4); not part of CI
+#   ./build.sh package  build (release) the Debian package into build/release/ and check it (lintian, the
+#                     menu entry and the AppStream metainfo)
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -20,9 +22,14 @@ packages=(
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 
-install_packages() { # [extra packages...]
+# Only `./build.sh package` needs these: the Debian packaging and its checkers.
+package_tools=(dpkg-dev fakeroot file lintian desktop-file-utils appstream)
+
+install_packages() { # [package...] (default: the build's packages)
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${packages[@]}")
     local missing=()
-    for p in "${packages[@]}" "$@"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -90,6 +97,7 @@ case "$cmd" in
         "$root/bench/run.sh" "$root/build/bench"
         ;;
     fuzz)
+        install_packages
         install_packages "${fuzz_packages[@]}"
         # The seeds come from the generated content, which the dev preset's (gcc) generator writes.
         cmake --preset dev >/dev/null
@@ -97,8 +105,14 @@ case "$cmd" in
         configure_and_build fuzz
         exec "$root/fuzz/run.sh" "$root/build/fuzz" "$root/build/dev/content" "${1:-60}" "${2:-4}"
         ;;
+    package)
+        install_packages
+        install_packages "${package_tools[@]}"
+        configure_and_build release
+        "$root/packaging/check-package.sh" "$root/build/release"
+        ;;
     *)
-        echo "usage: ./build.sh run|test|demo|bench|fuzz [SECONDS] [JOBS]" >&2
+        echo "usage: ./build.sh run|test|demo|bench|package|fuzz [SECONDS] [JOBS]" >&2
         exit 2
         ;;
 esac

@@ -2,25 +2,31 @@
 
 #include <SDL.h>
 
-#include "engine/audio/audio_system.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/assets/asset_system.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/routine.h"
 #include "engine/base/time.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/runtime/window_memory.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/input/event_system.h"
-#include "engine/physics/physics_world_2d.h"
 #include "engine/tween/tweens.h"
 
 namespace eng {
@@ -29,6 +35,22 @@ namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 // A long stall (a breakpoint, a dragged window) must not turn into one huge step for every animation.
 constexpr double kMaxRealStep = 0.1;
+
+/// The built-in picture `resource` as the window's icon (rows turned top-down for SDL).
+void SetWindowIcon(Window& window, const std::string& resource) {
+    std::optional<Image> image = Resources::LoadImage(resource);
+    if (!image) return; // Resources logged what was missing
+    if (image->format() != PixelFormat::RGBA32) {
+        Log::Warning("window icon %s is not an RGBA picture", resource.c_str());
+        return;
+    }
+    const size_t row = size_t(image->width()) * 4;
+    std::vector<uint8_t> topDown(image->bytes().size());
+    for (int y = 0; y < image->height(); ++y)
+        std::copy_n(image->data() + size_t(y) * row, row, topDown.data() + size_t(image->height() - 1 - y) * row);
+    window.SetIcon(image->width(), image->height(), topDown.data(), topDown.size());
+}
+
 } // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -41,8 +63,8 @@ Engine::~Engine() {
         PlayerLoop::RemoveSystem(AssetSystem::kLoopSystemName);
         AssetSystem::Shutdown(); // its textures go while the context is current
         Resources::ClearCache();
-        Font::ClearCache(); // glyph atlases are textures of this context
-        AudioSystem::Close(); // after the scenes, whose sources stop their sounds
+        Font::ClearCache();        // glyph atlases are textures of this context
+        AudioSystem::Close();      // after the scenes, whose sources stop their sounds
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();
         Prefs::Close();
@@ -61,6 +83,7 @@ bool Engine::Init() {
         return false;
     }
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
+    RestoreRememberedWindow(options_);
 
     Window::Options w;
     w.title = options_.title;
@@ -86,9 +109,14 @@ bool Engine::Init() {
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;
     assets.offline = options_.offline;
-    if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+    if (!options_.contentRoot.empty()) {
+        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
+    }
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
-    PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    PlayerLoop::AddSystem(
+        LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    if (!options_.headless && !options_.iconResource.empty()) SetWindowIcon(*window_, options_.iconResource);
 
     instance = this;
     initialised_ = true;
@@ -102,17 +130,28 @@ void Engine::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: Quit(0); break;
+        case SDL_QUIT:
+            Quit(0);
+            break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && window_->SetFullscreen(!window_->fullscreen()) &&
+                RemembersWindow())
+                RememberFullscreen(window_->fullscreen());
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 device_->SetScreenSize(window_->width(), window_->height());
                 Input::SetScreenSize(window_->width(), window_->height());
             }
+            // Only the player's own resizes of a window are kept, not the desktop size of fullscreen.
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED && !window_->fullscreen() && RemembersWindow()) {
+                int width = 0, height = 0;
+                window_->SizeInPoints(width, height);
+                RememberWindowSize(width, height);
+            }
             break;
-        default: break;
+        default:
+            break;
         }
         SdlInput::HandleEvent(e, window_->width(), window_->height());
     }
@@ -135,7 +174,8 @@ void Engine::Step() {
 
 int Engine::Run() {
     if (!initialised_) return 1;
-    while (!quit_) Step();
+    while (!quit_)
+        Step();
     return exitCode_;
 }
 
@@ -144,7 +184,15 @@ void Engine::Quit(int exitCode) {
     exitCode_ = exitCode;
 }
 
-int Engine::screenWidth() const { return window_ ? window_->width() : 0; }
-int Engine::screenHeight() const { return window_ ? window_->height() : 0; }
+bool Engine::RemembersWindow() const {
+    return options_.rememberWindow && !options_.headless;
+}
+
+int Engine::screenWidth() const {
+    return window_ ? window_->width() : 0;
+}
+int Engine::screenHeight() const {
+    return window_ ? window_->height() : 0;
+}
 
 } // namespace eng
