@@ -8,13 +8,15 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/pattern_scene_script.h"
 
 namespace {
 
-// What --demo plays: the start scene, home, the settings row, then the design flow through measuring and the
-// pattern scene to decorating, a start-over from there and back home, with a picture of each step.
+// What --demo plays: the start scene, home, the settings row, then the design flow through measuring, the
+// chalk outline traced and cut, sewing and ironing to the pattern scene and decorating, a start-over from
+// there and back home, with a picture of each step.
 constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -61,11 +63,20 @@ wait 3
 screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
+# ---- draw and cut: trace the dashes with the chalk, then cut along them ----
+wait 0.5
+screenshot demo_09a_draw.png
+drag-through DashPoint_ 1
+wait 1.3
+drag-through DashPoint_ 1
+wait 0.8
+screenshot demo_09b_cut.png
+tap Next
+wait-scene SewingScene 2
+# ---- end of draw and cut ----
 wait 0.3
 # ---- pattern scene: through the stand-ins, a cloth, a colour stretched and turned, a pattern undone, on ----
-tap Next
-wait-scene SewingScene 3
-wait 0.5
+wait 0.2
 tap Next
 wait-scene IronScene 3
 wait 0.5
@@ -141,6 +152,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
+    eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     game::RegisterPlaceholderScenes();

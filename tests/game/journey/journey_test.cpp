@@ -95,7 +95,24 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
-           "wait-scene DrawAndCutScene 2\n");
+           "wait-scene DrawAndCutScene 2\n"
+           // ---- draw and cut: trace every dash with the chalk, then cut along them ----
+           "wait 0.5\n"
+           "screenshot " +
+           shots +
+           "09_draw.png\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 1.3\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 0.8\n"
+           "screenshot " +
+           shots +
+           "10_cut.png\n"
+           "expect-active FinalClothes true\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene SewingScene 2\n");
+    // ---- end of draw and cut ----
     auto* state = GameDataState::instance;
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->characterType, CharacterType::babyGirl);
@@ -108,17 +125,15 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
                 {GameDataState::HasReachChooseModelScene, 1},
                 {GameDataState::HasReachMeasureScene, 1},
-                {GameDataState::HasReachDrawScene, 0}};
+                {GameDataState::HasReachDrawScene, 1}};
     for (const Key& k : keys)
         EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
+    // The guided steps done last: the chalk and the scissors.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
 
-    // ---- pattern scene: through the stand-ins to it, a cloth, a colour stretched and turned, a pattern that
-    // is undone, another accepted by going on; leaving decorating saves the garment. ----
-    Script("tap Next\n"
-           "wait-scene SewingScene 3\n"
-           "wait 0.5\n"
+    // ---- pattern scene: from sewing through the stand-ins to it, a cloth, a colour stretched and turned, a
+    // pattern that is undone, another accepted by going on; leaving decorating saves the garment. ----
+    Script("wait 0.5\n"
            "tap Next\n"
            "wait-scene IronScene 3\n"
            "wait 0.5\n"
@@ -176,8 +191,9 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     for (const char* wanted :
          {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene", "Scene_ShopScene",
           "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene", "Scene_MeasureScene",
-          "btn_Next_MeasureScene", "Scene_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene",
-          "btn_Accept_PatternScene", "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
+          "btn_Next_MeasureScene", "Scene_DrawAndCutScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
+          "btn_Next_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene", "btn_Accept_PatternScene",
+          "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
