@@ -99,7 +99,7 @@ void Search(benchmark::State& state, const Problem& p) {
     size_t i = 0;
     for (auto _ : state) {
         const auto& q = p.queries[i++ % p.queries.size()];
-        benchmark::DoNotOptimize(grid->FindPathCost(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])));
+        benchmark::DoNotOptimize(grid->FindPath(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])));
     }
     state.counters["us_per_search"] = benchmark::Counter(double(state.iterations()) * 1e-6,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -127,8 +127,9 @@ void Write(const Problem& p, const std::string& dir) {
     for (const auto& s : p.queries) q << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << "\n";
 }
 
-/// Writes the problems, then prints per grid: ns per search (best of `reps` runs over every query) and
-/// the walk lengths.
+/// Writes the problems, then prints per grid: ns per search (best of `reps` runs over every query), each
+/// search building its walk (the waypoints the child follows) as the library's findPath returns its path,
+/// and the walk lengths.
 int SideBySide(const std::string& dir, int reps) {
     for (const Problem& p : {ShopProblem(), RandomProblem()}) {
         Write(p, dir);
@@ -136,9 +137,9 @@ int SideBySide(const std::string& dir, int reps) {
         double best = 1e300;
         for (int r = 0; r < reps; ++r) {
             const auto t0 = std::chrono::steady_clock::now();
-            int sink = 0;
-            for (const auto& q : p.queries)
-                sink += grid->FindPathCost(Centre(p, q[0], q[1]), Centre(p, q[2], q[3]));
+            size_t sink = 0;
+            for (const auto& q : p.queries) // the whole walk is built, as the library's findPath builds its own
+                sink += grid->FindPath(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])).size();
             benchmark::DoNotOptimize(sink);
             const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
             best = std::min(best, ns / double(p.queries.size()));

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 
@@ -22,6 +24,10 @@ std::string StemOf(const std::string& path) {
 
 void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
+}
+
+void AudioClip::MusicFree::operator()(_Mix_Music* music) const {
+    Mix_FreeMusic(music);
 }
 
 AudioClip::~AudioClip() = default;
@@ -57,26 +63,62 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::byte> 
     return Decode(rw, std::move(name), what);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(SDL_RWops* rw, std::string name, const std::string& what) {
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::vector<std::byte> data, std::string name, AudioClipMode mode) {
+    if (!AudioSystem::isOpen()) return nullptr;
+    if (data.empty() || data.size() > kMaxFileBytes || data.size() > size_t(INT32_MAX)) {
+        Log::Warning("audio: clip %s has %zu bytes (1 to %zu allowed)", name.c_str(), data.size(), kMaxFileBytes);
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->encoded_ = std::move(data);
+    if (mode == AudioClipMode::Decoded) return clip;
+    // The stream reads the bytes while it plays; they stay in the clip, which outlives its playing.
+    SDL_RWops* rw = SDL_RWFromConstMem(clip->encoded_.data(), int(clip->encoded_.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        Log::Warning("audio: cannot stream %s: %s", clip->name_.c_str(), rw ? Mix_GetError() : SDL_GetError());
+        return nullptr;
+    }
+    clip->music_.reset(music);
+    clip->length_ = float(std::max(0.0, Mix_MusicDuration(music)));
+    return clip;
+}
+
+Mix_Chunk* AudioClip::chunk() {
+    if (chunk_ || music_ || decodeFailed_ || encoded_.empty()) return chunk_.get();
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), int(encoded_.size()));
+    decodeFailed_ = !rw || !DecodeInto(rw, name_);
+    if (!decodeFailed_) encoded_ = {}; // the samples replace the file
+    return chunk_.get();
+}
+
+bool AudioClip::DecodeInto(SDL_RWops* rw, const std::string& what) {
     // Mix_LoadWAV_RW tells WAV, AIFF, VOC, OGG and FLAC apart by their magic bytes and converts the samples
     // to the device format; it closes `rw` in every case.
     Mix_Chunk* raw = Mix_LoadWAV_RW(rw, 1);
     if (!raw) {
         Log::Warning("audio: cannot decode %s: %s", what.c_str(), Mix_GetError());
-        return nullptr;
+        return false;
     }
-    std::shared_ptr<AudioClip> clip(new AudioClip());
-    clip->chunk_.reset(raw);
+    chunk_.reset(raw);
     if (raw->alen == 0 || raw->alen > kMaxDecodedBytes) {
         Log::Warning("audio: %s decodes to %u bytes (1 to %zu allowed)", what.c_str(), unsigned(raw->alen),
                      kMaxDecodedBytes);
-        return nullptr;
+        chunk_.reset();
+        return false;
     }
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0)
-        clip->length_ = float(double(raw->alen) / (double(frequency) * channels * BytesPerSample(format)));
+        length_ = float(double(raw->alen) / (double(frequency) * channels * BytesPerSample(format)));
+    return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(SDL_RWops* rw, std::string name, const std::string& what) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    if (!clip->DecodeInto(rw, what)) return nullptr;
     clip->name_ = std::move(name);
     return clip;
 }

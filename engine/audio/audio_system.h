@@ -13,9 +13,10 @@
 //     AudioSystem::SetMuted(true);                           // everything silent, still tracked
 //
 // Device: 44.1 kHz stereo, 16-bit, starting with 32 mixing channels; when every channel is busy the system
-// allocates more (up to kMaxChannels, after which a new sound is dropped with one log line). Every clip,
-// music included, is decoded whole into memory and played on a channel: the game's music tracks are short
-// loops, so there is no separate streaming music path.
+// allocates more (up to kMaxChannels, after which a new sound is dropped with one log line). A clip held
+// decoded plays on a mixing channel; a streamed clip (music, AudioClipMode::Streamed) plays through the
+// mixer's one music stream, which counts as the channel kMusicChannel: one streamed clip plays at a time, and
+// starting another (from any source) stops the first, as if it had ended.
 //
 // Without a device (no sound card, or Open failed) the game runs silently: Open logs one line and returns
 // false, clips do not load (nullptr, no further log lines) and every play, stop and volume call does
@@ -48,6 +49,8 @@ class AudioSystem {
 public:
     /// Upper bound of mixing channels (sounds playing at once).
     static constexpr int kMaxChannels = 256;
+    /// The channel number of the music stream (a source's channel() while it streams its main clip).
+    static constexpr int kMusicChannel = kMaxChannels;
 
     /// Opens the device; false (with one log line) when there is none. Calling it again while open does
     /// nothing and returns true.
@@ -64,7 +67,7 @@ public:
     static void SetMasterVolume(float volume);
     static float masterVolume();
 
-    /// Mixing channels currently allocated, and how many of them play a sound.
+    /// Mixing channels currently allocated, and how many of them play a sound (the music stream included).
     static int channelCount();
     static int playingChannelCount();
 
@@ -75,6 +78,8 @@ private:
     friend class AudioSource;
     /// Starts `clip` on a free channel for `source`; returns the channel or -1.
     static int Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale, bool loop);
+    /// Starts a streamed clip on the music stream (replacing the one playing); kMusicChannel or -1.
+    static int StartStream(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float scale, bool loop);
     /// Stops one channel of `source` (or every one of its channels with channel -1).
     static void StopChannels(AudioSource& source, int channel);
     /// Applies the source's current volume and mute to every channel it plays on.

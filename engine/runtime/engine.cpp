@@ -15,6 +15,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/player_loop.h"
@@ -47,6 +48,7 @@ Engine::~Engine() {
         EventSystem::Uninstall();
         Prefs::Close();
     }
+    pacer_.reset(); // its fences belong to the context
     device_.reset();
     window_.reset();
     if (instance == this) instance = nullptr;
@@ -74,6 +76,7 @@ bool Engine::Init() {
     device_ = GraphicsDevice::Create();
     if (!device_) return false;
     device_->SetScreenSize(window_->width(), window_->height());
+    pacer_ = std::make_unique<FramePacer>();
 
     Input::Install();
     EventSystem::Install();
@@ -131,6 +134,7 @@ void Engine::Step() {
     PlayerLoop::Step(delta, options_.headless ? delta : real);
     afterRender.Invoke();
     window_->Swap();
+    pacer_->End();
 }
 
 int Engine::Run() {

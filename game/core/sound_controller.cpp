@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "engine/assets/resources.h"
@@ -51,12 +52,23 @@ bool IsContinuous(TypeSound type) {
            type == TypeSound::iron;
 }
 
+/// The scenes' and mini-games' music: streamed while it plays instead of being held decoded.
+bool IsMusic(TypeSound type) {
+    return type == TypeSound::background_1 || type == TypeSound::background_2 ||
+           type == TypeSound::background_minigame_1 || type == TypeSound::background_minigame_2 ||
+           type == TypeSound::background_duaxe;
+}
+
 /// The clip at a built-in resource path; nullptr (with the audio module's log line) when it cannot load.
-std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path) {
+/// Nothing is decoded here: effects decode at their first play, music streams (so start-up only reads files).
+std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path, bool music) {
     auto bytes = eng::Resources::LoadAudioBytes(path);
     if (!bytes) return nullptr;
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return eng::AudioClip::LoadFromMemory(std::as_bytes(std::span(*bytes)), name);
+    std::vector<std::byte> encoded(bytes->size());
+    std::memcpy(encoded.data(), bytes->data(), bytes->size());
+    return eng::AudioClip::FromEncoded(std::move(encoded), std::move(name),
+                                       music ? eng::AudioClipMode::Streamed : eng::AudioClipMode::Decoded);
 }
 
 } // namespace
@@ -96,12 +108,12 @@ std::optional<SoundTable> ParseSoundTable(const nlohmann::json& json) {
         sound.type = *type;
         sound.volumn = std::clamp(item.value("volumn", 1.0f), 0.0f, 1.0f);
         sound.loop = item.value("loop", false);
-        sound.clip = LoadClip(item["clip"].get<std::string>());
+        sound.clip = LoadClip(item["clip"].get<std::string>(), IsMusic(sound.type));
         table.listSounds.push_back(std::move(sound));
     }
     if (json.contains("congratSound") && json["congratSound"].is_object() &&
         json["congratSound"].value("clip", nlohmann::json()).is_string())
-        table.congratSound = LoadClip(json["congratSound"]["clip"].get<std::string>());
+        table.congratSound = LoadClip(json["congratSound"]["clip"].get<std::string>(), false);
     return table;
 }
 

@@ -90,7 +90,8 @@ struct SoundTable {
     std::shared_ptr<eng::AudioClip> congratSound;
 };
 
-/// Reads a sound table (the JSON form of docs/CONTENT.md, "Sounds") and loads its clips from the built-in
+/// Reads a sound table (the JSON form of docs/CONTENT.md, "Sounds") and loads its clips (their files only:
+/// the music streams while it plays, an effect is decoded at its first play) from the built-in
 /// resources. Rows with an unknown type or a bad field are skipped with one log line each; a table that is
 /// not an object with a "listSounds" array gives nullopt and one log line.
 std::optional<SoundTable> ParseSoundTable(const nlohmann::json& json);
