@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
@@ -92,6 +93,7 @@ bool Engine::Init() {
     if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    SceneManager::sceneLoaded.Subscribe([this](Scene&, LoadSceneMode) { sceneChanged_ = true; });
 
     instance = this;
     initialised_ = true;
@@ -135,6 +137,11 @@ void Engine::Step() {
     afterRender.Invoke();
     window_->Swap();
     pacer_->End();
+    if (sceneChanged_) {
+        // The scene before it is gone: give its memory back (the fade hides the few milliseconds).
+        sceneChanged_ = false;
+        Memory::ReleaseFreed();
+    }
 }
 
 int Engine::Run() {

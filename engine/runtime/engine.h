@@ -12,7 +12,8 @@
 // One frame (Step): SDL events -> PlayerLoop::Step (input, scripts, routines, tweens, rendering into the
 // window's framebuffer, destroys) -> frame hooks (the headless driver reads pixels here) -> swap -> frame
 // pacing (a GL fence per frame, waited on two frames later: see engine/render/frame_pacer.h), in every
-// mode, so the GPU never falls more than two frames behind and memory stays flat.
+// mode, so the GPU never falls more than two frames behind and memory stays flat -> after a frame that loaded
+// a scene, the freed heap goes back to the system (engine/platform/memory.h).
 // Headless runs use a fixed time step (default 1/60 s) for every clock, so a script replays exactly.
 #include <cstdint>
 #include <functional>
@@ -94,6 +95,7 @@ private:
     bool quit_ = false;
     int exitCode_ = 0;
     double lastDelta_ = 0;
+    bool sceneChanged_ = false;
     uint64_t lastCounter_ = 0;
 };
 
