@@ -30,9 +30,9 @@ awk '$1 == "ratio" && NF >= 5 && $4 == "goal" {
         if (!ok[n]) below++
      }
      END {
-        printf "%-28s %8s %8s  %s\n", "ratio", "value", "goal", "verdict"
+        printf "%-34s %8s %8s  %s\n", "ratio", "value", "goal", "verdict"
         for (i = 1; i <= n; i++)
-            printf "%-28s %8s %8s  %s\n", name[i], value[i], goal[i], ok[i] ? "meets the goal" : "BELOW THE GOAL"
+            printf "%-34s %8s %8s  %s\n", name[i], value[i], goal[i], ok[i] ? "meets the goal" : "BELOW THE GOAL"
         if (below) printf "%d of %d ratios are BELOW their goal\n", below, n
         else printf "all %d ratios meet their goal\n", n
         exit below ? 1 : 0

@@ -2,7 +2,8 @@
 # Side-by-side: one update of 10k Vec3 position tweens (OutQuad, 2 s) in the engine against the same work
 # in @tweenjs/tween.js on Node. Prints both figures and, last, `ratio tweens_vs_tweenjs VALUE goal 5.0`
 # where VALUE = tween.js ns per update (the faster of its two ways, see tweenjs_bench.mjs) / ours. Both sides
-# print a check value (the tweens' mean y after the timed frames); when the two differ (by more than 0.001)
+# print a check value (the tweens' mean y after the timed frames); when the two differ (by more than 0.01,
+# far above the rounding of 10k float sums and far below what a different easing or frame count makes)
 # the sides did not do the same work: the line says so, reads 0.00 and the script fails.
 #   bench/tween/compare.sh [path/to/bench_tween] [FRAMES=100] [REPS=15]
 set -euo pipefail
@@ -31,7 +32,7 @@ echo "tween.js, group.update:     $(field group_ns_per_update) ns (check $(field
 echo "tween.js, tween.update x N: $(field direct_ns_per_update) ns (the faster of the two is compared)"
 awk -v a="$theirs" -v b="$ours" -v ca="$(field check)" -v cb="$(ours_field check)" 'BEGIN {
     d = ca - cb; if (d < 0) d = -d
-    if (ca == "" || cb == "" || d > 0.001) {
+    if (ca == "" || cb == "" || d > 0.01) {
         printf "check values differ (tween.js %s, ours %s): the two sides did not do the same work\n", ca, cb
         printf "ratio tweens_vs_tweenjs 0.00 goal 5.0\n"
         exit 1

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 namespace {
@@ -33,7 +34,7 @@ void AudioClip::MusicFree::operator()(_Mix_Music* music) const {
 AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    if (!AudioSystem::isOpen()) return nullptr;
+    if (!AudioSystem::EnsureOpen()) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         Log::Warning("audio: cannot open %s: %s", path.c_str(), SDL_GetError());
@@ -49,7 +50,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::byte> data, std::string name) {
-    if (!AudioSystem::isOpen()) return nullptr;
+    if (!AudioSystem::EnsureOpen()) return nullptr;
     if (data.empty() || data.size() > kMaxFileBytes || data.size() > size_t(INT32_MAX)) {
         Log::Warning("audio: clip %s has %zu bytes (1 to %zu allowed)", name.c_str(), data.size(), kMaxFileBytes);
         return nullptr;
@@ -64,7 +65,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::byte> 
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::vector<std::byte> data, std::string name, AudioClipMode mode) {
-    if (!AudioSystem::isOpen()) return nullptr;
+    if (!AudioSystem::available()) return nullptr;
     if (data.empty() || data.size() > kMaxFileBytes || data.size() > size_t(INT32_MAX)) {
         Log::Warning("audio: clip %s has %zu bytes (1 to %zu allowed)", name.c_str(), data.size(), kMaxFileBytes);
         return nullptr;
@@ -72,23 +73,64 @@ std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::vector<std::byte> data, s
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->encoded_ = std::move(data);
-    if (mode == AudioClipMode::Decoded) return clip;
-    // The stream reads the bytes while it plays; they stay in the clip, which outlives its playing.
-    SDL_RWops* rw = SDL_RWFromConstMem(clip->encoded_.data(), int(clip->encoded_.size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!music) {
-        Log::Warning("audio: cannot stream %s: %s", clip->name_.c_str(), rw ? Mix_GetError() : SDL_GetError());
-        return nullptr;
-    }
-    clip->music_.reset(music);
-    clip->length_ = float(std::max(0.0, Mix_MusicDuration(music)));
+    clip->mode_ = mode;
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, AudioClipMode mode) {
+    if (!AudioSystem::available()) return nullptr;
+    if (!Files::Exists(path)) {
+        Log::Warning("audio: no file %s", path.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = StemOf(path);
+    clip->path_ = path;
+    clip->mode_ = mode;
+    return clip;
+}
+
+SDL_RWops* AudioClip::OpenEncoded() {
+    if (path_.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), int(encoded_.size()));
+        if (!rw) Log::Warning("audio: clip %s: %s", name_.c_str(), SDL_GetError());
+        return rw;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
+    if (!rw) {
+        Log::Warning("audio: cannot open %s: %s", path_.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    if (size <= 0 || uint64_t(size) > kMaxFileBytes) {
+        Log::Warning("audio: %s is not a readable file of 1 to %zu bytes", path_.c_str(), kMaxFileBytes);
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    return rw;
+}
+
+_Mix_Music* AudioClip::music() {
+    if (music_ || mode_ != AudioClipMode::Streamed || decodeFailed_ || !AudioSystem::EnsureOpen()) return music_.get();
+    // The stream reads its source while it plays; bytes or file stay with the clip, which outlives its playing.
+    SDL_RWops* rw = OpenEncoded();
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        if (rw) Log::Warning("audio: cannot stream %s: %s", name_.c_str(), Mix_GetError());
+        decodeFailed_ = true;
+        return nullptr;
+    }
+    music_.reset(music);
+    length_ = float(std::max(0.0, Mix_MusicDuration(music)));
+    return music_.get();
+}
+
 Mix_Chunk* AudioClip::chunk() {
-    if (chunk_ || music_ || decodeFailed_ || encoded_.empty()) return chunk_.get();
-    SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), int(encoded_.size()));
-    decodeFailed_ = !rw || !DecodeInto(rw, name_);
+    if (chunk_ || mode_ == AudioClipMode::Streamed || decodeFailed_ || (encoded_.empty() && path_.empty()))
+        return chunk_.get();
+    if (!AudioSystem::EnsureOpen()) return nullptr;
+    SDL_RWops* rw = OpenEncoded();
+    decodeFailed_ = !rw || !DecodeInto(rw, path_.empty() ? name_ : path_);
     if (!decodeFailed_) encoded_ = {}; // the samples replace the file
     return chunk_.get();
 }

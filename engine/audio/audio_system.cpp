@@ -41,6 +41,9 @@ struct Channel {
 
 struct State {
     bool open = false;
+    /// OpenOnFirstSound was called: the device opens with these options when a sound first needs it.
+    bool deferred = false;
+    AudioOptions deferredOptions;
     bool muted = false;
     float master = 1;
     bool warnedFull = false;
@@ -115,10 +118,40 @@ int FreeChannel() {
 bool AudioSystem::Open(const AudioOptions& options) {
     auto& s = S();
     if (s.open) return true;
+    if (s.deferred) return EnsureOpen();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
         return false;
     }
+    return OpenDevice(options);
+}
+
+bool AudioSystem::OpenOnFirstSound(const AudioOptions& options) {
+    auto& s = S();
+    if (s.open || s.deferred) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
+        return false;
+    }
+    s.deferred = true;
+    s.deferredOptions = options;
+    return true;
+}
+
+bool AudioSystem::EnsureOpen() {
+    auto& s = S();
+    if (s.open) return true;
+    if (!s.deferred) return false;
+    s.deferred = false;
+    return OpenDevice(s.deferredOptions);
+}
+
+bool AudioSystem::available() {
+    return S().open || S().deferred;
+}
+
+bool AudioSystem::OpenDevice(const AudioOptions& options) {
+    auto& s = S();
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.bufferFrames) != 0) {
         Log::Warning("audio: cannot open the audio device (%s); the game runs without sound", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -136,6 +169,11 @@ bool AudioSystem::Open(const AudioOptions& options) {
 
 void AudioSystem::Close() {
     auto& s = S();
+    if (s.deferred) { // never needed: there is no device to close
+        s.deferred = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     if (!s.open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -190,8 +228,8 @@ void AudioSystem::Update() {
 
 int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale,
                        bool loop) {
+    if (!clip || !EnsureOpen()) return -1;
     auto& s = S();
-    if (!s.open || !clip) return -1;
     if (clip->streamed()) return StartStream(source, clip, scale, loop);
     if (!clip->chunk()) return -1;
     Update();
@@ -219,8 +257,10 @@ int AudioSystem::StartStream(AudioSource& source, const std::shared_ptr<AudioCli
         Mix_HaltMusic();
         Release(kMusicChannel);
     }
+    Mix_Music* music = clip->music();
+    if (!music) return -1; // the clip logged why
     Mix_VolumeMusic(MixVolume(source, scale));
-    if (Mix_PlayMusic(clip->music(), loop ? -1 : 1) != 0) {
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
         Log::Warning("audio: cannot stream %s: %s", clip->name().c_str(), Mix_GetError());
         return -1;
     }

@@ -85,7 +85,7 @@ bool Engine::Init() {
     Tweens::Install();
     PhysicsWorld2D::Install();
     RenderSystem::Install(*device_);
-    AudioSystem::Open(); // without a device the game runs silently
+    AudioSystem::OpenOnFirstSound(); // the device opens at the first sound; without one the game runs silently
     AssetSystemOptions assets;
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;

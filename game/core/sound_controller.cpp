@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <span>
 
 #include "engine/assets/resources.h"
@@ -60,15 +59,11 @@ bool IsMusic(TypeSound type) {
 }
 
 /// The clip at a built-in resource path; nullptr (with the audio module's log line) when it cannot load.
-/// Nothing is decoded here: effects decode at their first play, music streams (so start-up only reads files).
+/// Nothing is read here: an effect is read and decoded at its first play, music streams from its file.
 std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path, bool music) {
-    auto bytes = eng::Resources::LoadAudioBytes(path);
-    if (!bytes) return nullptr;
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    std::vector<std::byte> encoded(bytes->size());
-    std::memcpy(encoded.data(), bytes->data(), bytes->size());
-    return eng::AudioClip::FromEncoded(std::move(encoded), std::move(name),
-                                       music ? eng::AudioClipMode::Streamed : eng::AudioClipMode::Decoded);
+    const std::string file = eng::Resources::FindAudioFile(path);
+    if (file.empty()) return nullptr;
+    return eng::AudioClip::FromFile(file, music ? eng::AudioClipMode::Streamed : eng::AudioClipMode::Decoded);
 }
 
 } // namespace
