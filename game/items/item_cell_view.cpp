@@ -8,7 +8,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/character/char_scripts.h"
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/items/item_asset_manager.h"
@@ -25,8 +24,6 @@ constexpr eng::Color kCellFallback{1.0f, 0.96f, 0.88f, 1};
 /// The tick badge: its size and how far its centre sits inside the cell's top-right corner.
 constexpr float kBadgeSize = 64;
 constexpr eng::Vec2 kBadgeInset{-22, -22};
-
-constexpr const char* kDefaultItemMark = "_D";
 
 bool InRange(ResourceItemType type, ResourceItemType first, ResourceItemType last) {
     return type >= first && type <= last;
@@ -202,13 +199,10 @@ void ItemCellView::OnClickItem() {
             eng::Log::Warning("item list: no item picture loader for %s", entry->ItemName.c_str());
         break;
     case ItemPressLoader::Clothes:
-        if (CharScripts::instance)
-            CharScripts::instance->ChangeClothes_ByIndex(
-                entry, owner->GetClothesNextButton(), true,
-                [ownerRef](std::shared_ptr<InventoryItemData> delivered) { DeliverClothes(ownerRef.get(), delivered); },
-                route.showLoading);
-        else
-            eng::Log::Warning("item list: no character to wear %s", entry->ItemName.c_str());
+        owner->LoadClothes(
+            entry,
+            [ownerRef](std::shared_ptr<InventoryItemData> delivered) { DeliverClothes(ownerRef.get(), delivered); },
+            route.showLoading);
         break;
     }
 }
@@ -226,15 +220,13 @@ void ItemCellView::DeliverPicture(SceneScriptWithItemList* owner, std::shared_pt
     if (!owner || !entry) return;
     // An entry that had to be downloaded is on the device now: its kind's states are found out again.
     if (entry->CachedState != CacheStateEnum::HasCache) owner->ResetCacheStateForCurrentItemType();
-    owner->ClickButtonItem(entry->ItemType, entry->ItemIndex, entry->ItemIndexForCharacter, entry->ItemEventType,
-                           entry->IsDefaultItem ? kDefaultItemMark : "", std::move(sprite), nullptr);
+    owner->ClickButtonItem(*entry, std::move(sprite), nullptr);
 }
 
 void ItemCellView::DeliverClothes(SceneScriptWithItemList* owner, const std::shared_ptr<InventoryItemData>& entry) {
     if (!owner || !entry) return;
     if (entry->CachedState != CacheStateEnum::HasCache) owner->ResetCacheStateForCurrentItemType();
-    owner->ClickButtonItemClothes(entry->ItemType, entry->ItemIndex, entry->ItemEventType,
-                                  entry->IsDefaultItem ? kDefaultItemMark : "", entry->ItemIndexForCharacter);
+    owner->ClickButtonItemClothes(*entry);
 }
 
 // ---- the standard cell ----

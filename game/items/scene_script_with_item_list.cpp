@@ -8,10 +8,10 @@
 #include "engine/scene/rect_transform.h"
 #include "game/core/game_data_state.h"
 #include "game/core/item_used_times_log.h"
-#include "game/core/popups/quill_ui_popup.h"
 #include "game/items/item_asset_manager.h"
 #include "game/items/item_scroller.h"
 #include "game/items/resource_item_data.h"
+#include "game/ui/popups/quill_ui_popup.h"
 
 namespace game {
 namespace {
@@ -260,32 +260,26 @@ void SceneScriptWithItemList::CountUse(ResourceItemType ItemType, int ItemIndex)
     }
 }
 
-void SceneScriptWithItemList::ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                                              const std::string& ItemEventType, const std::string& DefaultItemString,
-                                              std::shared_ptr<eng::Sprite> ItemSprite,
+void SceneScriptWithItemList::ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
                                               std::shared_ptr<eng::Sprite> ItemSprite2) {
-    (void)ItemIndexForCharacter;
     (void)ItemSprite;
     (void)ItemSprite2;
-    RecordAppliedItem(ItemType, ItemIndex, ItemEventType, DefaultItemString);
-    CountUse(ItemType, ItemIndex);
+    RecordAppliedItem(item.ItemType, item.ItemIndex, item.ItemEventType, DefaultItemString(item));
+    CountUse(item.ItemType, item.ItemIndex);
     HidePanel();
 }
 
-void SceneScriptWithItemList::ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex,
-                                                     const std::string& ItemEventType,
-                                                     const std::string& DefaultItemString, int ItemIndexForCharacter) {
-    auto [it, added] = itemOnCharacterDict.try_emplace(std::string(ResourceItemTypeName(ItemType)));
+void SceneScriptWithItemList::ClickButtonItemClothes(const InventoryItemData& item) {
+    auto [it, added] = itemOnCharacterDict.try_emplace(std::string(ResourceItemTypeName(item.ItemType)));
     ItemLogger& record = it->second;
     if (added) {
-        record.ItemType = ItemType;
+        record.ItemType = item.ItemType;
         record.ItemQty = 1;
     }
-    record.ItemName = LoggedName(ItemType, ItemIndex, ItemEventType, DefaultItemString);
-    record.ItemIndex = ItemIndex;
-    CountUse(ItemType, ItemIndex);
-    GameDataState::currentSelectedClothesItemIndex = ItemIndexForCharacter;
-    GameDataState::currentSelectedClothesItemType = ItemType;
+    record.ItemName = LoggedName(item.ItemType, item.ItemIndex, item.ItemEventType, DefaultItemString(item));
+    record.ItemIndex = item.ItemIndex;
+    CountUse(item.ItemType, item.ItemIndex);
+    GameDataState::SelectGarment(item.ItemType, item.ItemIndexForCharacter);
     HidePanel();
 }
 
@@ -304,6 +298,15 @@ void SceneScriptWithItemList::LoadSingleSprite(std::shared_ptr<InventoryItemData
 void SceneScriptWithItemList::LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction pictureHandler,
                                               bool IsShowLoading) {
     LoadSingleSprite(std::move(itemData), std::move(pictureHandler), IsShowLoading);
+}
+
+void SceneScriptWithItemList::LoadClothes(std::shared_ptr<InventoryItemData> itemData, ClothesAction clothesHandler,
+                                          bool IsShowLoading) {
+    if (!garmentWearer) {
+        eng::Log::Warning("item list: no character to wear %s", itemData ? itemData->ItemName.c_str() : "nothing");
+        return;
+    }
+    garmentWearer(std::move(itemData), GetClothesNextButton(), std::move(clothesHandler), IsShowLoading);
 }
 
 bool SceneScriptWithItemList::IsChoosenItem(int ItemIndex, int ItemIndexForCharacter) {

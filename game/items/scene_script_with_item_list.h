@@ -11,18 +11,16 @@
 //         void LoadCacheStateDict() override {
 //             LoadCacheStateDictForResourceItemType(ResourceItemType::Pattern, false);   // one per listed kind
 //         }
-//         void ClickButtonItem(ResourceItemType type, int index, int indexForCharacter, const std::string& event,
-//                              const std::string& defaultItem, std::shared_ptr<eng::Sprite> sprite,
+//         void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> sprite,
 //                              std::shared_ptr<eng::Sprite> sprite2) override {
-//             SceneScriptWithItemList::ClickButtonItem(type, index, indexForCharacter, event, defaultItem,
-//                                                      sprite, sprite2);           // records, counts, hides
+//             SceneScriptWithItemList::ClickButtonItem(item, sprite, sprite2);      // records, counts, hides
 //             ApplyPattern(sprite);
 //         }
 //     };
 //     // a group button: itemScroller->SetLayout(...); ClickButtonMenuItem(ResourceItemType::Pattern);
 //
 // A press on a list cell goes through ItemCellView: it routes the entry by kind and cache state to a loader
-// (this script's LoadSingleSprite, ItemAssetManager, the character controller or LoadFrameSprite) and ends
+// (this script's LoadSingleSprite, ItemAssetManager, LoadClothes or LoadFrameSprite) and ends
 // in ClickButtonItem / ClickButtonItemClothes.
 //
 // Cache states: an entry is HasCache when its assets are on the device, NotCache when they must be downloaded
@@ -58,6 +56,13 @@ class ResourceItemData;
 class SceneScriptWithItemList : public eng::Behaviour {
 public:
     using SpriteAction = std::function<void(std::shared_ptr<eng::Sprite>, std::shared_ptr<InventoryItemData>)>;
+    using ClothesAction = std::function<void(std::shared_ptr<InventoryItemData>)>;
+    /// Puts a picked garment model on the child: (entry, the button to make usable once it is on, what to call
+    /// then, whether to show the loading indicator). The child's controller sets it while it lives (the
+    /// character sits above the lists, so the lists never name it); empty while there is no child.
+    using GarmentWearer =
+        std::function<void(std::shared_ptr<InventoryItemData>, eng::Ref<eng::Button>, ClothesAction, bool)>;
+    static inline GarmentWearer garmentWearer;
 
     /// The name of the none entry of the ClothesMaterial, ParticleEffect and Frame lists (the same for all three).
     static constexpr const char* kNoneItemName = "ClothesMaterial_None";
@@ -121,15 +126,19 @@ public:
     void ResetCacheStateForCurrentItemType();
     /// Ends the guided hint over the list (base: hides handOnItem).
     virtual void FinishTutorial();
-    /// The player picked an item and its sprite is ready (nullptr for items without a picture or the none
+    /// The player picked `item` and its sprite is ready (nullptr for items without a picture or the none
     /// entry). Base: records it in itemOnCharacterDict, counts the use, updates its entry, hides the panel.
-    virtual void ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                                 const std::string& ItemEventType, const std::string& DefaultItemString,
-                                 std::shared_ptr<eng::Sprite> ItemSprite, std::shared_ptr<eng::Sprite> ItemSprite2);
-    /// The child now wears the picked garment model. Base: records it, counts the use, sets
-    /// GameDataState's current garment (index and kind) and hides the panel.
-    virtual void ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex, const std::string& ItemEventType,
-                                        const std::string& DefaultItemString, int ItemIndexForCharacter);
+    /// The entry carries what the design passes one by one: ItemType, ItemIndex, ItemIndexForCharacter,
+    /// ItemEventType and DefaultItemString (DefaultItemString(item)).
+    virtual void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
+                                 std::shared_ptr<eng::Sprite> ItemSprite2);
+    /// The child now wears the picked garment model `item`. Base: records it, counts the use, makes it
+    /// GameDataState's chosen garment (SelectGarment with its kind and ItemIndexForCharacter) and hides the
+    /// panel.
+    virtual void ClickButtonItemClothes(const InventoryItemData& item);
+
+    /// What the logged name of a pick ends with: "_D" for an item shipped with the game, else "".
+    static std::string DefaultItemString(const InventoryItemData& item) { return item.IsDefaultItem ? "_D" : ""; }
 
     // ---- loaders the list cells route to (scenes with loaders of their own override them) ----
 
@@ -141,6 +150,10 @@ public:
     /// frame handler; the base hands it to LoadSingleSprite with the cell's `pictureHandler`.
     virtual void LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction pictureHandler,
                                  bool IsShowLoading);
+    /// A picked garment model: the child puts it on (garmentWearer, with GetClothesNextButton) and then
+    /// `clothesHandler` runs. Base: a warning when there is no child to wear it.
+    virtual void LoadClothes(std::shared_ptr<InventoryItemData> itemData, ClothesAction clothesHandler,
+                             bool IsShowLoading);
     /// A frame entry was pressed (the none entry gives -1): the gallery's currentFrameIndex. Base: nothing.
     virtual void SetCurrentFrameIndex(int frameIndex) { (void)frameIndex; }
     /// The button the character controller makes usable once a picked garment model is on (the choose-model
