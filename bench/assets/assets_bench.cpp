@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
                 kItems, worst.totalMs, worst.frames, worst.maxStallMs, worst.maxStallCpuMs, kGoalMs);
     // The frame's own work (CPU time of the main thread): wall time on a shared machine also counts the
     // moments the thread was not running at all.
-    std::printf("ratio item_loads_frame %.2f goal 1.0\n", worst.maxStallCpuMs > 0 ? kGoalMs / worst.maxStallCpuMs : 0.0);
+    std::printf("ratio item_loads_frame %.2f goal 1.0\n",
+                worst.maxStallCpuMs > 0 ? kGoalMs / worst.maxStallCpuMs : 0.0);
     return 0;
 }

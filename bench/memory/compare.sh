@@ -16,7 +16,7 @@ exe="$build/app/tailor"
 [[ -x "$exe" ]] || { echo "compare.sh: no $exe (build the bench preset first)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-PYTHONPATH="$here/.." python3 - "$exe" "$work" "$seconds" "$here/journey.txt" <<'PY'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/.." python3 - "$exe" "$work" "$seconds" "$here/journey.txt" <<'PY'
 import re, subprocess, sys
 from process_runs import run
 exe, work, seconds, journey = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]

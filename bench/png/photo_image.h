@@ -24,8 +24,10 @@ inline eng::Image MakePhotoImage(int size = 1024) {
     struct Blob {
         float x, y, r, red, green, blue;
     };
-    const Blob blobs[] = {{180, 820, 140, 1.0f, 0.85f, 0.6f}, {820, 760, 180, 0.6f, 0.8f, 1.0f},
-                          {640, 900, 90, 1.0f, 0.7f, 0.8f}, {120, 300, 120, 0.8f, 1.0f, 0.7f}};
+    const Blob blobs[] = {{180, 820, 140, 1.0f, 0.85f, 0.6f},
+                          {820, 760, 180, 0.6f, 0.8f, 1.0f},
+                          {640, 900, 90, 1.0f, 0.7f, 0.8f},
+                          {120, 300, 120, 0.8f, 1.0f, 0.7f}};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float fx = x * s, fy = y * s;

@@ -187,13 +187,15 @@ int main(int argc, char** argv) {
                     names[which], LibpngFile(which).size(), OurFile(which).size(),
                     100.0 * double(OurFile(which).size()) / double(LibpngFile(which).size()),
                     reporter.times["BM_EncodeLibpng" + pic], reporter.times["BM_EncodeOurs" + pic]);
-        std::printf("%s: decode of our own file: libpng time / our time %.2f\n", names[which],
-                    ratio(("BM_DecodeLibpng" + pic + "/ourfile:1").c_str(), ("BM_DecodeOurs" + pic + "/ourfile:1").c_str()));
+        std::printf(
+            "%s: decode of our own file: libpng time / our time %.2f\n", names[which],
+            ratio(("BM_DecodeLibpng" + pic + "/ourfile:1").c_str(), ("BM_DecodeOurs" + pic + "/ourfile:1").c_str()));
     }
     std::printf("ratio png_encode %.2f goal 1.0\n", ratio("BM_EncodeLibpng/picture:0", "BM_EncodeOurs/picture:0"));
     std::printf("ratio png_decode %.2f goal 1.0\n",
                 ratio("BM_DecodeLibpng/picture:0/ourfile:0", "BM_DecodeOurs/picture:0/ourfile:0"));
-    std::printf("ratio png_encode_photo %.2f goal 1.0\n", ratio("BM_EncodeLibpng/picture:1", "BM_EncodeOurs/picture:1"));
+    std::printf("ratio png_encode_photo %.2f goal 1.0\n",
+                ratio("BM_EncodeLibpng/picture:1", "BM_EncodeOurs/picture:1"));
     std::printf("ratio png_decode_photo %.2f goal 1.0\n",
                 ratio("BM_DecodeLibpng/picture:1/ourfile:0", "BM_DecodeOurs/picture:1/ourfile:0"));
     return 0;

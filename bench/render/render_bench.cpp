@@ -209,8 +209,8 @@ struct SdlSide {
 
     /// A texture of `image` (rows bottom-up, as the engine keeps them) in SDL's top-down row order.
     SDL_Texture* Upload(const eng::Image& image) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                           image.width(), image.height());
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                           image.height());
         if (!t) return nullptr;
         std::vector<uint8_t> rows(image.stride() * size_t(image.height()));
         for (int y = 0; y < image.height(); ++y)

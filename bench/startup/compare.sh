@@ -15,7 +15,7 @@ for exe in "$build/app/tailor" "$build/bench/startup/bare_start"; do
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-PYTHONPATH="$here/.." python3 - "$build" "$work" "$runs" <<'PY'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/.." python3 - "$build" "$work" "$runs" <<'PY'
 import sys
 from process_runs import run, median
 build, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])

@@ -56,6 +56,14 @@ State& S() {
     return state;
 }
 
+/// Gives a slot to the sound `source` just started on it.
+void Claim(Channel& ch, AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale) {
+    ch.owner = &source;
+    ch.clip = clip;
+    ch.oneShot = oneShot;
+    ch.scale = scale;
+}
+
 /// A mixing channel, or the music stream for kMusicChannel.
 Channel& Slot(int c) {
     return c == AudioSystem::kMusicChannel ? S().music : S().channels[size_t(c)];
@@ -243,10 +251,7 @@ int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& cl
         return -1;
     }
     ++ch.started;
-    ch.owner = &source;
-    ch.clip = clip;
-    ch.oneShot = oneShot;
-    ch.scale = scale;
+    Claim(ch, source, clip, oneShot, scale);
     ++source.activeChannels_;
     return c;
 }
@@ -264,11 +269,7 @@ int AudioSystem::StartStream(AudioSource& source, const std::shared_ptr<AudioCli
         Log::Warning("audio: cannot stream %s: %s", clip->name().c_str(), Mix_GetError());
         return -1;
     }
-    Channel& ch = S().music;
-    ch.owner = &source;
-    ch.clip = clip;
-    ch.oneShot = false;
-    ch.scale = scale;
+    Claim(S().music, source, clip, false, scale);
     ++source.activeChannels_;
     return kMusicChannel;
 }

@@ -97,7 +97,8 @@ TEST_F(DeferredClipTest, FileClipsReadTheirFileOnlyWhenTheyPlay) {
     const std::string dir = std::string(TAILOR_BINARY_DIR) + "/tmp/audio_deferred_test/";
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& name, const Bytes& bytes) {
-        std::ofstream(dir + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(dir + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return dir + name;
     };
     auto effect = AudioClip::FromFile(write("chalk.wav", SineWav(0.1)), AudioClipMode::Decoded);
