@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Peak memory against the budget: every registered scene (the list the game itself prints, so a scene added
 # later is weighed too) is started on its own at 1920 x 1080 headless and played for a few seconds, and the
-# player's journey of the demo (journey.txt: home, settings, mini-games, choose a child, shop, choose a
-# model, measuring, start over, the shop again, back home; the demo's own steps without its screenshots) is
-# played through in one process, which also catches what one scene keeps after the next has loaded. Each run's peak resident
-# memory is the kernel's accounting of the finished process. Prints a line per run and, last,
+# game's own demo (home, settings, mini-games, choose a child, shop, choose a model, measuring, drawing and
+# cutting, sewing, start over, the shop again, back home; its screenshots go to a scratch folder and count
+# in its peak) is played through in one process, which also catches what one scene keeps after the next has
+# loaded. Each run's peak resident memory is the kernel's accounting of the finished process. Prints a line
+# per run and, last,
 # `ratio memory_budget VALUE goal 1.0` where VALUE = 200 MB / the largest peak (below 1: over budget).
 #   bench/memory/compare.sh [BUILD_DIR] [SECONDS_PER_SCENE=4]
 set -euo pipefail
@@ -16,10 +17,10 @@ exe="$build/app/tailor"
 [[ -x "$exe" ]] || { echo "compare.sh: no $exe (build the bench preset first)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/.." python3 - "$exe" "$work" "$seconds" "$here/journey.txt" <<'PY'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/.." python3 - "$exe" "$work" "$seconds" <<'PY'
 import re, subprocess, sys
 from process_runs import run
-exe, work, seconds, journey = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+exe, work, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
 budget_mb = 200.0
 base = [exe, "--headless", "--size", "1920x1080"]
 listing = subprocess.run(base + ["--scene", "?"], capture_output=True, text=True).stderr
@@ -36,11 +37,11 @@ for i, scene in enumerate(scenes):
     print(f"{scene}: peak {peak:.0f} MB" + ("" if code == 0 else f" (exit {code})"))
     if code != 0:
         failed.append(scene)
-_, peak, code = run(base + ["--script", journey, "--data-dir", f"{work}/journey"])
-peaks.append((peak, "the journey"))
-print(f"the journey, scene after scene in one process: peak {peak:.0f} MB" + ("" if code == 0 else f" (exit {code})"))
+_, peak, code = run(base + ["--demo", "--shots", f"{work}/shots", "--data-dir", f"{work}/demo"])
+peaks.append((peak, "the demo"))
+print(f"the demo, scene after scene in one process: peak {peak:.0f} MB" + ("" if code == 0 else f" (exit {code})"))
 if code != 0:
-    failed.append("journey")
+    failed.append("demo")
 worst, where = max(peaks)
 print(f"largest peak {worst:.0f} MB ({where}), budget {budget_mb:.0f} MB")
 print(f"ratio memory_budget {budget_mb / worst:.2f} goal 1.0")
