@@ -70,7 +70,34 @@ public:
 private:
     enum class Outcome { Next, Yield, End };
 
+    using Handler = Outcome (ScriptRunner::*)(const ScriptCommand&);
+    /// The handlers of the command kinds, indexed by CommandKind.
+    static const Handler kHandlers[];
+
+    /// Runs (a stage of) one command through its kind's handler.
     Outcome Execute(const ScriptCommand& c);
+    Outcome RunWait(const ScriptCommand& c);
+    Outcome RunFrames(const ScriptCommand& c);
+    /// tap, tap-at and tap-same-text: down at the point, one frame, up, one frame.
+    Outcome RunTap(const ScriptCommand& c);
+    /// press, move and release: one pointer event, one frame.
+    Outcome RunPointer(const ScriptCommand& c);
+    Outcome RunKey(const ScriptCommand& c);
+    Outcome RunDrag(const ScriptCommand& c);
+    Outcome RunDragTo(const ScriptCommand& c);
+    Outcome RunScreenshot(const ScriptCommand& c);
+    Outcome RunDump(const ScriptCommand& c);
+    /// wait-scene and wait-active: frames until the condition holds or the timeout passes.
+    Outcome RunWaitFor(const ScriptCommand& c);
+    Outcome RunExpectScene(const ScriptCommand& c);
+    Outcome RunExpectActive(const ScriptCommand& c);
+    Outcome RunExpectText(const ScriptCommand& c);
+    Outcome RunExpectInteractable(const ScriptCommand& c);
+    Outcome RunExpectPref(const ScriptCommand& c);
+    Outcome RunExpectFile(const ScriptCommand& c);
+    Outcome RunQuit(const ScriptCommand& c);
+    /// The object a command names (active or not), or nullptr after failing the command.
+    GameObject* FindNamed(const ScriptCommand& c);
     Outcome Fail(const ScriptCommand& c, const std::string& message);
     /// Ends the run as failed at the command in progress (frame limit, the game quitting).
     void Stop(const std::string& message);
