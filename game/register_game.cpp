@@ -61,7 +61,7 @@ wait 3
 screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
-wait 0.3
+wait 0.7
 tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png

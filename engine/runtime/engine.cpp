@@ -86,6 +86,8 @@ bool Engine::Init() {
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;
     assets.offline = options_.offline;
+    // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
+    assets.lockstep = options_.fixedDeltaTime > 0;
     if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);

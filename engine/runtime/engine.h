@@ -11,7 +11,8 @@
 //
 // One frame (Step): SDL events -> PlayerLoop::Step (input, scripts, routines, tweens, rendering into the
 // window's framebuffer, destroys) -> frame hooks (the headless driver reads pixels here) -> swap.
-// Headless runs use a fixed time step (default 1/60 s) for every clock, so a script replays exactly.
+// Headless runs use a fixed time step (default 1/60 s) for every clock, and on a fixed step asset loads
+// complete at frames of their own (AssetSystemOptions::lockstep), so a script replays exactly.
 #include <cstdint>
 #include <functional>
 #include <memory>

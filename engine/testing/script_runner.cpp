@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "engine/assets/asset_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/glob.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/scene_dump.h"
+#include "engine/testing/tap_check.h"
 #include "engine/testing/text_parse.h"
 
 namespace eng {
@@ -149,7 +151,7 @@ GameObject* ScriptRunner::FindActive(const std::string& name, std::string& failu
     return object;
 }
 
-bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& failure) {
+bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& failure, bool toTap) {
     GameObject* object = FindActive(name, failure);
     if (!object) return false;
     std::optional<Rect> rect = ScreenRect(*object, engine_.screenWidth(), engine_.screenHeight());
@@ -158,7 +160,7 @@ bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& fai
         return false;
     }
     out = rect->center();
-    return true;
+    return !toTap || CheckTapPoint(*object, out, engine_.screenWidth(), engine_.screenHeight(), failure);
 }
 
 namespace {
@@ -201,7 +203,7 @@ bool ScriptRunner::CentreOfSameText(const std::string& glob, const std::string& 
         return false;
     }
     out = rect->center();
-    return true;
+    return CheckTapPoint(*match, out, engine_.screenWidth(), engine_.screenHeight(), failure);
 }
 
 std::string ScriptRunner::ResolveOutputPath(const std::string& file) const {
@@ -249,6 +251,7 @@ const ScriptRunner::Handler ScriptRunner::kHandlers[] = {
     &ScriptRunner::RunDump,               // Dump
     &ScriptRunner::RunWaitFor,            // WaitScene
     &ScriptRunner::RunWaitFor,            // WaitActive
+    &ScriptRunner::RunWaitLoads,          // WaitLoads
     &ScriptRunner::RunExpectScene,        // ExpectScene
     &ScriptRunner::RunExpectActive,       // ExpectActive
     &ScriptRunner::RunExpectText,         // ExpectText
@@ -287,7 +290,7 @@ ScriptRunner::Outcome ScriptRunner::RunTap(const ScriptCommand& c) {
         if (c.kind == CommandKind::TapAt)
             from_ = c.from;
         else if (c.kind == CommandKind::TapSameText ? !CentreOfSameText(c.name, c.name2, from_, failure)
-                                                    : !CentreOf(c.name, from_, failure))
+                                                    : !CentreOf(c.name, from_, failure, true))
             return Fail(c, failure);
         Input::InjectPointer(PointerAction::Down, from_);
         stage_ = 1;
@@ -330,7 +333,7 @@ ScriptRunner::Outcome ScriptRunner::RunDragTo(const ScriptCommand& c) {
     if (stage_ == 0) {
         std::string failure;
         Vec2 a{}, b{};
-        if (!CentreOf(c.name, a, failure) || !CentreOf(c.name2, b, failure)) return Fail(c, failure);
+        if (!CentreOf(c.name, a, failure, true) || !CentreOf(c.name2, b, failure)) return Fail(c, failure);
         return Drag(c, a, b);
     }
     return Drag(c, from_, to_);
@@ -379,6 +382,18 @@ ScriptRunner::Outcome ScriptRunner::RunWaitFor(const ScriptCommand& c) {
     GameObject* object = FindScriptObject(c.name);
     return Fail(c, "expected " + Quote(c.name) + " active within " + FormatSeconds(c.seconds) + ", got " +
                        (object ? "inactive" : "no such object"));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunWaitLoads(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        deadline_ = clock_ + c.seconds;
+        stage_ = 1;
+    }
+    const size_t pending = AssetSystem::PendingOperations();
+    if (pending == 0) return Outcome::Next;
+    if (clock_ + kTimeEpsilon < deadline_) return Outcome::Yield;
+    return Fail(c, "expected no load pending within " + FormatSeconds(c.seconds) + ", got " +
+                       std::to_string(pending) + " pending");
 }
 
 ScriptRunner::Outcome ScriptRunner::RunExpectScene(const ScriptCommand& c) {

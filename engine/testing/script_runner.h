@@ -89,6 +89,8 @@ private:
     Outcome RunDump(const ScriptCommand& c);
     /// wait-scene and wait-active: frames until the condition holds or the timeout passes.
     Outcome RunWaitFor(const ScriptCommand& c);
+    /// wait-loads: frames until no asset load is pending, or the timeout passes.
+    Outcome RunWaitLoads(const ScriptCommand& c);
     Outcome RunExpectScene(const ScriptCommand& c);
     Outcome RunExpectActive(const ScriptCommand& c);
     Outcome RunExpectText(const ScriptCommand& c);
@@ -106,8 +108,9 @@ private:
     /// The centre of the first active object whose name matches `glob` and that shows the text `source`
     /// shows (its own or its label's).
     bool CentreOfSameText(const std::string& glob, const std::string& source, Vec2& out, std::string& failure);
-    /// The centre of an object's screen rectangle; false with `failure` set when it has none.
-    bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
+    /// The centre of an object's screen rectangle; false with `failure` set when it has none, or with `toTap`
+    /// when a tap there would not reach it (off screen or covered: tap_check.h).
+    bool CentreOf(const std::string& name, Vec2& out, std::string& failure, bool toTap = false);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
 

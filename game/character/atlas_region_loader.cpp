@@ -455,23 +455,29 @@ eng::Routine AtlasRegionLoader::ChangeClothes_Model(ClothesType kind, std::share
                                                     eng::Ref<eng::Button> btnNext) {
     if (!ItemData) co_return;
     eng::Ref<AtlasRegionLoader> self(this);
+    // Presses on several garments in a row start as many changes; only the last one dresses the child and
+    // unlocks next, whichever load ends first.
+    const int change = ++modelChangeCount_;
     co_await LoadSkeletonAtlasHolder(ItemData->ItemType, ItemData->ItemIndex, ItemData->ItemIndexForCharacter,
                                      ShowLoadingPanel);
-    if (!self || !isLoaded) co_return;
+    if (!self || !isLoaded || change != modelChangeCount_) co_return;
     atlasHolder = HolderOf(ItemData->ItemType);
     if (!atlasHolder) co_return;
-    if (eng::Button* button = btnNext.get()) button->SetInteractable(true);
     if (ScriptAction) ScriptAction(ItemData);
-    if (!self || !atlasHolder) co_return;
+    if (!self || !atlasHolder || change != modelChangeCount_) co_return;
     const KindSlots& k = SlotsOf(kind);
     TakeOffFor(kind);
     WearTextures(*atlasHolder, atlasHolder->bodyTexture, atlasHolder->leftHandTexture, atlasHolder->rightHandTexture);
     SetSlotList(kind, atlasHolder.get(), ItemData->ItemIndexForCharacter, k.custom);
     ChangeClothesAfterLoadHolder();
-    if (!k.top && !k.bottom) co_return;
-    Remember(kind, GarmentModelType(kind), nullptr, ItemData->ItemIndex, {"", "", ""}, nullptr, nullptr, nullptr);
-    PutDefaultOtherHalf(kind);
-    FitOutfit();
+    if (k.top || k.bottom) {
+        Remember(kind, GarmentModelType(kind), nullptr, ItemData->ItemIndex, {"", "", ""}, nullptr, nullptr,
+                 nullptr);
+        PutDefaultOtherHalf(kind);
+        FitOutfit();
+    }
+    // Next leads on only once the garment pressed last is on the child.
+    if (eng::Button* button = btnNext.get()) button->SetInteractable(true);
 }
 
 bool AtlasRegionLoader::ChangeClothes_Sample(ClothesType kind, int index) {

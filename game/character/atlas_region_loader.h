@@ -295,6 +295,8 @@ private:
     int rightPantBoneIndex_ = -1;
     /// Sample holders by kind and index: built-in, loaded once, never released.
     std::map<std::pair<ClothesType, int>, Holder> sampleHolders_;
+    /// Model changes started so far; a change that is no longer the latest one leaves the child as it is.
+    int modelChangeCount_ = 0;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/character/atlas_region_loader.h"
 #include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
+#include "game/core/back_key.h"
 #include "game/core/game_manager.h"
 #include "game/core/keep_across_scenes.h"
 #include "game/core/loading_scene_script.h"
@@ -100,6 +101,7 @@ void BuildLoadingScene(eng::Scene&) {
 
     eng::GameObject::Create("GameDataState", services)->AddComponent<GameDataState>();
     auto* manager = eng::GameObject::Create("GameManager", services)->AddComponent<GameManager>();
+    manager->gameObject()->AddComponent<BackKey>();
     auto* controller = eng::GameObject::Create("SceneController", services)->AddComponent<SceneController>();
     eng::GameObject::Create("QuillButtonFlowController", services)->AddComponent<QuillButtonFlowController>();
     CreateSoundController(eng::GameObject::Create("SoundController", services));

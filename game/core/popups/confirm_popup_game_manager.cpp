@@ -1,10 +1,13 @@
 #include "game/core/popups/confirm_popup_game_manager.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound_controller.h"
 #include "game/core/touch_controller.h"
@@ -33,7 +36,8 @@ void ConfirmPopupGameManager::OnDestroy() {
     if (declineButton) declineButton->onClick.Unsubscribe(declineToken_);
 }
 
-void ConfirmPopupGameManager::SetError(const std::string& titleString, const std::string& contentString) {
+void ConfirmPopupGameManager::SetError(const std::string& titleString, const std::string& contentString,
+                                       std::shared_ptr<eng::Sprite> picture) {
     Bind();
     BlockWorkshopTouches(true);
     gameObject()->SetActive(true);
@@ -45,7 +49,21 @@ void ConfirmPopupGameManager::SetError(const std::string& titleString, const std
     if (titleText) titleText->SetText(titleString);
     if (titleBar) titleBar->SetActive(!titleString.empty());
     if (contentText) contentText->SetText(contentString);
+    ShowPicture(std::move(picture));
     OnShowConfirmPopup.Invoke();
+}
+
+void ConfirmPopupGameManager::ShowPicture(std::shared_ptr<eng::Sprite> picture) {
+    const bool shown = picture != nullptr;
+    if (eng::UIImage* image = pictureImage.get()) {
+        image->gameObject()->SetActive(shown);
+        if (shown) image->SetSprite(std::move(picture));
+    }
+    if (eng::Text* text = contentText.get()) {
+        eng::RectTransform* r = text->rectTransform();
+        r->SetAnchoredPosition(shown ? kTextBesidePicturePos : kTextAlonePos);
+        r->SetSizeDelta(shown ? kTextBesidePictureSize : kTextAloneSize);
+    }
 }
 
 void ConfirmPopupGameManager::Hide() {

@@ -32,9 +32,10 @@ protected:
         eng::Prefs::Open(dir + "/prefs.sqlite");
         clock = std::make_shared<eng::FakePlatformServices>();
         eng::PlatformServices::Set(clock);
-        eng::Log::SetSink([this](eng::LogLevel, const std::string& line) {
+        eng::Log::SetSink([this](eng::LogLevel level, const std::string& line) {
             std::lock_guard lock(logMutex);
             logged.push_back(line);
+            if (level == eng::LogLevel::Error) errors.push_back(line);
         });
         GameDataState::ResetClassState();
     }
@@ -75,6 +76,14 @@ protected:
             n += line.find(text) != std::string::npos;
         return n;
     }
+    /// Error-level log lines that contain `text`.
+    size_t ErrorLinesWith(const std::string& text) {
+        std::lock_guard lock(logMutex);
+        size_t n = 0;
+        for (const auto& line : errors)
+            n += line.find(text) != std::string::npos;
+        return n;
+    }
     size_t LogCount() {
         std::lock_guard lock(logMutex);
         return logged.size();
@@ -82,12 +91,14 @@ protected:
     void ClearLog() {
         std::lock_guard lock(logMutex);
         logged.clear();
+        errors.clear();
     }
 
     std::string dir;
     std::shared_ptr<eng::FakePlatformServices> clock;
     std::mutex logMutex;
     std::vector<std::string> logged;
+    std::vector<std::string> errors;
 };
 
 } // namespace game::testing

@@ -98,11 +98,18 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
-    // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
-    for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
-                               "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene"})
+    for (const char* wanted : {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene",
+                               "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
+                               "btn_Next_MeasureScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
+    // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
+    // come without a flow button and are logged all the same.
+    std::vector<std::string> arrivals;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(arrivals),
+                 [](const std::string& e) { return e.starts_with("Scene_"); });
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
+                                                  "Scene_ChooseModelScene", "Scene_MeasureScene",
+                                                  "Scene_DrawAndCutScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

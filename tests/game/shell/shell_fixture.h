@@ -16,6 +16,7 @@
 #include "game/core/common_utils.h"
 #include "game/core/game_manager.h"
 #include "game/register_game.h"
+#include "engine/testing/object_probe.h"
 #include "tests/game/game_fixture.h"
 
 namespace game::testing {
@@ -45,6 +46,14 @@ protected:
         Script("wait-scene HomeScene 3\nframes 2");
     }
     static bool IsLoaded(const std::string& scene) { return eng::SceneManager::GetSceneByName(scene) != nullptr; }
+    /// "X Y": the centre of an object's screen rectangle, for tap-at, press and release.
+    std::string CentreOf(const std::string& name) const {
+        eng::GameObject* object = eng::FindScriptObject(name);
+        if (!object) return "-1 -1";
+        std::optional<eng::Rect> rect = eng::ScreenRect(*object, engine->screenWidth(), engine->screenHeight());
+        if (!rect) return "-1 -1";
+        return std::to_string(rect->center().x) + " " + std::to_string(rect->center().y);
+    }
     static eng::UIImage* LoadingScreen() {
         return GameManager::instance ? GameManager::instance->imgPanelLoading : nullptr;
     }
