@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "game/core/singleton.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/items/item_types.h"
 
 namespace eng {
@@ -20,7 +20,7 @@ class Sprite;
 
 namespace game {
 
-class ItemAssetManager : public PersistentSingleton<ItemAssetManager> {
+class ItemAssetManager : public eng::PersistentSingleton<ItemAssetManager> {
 public:
     using SpriteAction = std::function<void(std::shared_ptr<eng::Sprite>, std::shared_ptr<InventoryItemData>)>;
 

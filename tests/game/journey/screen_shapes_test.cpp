@@ -17,7 +17,7 @@
 #include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
-#include "game/core/popups/quill_ui_popup.h"
+#include "game/ui/popups/quill_ui_popup.h"
 #include "game/register_game.h"
 #include "tests/game/game_fixture.h"
 

@@ -1,0 +1,67 @@
+// The home scene's start: the first-run settings keys and when the gallery button is usable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/preference_store.h"
+#include "game/core/game_data_state.h"
+#include "game/home/home_scene_script.h"
+#include "tests/game/home/shell_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using HomeSceneTest = ShellTest;
+
+TEST_F(HomeSceneTest, FirstRunStoresTheSettingsKeysLaterRunsLeaveThem) {
+    struct Case {
+        const char* settingDef; // nullptr: absent (first run)
+        const char* music;
+        const char* expectedSettingDef;
+        const char* expectedMusic;
+    } cases[] = {
+        {nullptr, nullptr, "ON", "ON"},
+        {"ON", "OFF", "ON", "OFF"},
+        {"OFF", "ON", "OFF", "ON"},
+    };
+    for (const Case& c : cases) {
+        eng::Prefs::DeleteAll();
+        if (c.settingDef) eng::Prefs::SetString("SETTING_DEF", c.settingDef);
+        if (c.music) eng::Prefs::SetString("MUSIC", c.music);
+        LoadScene("HomeScene");
+        EXPECT_EQ(eng::Prefs::GetString("SETTING_DEF"), c.expectedSettingDef);
+        EXPECT_EQ(eng::Prefs::GetString("MUSIC"), c.expectedMusic);
+        EXPECT_EQ(GameDataState::currentScene, SceneType::HOME_SCENE);
+    }
+}
+
+TEST_F(HomeSceneTest, GalleryButtonUsableWhenReachedOrAPhotoIsSaved) {
+    namespace fs = std::filesystem;
+    enum class Folder { Missing, Empty, HasFile, Unlistable };
+    struct Case {
+        int hasReachGallery;
+        Folder folder;
+        bool usable;
+    } cases[] = {
+        {0, Folder::Missing, false},    {0, Folder::Empty, false},      {0, Folder::HasFile, true},
+        {0, Folder::Unlistable, false}, {1, Folder::Missing, true},     {1, Folder::Empty, true},
+        {1, Folder::HasFile, true},     {1, Folder::Unlistable, false},
+    };
+    const fs::path photos = fs::path(DataDir()) / HomeSceneScript::kPhotoFolderName;
+    for (const Case& c : cases) {
+        fs::remove_all(photos);
+        if (c.folder == Folder::Empty || c.folder == Folder::HasFile) fs::create_directories(photos);
+        if (c.folder == Folder::HasFile) std::ofstream(photos / "0_1.png") << "png";
+        if (c.folder == Folder::Unlistable) std::ofstream(photos) << "a file where the folder should be";
+        eng::Prefs::SetInt(GameDataState::HasReachGalleryScene, c.hasReachGallery);
+        LoadScene("HomeScene");
+        eng::Button* gallery = ButtonNamed("Gallery");
+        ASSERT_TRUE(gallery);
+        EXPECT_EQ(gallery->interactable(), c.usable)
+            << "HasReachGalleryScene " << c.hasReachGallery << ", folder case " << int(c.folder);
+    }
+}
+
+} // namespace
+} // namespace game::testing

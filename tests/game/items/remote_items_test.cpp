@@ -1,0 +1,107 @@
+// Remote items of the list-test scene against a real HTTP server (Python's http.server serving the build's
+// remote bundles): a tapped remote pattern downloads, reaches the scene and is on the device afterwards; and
+// the same list offline, where a remote item is refused with the network error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "tests/engine/assets/http_server.h"
+#include "tests/game/items/lists_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using T = ResourceItemType;
+
+class RemoteItemsTest : public ListsTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists");
+        serverLog = std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists/http_server.log";
+        std::filesystem::remove(serverLog);
+        ASSERT_TRUE(server.Start(std::string(TAILOR_BINARY_DIR) + "/content/remote", serverLog));
+        ListsTest::SetUp();
+    }
+    void Configure(eng::EngineOptions& options) override { options.contentUrl = server.url(); }
+
+    eng::testing::HttpServer server;
+    std::string serverLog;
+};
+
+TEST_F(RemoteItemsTest, ATappedRemotePatternDownloadsReachesTheSceneAndIsOnTheDeviceAfterwards) {
+    ListTestSceneScript* script = OpenListTest();
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->lastListItemType, T::Pattern);
+    const auto& records = Records(T::Pattern);
+    ASSERT_TRUE(records[5].IsOnCloud);
+    ASSERT_EQ(script->itemDataList[5]->CachedState, CacheStateEnum::NotCache);
+    ASSERT_EQ(script->itemDataList[1]->CachedState, CacheStateEnum::HasCache);
+    EXPECT_EQ(server.Log().find("Pattern_5"), std::string::npos) << "sizes come from the manifest, not the server";
+
+    Script("wait 0.6\n"
+           "tap Pattern_5\n");
+    for (int i = 0; i < 600 && script->pickedName->text() != "Pattern_5"; ++i)
+        engine->Step();
+    Script("expect-text PickedName Pattern_5\n"
+           "expect-text PickedUses Used once\n"
+           "expect-active LoadingIndicator false\n");
+    EXPECT_NE(server.Log().find("item_Pattern_5.tbun"), std::string::npos) << server.Log();
+    EXPECT_NE(script->preview->sprite(), script->emptyPreview);
+    EXPECT_NE(script->preview->sprite(), nullptr);
+    const Quill_UIPopup& popup = *script->accessoriesPopup;
+    EXPECT_EQ(popup.popupTransform->localPosition().y, popup.originalLocalPos.y) << "a pick hides the panel";
+
+    // The kind's states were found out again: the downloaded item is on the device, the others still remote.
+    WaitForCachePasses(*script);
+    EXPECT_EQ(script->CacheStateOf(T::Pattern, 5), CacheStateEnum::HasCache);
+    EXPECT_EQ(script->itemDataList[5]->CachedState, CacheStateEnum::HasCache);
+    EXPECT_EQ(script->itemDataList[6]->CachedState, CacheStateEnum::NotCache);
+    EXPECT_EQ(networkErrors, 0);
+
+    // Picked again from the reopened list: it now takes the scene's loader, with no new download.
+    const std::string before = server.Log();
+    Script("tap OpenList\n"
+           "wait 0.6\n"
+           "tap Pattern_5\n");
+    for (int i = 0; i < 120 && script->pickedUses->text() != "Used 2 times"; ++i)
+        engine->Step();
+    Script("expect-text PickedUses Used 2 times\n");
+    EXPECT_EQ(server.Log(), before);
+}
+
+class OfflineListTest : public ListsTest {
+protected:
+    void Configure(eng::EngineOptions& options) override { options.offline = true; }
+};
+
+TEST_F(OfflineListTest, ARemoteItemIsRefusedWithTheNetworkErrorAndShippedOnesStillWork) {
+    ListTestSceneScript* script = OpenListTest();
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->itemDataList[5]->CachedState, CacheStateEnum::NotCache);
+    Script("wait 0.6\n"
+           "tap Pattern_5\n");
+    EXPECT_EQ(networkErrors, 1);
+    EXPECT_EQ(SoundController::instance->typeSoundEffect, TypeSound::button);
+    EXPECT_EQ(script->lastInteractItemIndexDict[T::Pattern], 5) << "the pick is still remembered";
+    EXPECT_FALSE(script->itemDataList[5]->IsCurrentChosen);
+    Frames(10);
+    Script("expect-text PickedName \"Pick an item\"\n"
+           "expect-active ErrorPopup true\n");
+    EXPECT_EQ(script->CacheStateOf(T::Pattern, 5), CacheStateEnum::NotCache);
+
+    // A pattern shipped with the game still comes through the scene's loader.
+    script->ClickButtonMenuItem(T::Pattern);
+    Frames(40);
+    ItemCellView* cell = CellAt(*script, 0, 1);
+    ASSERT_TRUE(cell);
+    cell->OnClickItem();
+    WaitForLoads();
+    Script("expect-text PickedName Pattern_1\n");
+    EXPECT_EQ(networkErrors, 1);
+}
+
+} // namespace
+} // namespace game::testing
