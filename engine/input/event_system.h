@@ -16,8 +16,8 @@
 //                  OnBeginDrag, then OnDrag each frame the pointer moves, and OnEndDrag at the release. When
 //                  the drag goes to another object than the press, the press object gets its OnPointerUp then.
 //
-// A scene load cancels the gesture under way. Only active and enabled components are called. An object destroyed or deactivated during a gesture drops
-// out of it: it gets nothing more for that press (all targets are held as Ref).
+// A scene load cancels the gesture under way. Only active and enabled components are called. An object destroyed or
+// deactivated during a gesture drops out of it: it gets nothing more for that press (all targets are held as Ref).
 //
 //     Input::Install();
 //     EventSystem::Install();                                  // the engine's instance, player loop order 10

@@ -392,8 +392,8 @@ ScriptRunner::Outcome ScriptRunner::RunWaitLoads(const ScriptCommand& c) {
     const size_t pending = AssetSystem::PendingOperations();
     if (pending == 0) return Outcome::Next;
     if (clock_ + kTimeEpsilon < deadline_) return Outcome::Yield;
-    return Fail(c, "expected no load pending within " + FormatSeconds(c.seconds) + ", got " +
-                       std::to_string(pending) + " pending");
+    return Fail(c, "expected no load pending within " + FormatSeconds(c.seconds) + ", got " + std::to_string(pending) +
+                       " pending");
 }
 
 ScriptRunner::Outcome ScriptRunner::RunExpectScene(const ScriptCommand& c) {

@@ -89,7 +89,8 @@ bool CheckTapPoint(const GameObject& object, Vec2 point, int screenWidth, int sc
         return false;
     }
     if (EventSystem* events = EventSystem::current; events && !events->enabled()) {
-        failure = "expected " + Quote(object.name) + " to take a tap, got the pointer switched off (a scene change "
+        failure = "expected " + Quote(object.name) +
+                  " to take a tap, got the pointer switched off (a scene change "
                   "under way)";
         return false;
     }

@@ -28,7 +28,8 @@ bool TakesTaps(const GameObject& object);
 std::vector<GameObject*> TapTakingObjects();
 
 /// Whether a tap at `point` (pixels from the bottom-left) would reach `object`: the event system takes
-/// taps, the point is on the screen and nothing in front of the object is hit there. False with `failure` ("expected ..., got ...") set.
+/// taps, the point is on the screen and nothing in front of the object is hit there. False with `failure` ("expected
+/// ..., got ...") set.
 bool CheckTapPoint(const GameObject& object, Vec2 point, int screenWidth, int screenHeight, std::string& failure);
 
 /// What the screen-shape rule finds for one object that takes taps.

@@ -471,8 +471,7 @@ eng::Routine AtlasRegionLoader::ChangeClothes_Model(ClothesType kind, std::share
     SetSlotList(kind, atlasHolder.get(), ItemData->ItemIndexForCharacter, k.custom);
     ChangeClothesAfterLoadHolder();
     if (k.top || k.bottom) {
-        Remember(kind, GarmentModelType(kind), nullptr, ItemData->ItemIndex, {"", "", ""}, nullptr, nullptr,
-                 nullptr);
+        Remember(kind, GarmentModelType(kind), nullptr, ItemData->ItemIndex, {"", "", ""}, nullptr, nullptr, nullptr);
         PutDefaultOtherHalf(kind);
         FitOutfit();
     }

@@ -19,9 +19,7 @@
 #include "game/ui/guided_first_visit.h"
 
 namespace game {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 float ChooseModelSceneScript::ModelX(float screenWidth, float screenHeight, float bookWidth, float bookScale) {
     if (screenHeight <= 0 || screenWidth <= 0) return 0;

@@ -150,7 +150,7 @@ World BuildWorld(const MeasureLayout& layout, bool boy, int lookIndex) {
     eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<eng::Camera>()->backgroundColor = kWall;
-    cameraObject->AddComponent<eng::CameraFit>(); // the scale and the height chart stay in view at every shape
+    cameraObject->AddComponent<eng::CameraFit>();          // the scale and the height chart stay in view at every shape
     cameraObject->AddComponent<eng::PhysicsRaycaster2D>(); // the gauge, when it may be dragged
 
     AddWorldPicture(nullptr, "Backdrop", layout.backdropPicture, layout.backdrop.position,
@@ -300,8 +300,9 @@ void BuildMeasureScene(eng::Scene&) {
     eng::Transform* canvas = canvasObject->transform();
     // The canvas fits 1920 x 1080 both ways: as high as the screen's shape makes it, at least 1080.
     const eng::Camera* camera = eng::Camera::main();
-    const float canvasHeight = camera ? eng::CanvasScaler::ReferenceCanvasSize(camera->pixelWidth(), camera->pixelHeight()).y
-                                      : eng::CanvasScaler::kDefaultReferenceHeight;
+    const float canvasHeight =
+        camera ? eng::CanvasScaler::ReferenceCanvasSize(camera->pixelWidth(), camera->pixelHeight()).y
+               : eng::CanvasScaler::kDefaultReferenceHeight;
     MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout, canvasHeight);
 
     // The notebook fills the left: back sits in the top-left corner above it, next and start-over on the right.

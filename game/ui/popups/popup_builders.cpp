@@ -120,10 +120,9 @@ ConfirmPopupGameManager* BuildConfirmPopup(eng::Transform* canvas) {
     title->gameObject()->name = "ConfirmTitle";
     eng::Text* content = MessageText(panel->transform(), "ConfirmContent");
     // The question's picture, filled in by each question.
-    eng::UIImage* picture =
-        ui::Node(panel->transform(), "ConfirmPicture", ConfirmPopupGameManager::kPicturePos,
-                 {ConfirmPopupGameManager::kPictureSize, ConfirmPopupGameManager::kPictureSize})
-            ->AddComponent<eng::UIImage>();
+    eng::UIImage* picture = ui::Node(panel->transform(), "ConfirmPicture", ConfirmPopupGameManager::kPicturePos,
+                                     {ConfirmPopupGameManager::kPictureSize, ConfirmPopupGameManager::kPictureSize})
+                                ->AddComponent<eng::UIImage>();
     picture->SetRaycastTarget(false);
     picture->gameObject()->SetActive(false);
     eng::Button* confirm = ui::TextButton(panel->transform(), "ConfirmButton", FixedText::kConfirmButton,

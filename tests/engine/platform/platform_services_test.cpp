@@ -154,9 +154,9 @@ TEST(GalleryTest, UserDirsLinesAreReadAsTheDesktopWritesThem) {
          "/home/kid/Bilder/"},
         {"XDG_PICTURES_DIR=\"/media/photos\"", "/media/photos/"},
         {"  XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/kid/B/"},
-        {"XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt},   // the home folder: none configured
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt}, // the home folder: none configured
         {"XDG_PICTURES_DIR=\"$HOME\"\n", std::nullopt},
-        {"XDG_PICTURES_DIR=\"Pictures\"\n", std::nullopt}, // relative: not a folder of the file's form
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", std::nullopt},   // relative: not a folder of the file's form
         {"XDG_PICTURES_DIR=$HOME/Pictures\n", std::nullopt}, // unquoted
         {"# XDG_PICTURES_DIR=\"$HOME/Old\"\n", std::nullopt},
         {"XDG_PICTURES_DIRS=\"$HOME/Other\"\n", std::nullopt},

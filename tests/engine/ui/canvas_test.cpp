@@ -73,6 +73,26 @@ TEST_F(CanvasTest, ImagesLandWhereTheScalerRulePutsThem) {
     }
 }
 
+TEST_F(CanvasTest, OverlaysLayOutOnTheSafeAreaAndTheScaleFitsIt) {
+    // A corner image 20 units in from the top-right; a notch takes 100 px on the left, a bar 40 px on top.
+    Canvas* canvas = MakeCanvas();
+    GameObject* corner = MakeUI("Corner", canvas, {-20, -20}, {100, 100});
+    corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    corner->rectTransform()->SetPivot({1, 1});
+    AddImage(corner, Color::Green());
+    Canvas::SetSafeAreaInsets({100, 0, 50, 40});
+    const int w = 1280, h = 720;
+    Image shot = Render(w, h);
+    Canvas::SetSafeAreaInsets({});
+    const float s = std::min((w - 150) / 1920.0f, (h - 40) / 1080.0f);
+    EXPECT_NEAR(canvas->scaleFactor(), s, 1e-5);
+    const int gx = int(std::lround(w - 50 - 20 * s)), gy = int(std::lround(h - 40 - 20 * s));
+    EXPECT_TRUE(Near(shot.GetPixel32(gx - 2, gy - 2), kGreen));
+    EXPECT_TRUE(Near(shot.GetPixel32(gx + 2, gy - 2), kBlack)) << "nothing of it under the right-hand bar";
+    EXPECT_TRUE(Near(shot.GetPixel32(gx - 2, gy + 2), kBlack)) << "nor under the top bar";
+    EXPECT_EQ(Canvas::SafeAreaOf(w, h), Rect(0, 0, float(w), float(h))) << "no insets: the whole screen";
+}
+
 TEST_F(CanvasTest, ScreenAndCanvasConversionsFollowTheRule) {
     Canvas* canvas = MakeCanvas();
     canvas->UpdateRootLayout(1280, 720);

@@ -94,7 +94,8 @@ TEST_F(ChooseModelSceneTest, QuickPressesOnSeveralGarmentsDressTheLastOneAndNext
     struct Case {
         std::vector<const char*> cells;
         int last;
-    } cases[] = {{{"Girl_Dress_1", "Girl_Dress_2", "Girl_Dress_4"}, 4}, {{"Girl_Dress_3", "Girl_Dress_0", "Girl_Dress_2"}, 2}};
+    } cases[] = {{{"Girl_Dress_1", "Girl_Dress_2", "Girl_Dress_4"}, 4},
+                 {{"Girl_Dress_3", "Girl_Dress_0", "Girl_Dress_2"}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells.back());
         for (const char* cell : c.cells) {
@@ -276,9 +277,9 @@ TEST_F(ChooseModelSceneTest, TheChildStandsInTheMiddleOfTheRoomLeftOfTheBook) {
     const Case cases[] = {
         {1920, 1080, 640, 1, -2.96296f}, // (1920 x 10 / 1080) x (640 / 1920 - 0.5)
         {1280, 720, 640, 0.95f, -2.81482f},
-        {1024, 768, 640, 0.95f, -2.81482f},  // 4:3 shows the 16:9 view's width: the same place
-        {2560, 1080, 640, 1, -2.96296f},     // 21:9: the wider view and the wider canvas keep it too
-        {1920, 1080, 0, 1, 0}, // no book: the middle of the screen
+        {1024, 768, 640, 0.95f, -2.81482f}, // 4:3 shows the 16:9 view's width: the same place
+        {2560, 1080, 640, 1, -2.96296f},    // 21:9: the wider view and the wider canvas keep it too
+        {1920, 1080, 0, 1, 0},              // no book: the middle of the screen
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ChooseModelSceneScript::ModelX(c.w, c.h, c.book, c.scale), c.x, 1e-4f) << c.w << "x" << c.h;

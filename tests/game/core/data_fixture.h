@@ -69,18 +69,13 @@ protected:
         return names;
     }
     /// Log lines that contain `text`.
-    size_t LogLinesWith(const std::string& text) {
-        std::lock_guard lock(logMutex);
-        size_t n = 0;
-        for (const auto& line : logged)
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
+    size_t LogLinesWith(const std::string& text) { return LinesWith(logged, text); }
     /// Error-level log lines that contain `text`.
-    size_t ErrorLinesWith(const std::string& text) {
+    size_t ErrorLinesWith(const std::string& text) { return LinesWith(errors, text); }
+    size_t LinesWith(const std::vector<std::string>& lines, const std::string& text) {
         std::lock_guard lock(logMutex);
         size_t n = 0;
-        for (const auto& line : errors)
+        for (const auto& line : lines)
             n += line.find(text) != std::string::npos;
         return n;
     }

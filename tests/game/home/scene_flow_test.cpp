@@ -139,7 +139,8 @@ TEST_F(SceneFlowTest, QuickTapsOnNextGoOneSceneOnly) {
     EXPECT_TRUE(IsLoaded("SewingScene"));
     EXPECT_EQ(loads["IronScene"], 0);
     std::string taps = "tap Next\n";
-    for (int i = 0; i < 5; ++i) taps += "wait 0.08\ntap-at " + CentreOf("Next") + "\n";
+    for (int i = 0; i < 5; ++i)
+        taps += "wait 0.08\ntap-at " + CentreOf("Next") + "\n";
     Script(taps + "wait 1");
     EXPECT_TRUE(IsLoaded("IronScene"));
     EXPECT_EQ(loads["PatternScene"], 0);

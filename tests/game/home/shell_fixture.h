@@ -11,12 +11,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/app_config.h"
+#include "engine/testing/object_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_manager.h"
 #include "game/register_game.h"
-#include "engine/testing/object_probe.h"
 #include "tests/game/game_fixture.h"
 
 namespace game::testing {

@@ -39,20 +39,28 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Screenshots of each scene go to the test's folder (artefacts/game/FirstVisitJourney/...), for a look.
     const std::string shots = TestDir() + "/";
     Script("wait-scene LoadingScene 2\n"
-           "screenshot " + shots + "01_start.png\n"
+           "screenshot " +
+           shots +
+           "01_start.png\n"
            "wait-scene HomeScene 2.2\n"
            "wait 0.6\n"
-           "screenshot " + shots + "02_home.png\n"
+           "screenshot " +
+           shots +
+           "02_home.png\n"
            "tap Play\n"
            "wait-scene ChooseCharScene 3\n"
            "wait 0.6\n"
            "tap SwapGirl\n"
            "wait 0.3\n"
-           "screenshot " + shots + "03_choose_child.png\n"
+           "screenshot " +
+           shots +
+           "03_choose_child.png\n"
            "tap ChooseGirl\n"
            "wait-scene ShopScene 4\n"
            "wait-active RequestBubble 6\n"
-           "screenshot " + shots + "04_shop_request.png\n"
+           "screenshot " +
+           shots +
+           "04_shop_request.png\n"
            "tap RequestBubble\n"
            "wait-scene ChooseModelScene 4\n"
            "wait 0.6\n"
@@ -60,21 +68,29 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.3\n"
            "tap Girl_Dress_1\n"
            "wait 1.2\n"
-           "screenshot " + shots + "05_choose_model.png\n"
+           "screenshot " +
+           shots +
+           "05_choose_model.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene MeasureScene 2\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "06_weight_question.png\n"
+           "screenshot " +
+           shots +
+           "06_weight_question.png\n"
            "tap-same-text Answer? WeightText\n"
            "wait 1\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "07_height_question.png\n"
+           "screenshot " +
+           shots +
+           "07_height_question.png\n"
            "tap-same-text Answer? HeightText\n"
            "wait 3\n"
-           "screenshot " + shots + "08_measured.png\n"
+           "screenshot " +
+           shots +
+           "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene DrawAndCutScene 2\n");
@@ -91,25 +107,26 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
                 {GameDataState::HasReachChooseModelScene, 1},
                 {GameDataState::HasReachMeasureScene, 1},
                 {GameDataState::HasReachDrawScene, 0}};
-    for (const Key& k : keys) EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
+    for (const Key& k : keys)
+        EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
     // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
 
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
-    for (const char* wanted : {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene",
-                               "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "btn_Next_MeasureScene"})
+    for (const char* wanted :
+         {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene", "btn_Tab_Girl_Dress_ChooseModelScene",
+          "btn_Next_ChooseModelScene", "btn_Next_MeasureScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.
     std::vector<std::string> arrivals;
     std::copy_if(events.begin(), events.end(), std::back_inserter(arrivals),
                  [](const std::string& e) { return e.starts_with("Scene_"); });
-    EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
-                                                  "Scene_ChooseModelScene", "Scene_MeasureScene",
-                                                  "Scene_DrawAndCutScene"}));
+    EXPECT_EQ(arrivals,
+              (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
+                                        "Scene_ChooseModelScene", "Scene_MeasureScene", "Scene_DrawAndCutScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/font.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/assets/resources.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/tap_check.h"
 #include "game/character/char_scripts.h"
-#include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 #include "game/ui/popups/quill_ui_popup.h"
-#include "game/register_game.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/home/shell_fixture.h"
 
 namespace game {
 namespace {
@@ -82,24 +78,11 @@ bool Stowed(const eng::GameObject& object, const std::vector<const char*>& stowe
     return false;
 }
 
-class ScreenShapes : public testing::GameTest, public ::testing::WithParamInterface<Shape> {
+class ScreenShapes : public testing::ShellTest, public ::testing::WithParamInterface<Shape> {
 protected:
     void Configure(eng::EngineOptions& options) override {
         options.width = GetParam().width;
         options.height = GetParam().height;
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
-    }
-    void TearDown() override {
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
     }
 };
 
