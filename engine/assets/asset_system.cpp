@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/bundle_store.h"
@@ -46,10 +47,11 @@ struct DoneQueue {
     std::deque<Decoded> items;
 };
 
-/// In lockstep: the frame a load completes at, and its place among the loads started before it.
+/// In lockstep: the frame a load completes at, its place among the loads started before it, and its bundle.
 struct Appointment {
     uint64_t frame = 0;
     uint64_t order = 0;
+    std::string bundle;
 };
 
 // A lockstep wait for a worker that never answers (a hung network) gives up after this long.
@@ -90,6 +92,8 @@ struct AssetSystemState {
     std::unordered_map<std::string, Appointment> appointments;
     std::unordered_map<std::string, Decoded> early;
     uint64_t appointmentsMade = 0;
+    /// Bundles a lockstep load has completed from (on the device from then on, as far as the frames know).
+    std::unordered_set<std::string> settledBundles;
 
     ~AssetSystemState() {
         if (store) store->Cancel();
@@ -104,6 +108,18 @@ std::unique_ptr<AssetSystemState>& State() {
     return state;
 }
 uint64_t gLastGeneration = 0;
+
+/// Whether a bundle is on the device: local, or remote and cached. In lockstep the answer must not depend on
+/// how far a worker has got: a bundle whose load is still under way is not there yet (whatever its worker
+/// has written), one a load has completed from is; the cache folder is read only while no load of the bundle
+/// runs.
+bool OnDevice(const AssetSystemState& s, const BundleInfo& info) {
+    if (info.location != BundleLocation::Remote) return true;
+    if (!s.options.lockstep) return s.store->IsCached(info);
+    for (const auto& [address, at] : s.appointments)
+        if (at.bundle == info.name) return false;
+    return s.settledBundles.count(info.name) > 0 || s.store->IsCached(info);
+}
 
 /// Worker side of a load: the bundle, the entry, then the decoding its kind needs.
 Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleInfo& info) {
@@ -274,8 +290,9 @@ std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& addres
     std::shared_ptr<BundleStore> store = state->store;
     const BundleInfo info = *state->manifest.FindBundle(entry->bundle);
     if (state->options.lockstep) {
-        const bool download = info.location == BundleLocation::Remote && !state->store->IsCached(info);
-        state->appointments[address] = {frame + LockstepFrames(download ? info.size : 0), state->appointmentsMade++};
+        const bool download = !OnDevice(*state, info);
+        state->appointments[address] = {frame + LockstepFrames(download ? info.size : 0), state->appointmentsMade++,
+                                        info.name};
     }
     state->pool->Post([done, store, job = *entry, info] {
         Decoded decoded = LoadOnWorker(*store, job, info);
@@ -364,7 +381,10 @@ void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double,
     for (auto& due : ops->second)
         s.dueLoads.push_back({std::move(due.op), asset, due.frame});
     s.pending.erase(ops);
-    s.appointments.erase(decoded.address);
+    if (auto at = s.appointments.find(decoded.address); at != s.appointments.end()) {
+        if (decoded.ok) s.settledBundles.insert(at->second.bundle);
+        s.appointments.erase(at);
+    }
 }
 
 /// Wall-clock pacing: finished worker results, one at a time; the next upload starts only when it should
@@ -456,7 +476,7 @@ void AssetSystem::Pump() {
             uint64_t bytes = 0;
             if (const AssetEntry* entry = s.manifest.FindAsset(due.op->address())) {
                 const BundleInfo* info = s.manifest.FindBundle(entry->bundle);
-                if (info->location == BundleLocation::Remote && !s.store->IsCached(*info)) bytes = info->size;
+                if (!OnDevice(s, *info)) bytes = info->size;
             }
             due.op->Finish(bytes);
         }

@@ -1,13 +1,6 @@
 #include "game/ui/popups/confirm_popup_game_manager.h"
 
-#include "engine/render/sprite.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/rect_transform.h"
-#include "engine/scene/transform.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/touch_controller.h"
@@ -21,10 +14,6 @@ void BlockWorkshopTouches(bool blocked) {
 
 } // namespace
 
-void ConfirmPopupGameManager::Awake() {
-    Bind();
-}
-
 void ConfirmPopupGameManager::Bind() {
     if (confirmButton && !confirmToken_) confirmToken_ = confirmButton->onClick.Subscribe(this, [this] { Confirm(); });
     if (declineButton && !declineToken_)
@@ -36,41 +25,14 @@ void ConfirmPopupGameManager::OnDestroy() {
     if (declineButton) declineButton->onClick.Unsubscribe(declineToken_);
 }
 
-void ConfirmPopupGameManager::SetError(const std::string& titleString, const std::string& contentString,
-                                       std::shared_ptr<eng::Sprite> picture) {
-    Bind();
+void ConfirmPopupGameManager::OnOpening() {
     BlockWorkshopTouches(true);
-    gameObject()->SetActive(true);
-    if (popupTransform) {
-        eng::Tweens::Kill(popupTransform.get());
-        popupTransform->SetLocalScale({0, 0, 1});
-        eng::Tweens::Scale(popupTransform.get(), 1.0f, kShowTime).SetEase(eng::Ease::OutBack);
-    }
-    if (titleText) titleText->SetText(titleString);
-    if (titleBar) titleBar->SetActive(!titleString.empty());
-    if (contentText) contentText->SetText(contentString);
-    ShowPicture(std::move(picture));
-    OnShowConfirmPopup.Invoke();
-}
-
-void ConfirmPopupGameManager::ShowPicture(std::shared_ptr<eng::Sprite> picture) {
-    const bool shown = picture != nullptr;
-    if (eng::UIImage* image = pictureImage.get()) {
-        image->gameObject()->SetActive(shown);
-        if (shown) image->SetSprite(std::move(picture));
-    }
-    if (eng::Text* text = contentText.get()) {
-        eng::RectTransform* r = text->rectTransform();
-        r->SetAnchoredPosition(shown ? kTextBesidePicturePos : kTextAlonePos);
-        r->SetSizeDelta(shown ? kTextBesidePictureSize : kTextAloneSize);
-    }
 }
 
 void ConfirmPopupGameManager::Hide() {
     SoundController::Play(TypeSound::button);
     BlockWorkshopTouches(false);
-    if (popupTransform) eng::Tweens::Kill(popupTransform.get(), true);
-    gameObject()->SetActive(false);
+    HidePanel();
 }
 
 void ConfirmPopupGameManager::Confirm() {

@@ -32,15 +32,18 @@ for r in a b; do
 done
 [ $status = 0 ] || exit 1
 count=0
+same=0
 for shot in "$work"/a/shots/*.png; do
     name=$(basename "$shot")
     count=$((count + 1))
-    if ! cmp -s "$shot" "$work/b/shots/$name"; then
+    if cmp -s "$shot" "$work/b/shots/$name"; then
+        same=$((same + 1))
+    else
         echo "screenshot $name differs between the two runs" >&2
         status=1
     fi
 done
 [ "$(ls "$work"/b/shots/*.png | wc -l)" = $count ] || { echo "the runs wrote different screenshots" >&2; exit 1; }
 [ $count -ge 7 ] || { echo "expected the script's screenshots, got $count" >&2; exit 1; }
-echo "$count screenshots identical"
+echo "$same of $count screenshots identical"
 exit $status
