@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/assets/asset_system.h"
+#include "engine/base/text_parse.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
@@ -19,7 +20,6 @@
 #include "engine/testing/object_probe.h"
 #include "engine/testing/scene_dump.h"
 #include "engine/testing/tap_check.h"
-#include "engine/testing/text_parse.h"
 
 namespace eng {
 namespace {
