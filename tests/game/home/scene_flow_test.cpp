@@ -131,19 +131,19 @@ TEST_F(SceneFlowTest, QuickTapsOnNextGoOneSceneOnly) {
     StartAtHome();
     std::map<std::string, int> loads;
     eng::SceneManager::sceneLoaded.Subscribe([&](eng::Scene& s, eng::LoadSceneMode) { ++loads[s.name()]; });
-    GameManager::instance->ShowLoadingScene(NameScene::DrawAndCutScene);
-    Script("wait-scene DrawAndCutScene 1\nwait 0.7");
-    // The workshop's next buttons sit at the same place in every scene and the next one loads at once: taps
-    // 0.1 s apart, then five within half a second, each time at next's place.
+    GameManager::instance->ShowLoadingScene(NameScene::SewingScene);
+    Script("wait-scene SewingScene 1\nwait 0.7");
+    // The workshop's next buttons sit at the same place in every scene: taps 0.1 s apart on sewing's next
+    // (ironing loads at once), then five within half a second on ironing's (the patterns fade in).
     Script("tap Next\nwait 0.1\ntap-at " + CentreOf("Next") + "\nwait 1");
-    EXPECT_TRUE(IsLoaded("SewingScene"));
-    EXPECT_EQ(loads["IronScene"], 0);
+    EXPECT_TRUE(IsLoaded("IronScene"));
+    EXPECT_EQ(loads["PatternScene"], 0);
     std::string taps = "tap Next\n";
     for (int i = 0; i < 5; ++i)
         taps += "wait 0.08\ntap-at " + CentreOf("Next") + "\n";
-    Script(taps + "wait 1");
-    EXPECT_TRUE(IsLoaded("IronScene"));
-    EXPECT_EQ(loads["PatternScene"], 0);
+    Script(taps + "wait 1.5");
+    EXPECT_TRUE(IsLoaded("PatternScene"));
+    EXPECT_EQ(loads["DecorateScene"], 0);
 }
 
 TEST_F(SceneFlowTest, APressBegunBeforeAChangeActivatesNothingAfterIt) {

@@ -93,7 +93,24 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
-           "wait-scene DrawAndCutScene 2\n");
+           "wait-scene DrawAndCutScene 2\n"
+           // ---- draw and cut: trace every dash with the chalk, then cut along them ----
+           "wait 0.7\n"
+           "screenshot " +
+           shots +
+           "09_draw.png\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 1.3\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 0.8\n"
+           "screenshot " +
+           shots +
+           "10_cut.png\n"
+           "expect-active FinalClothes true\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene SewingScene 2\n");
+    // ---- end of draw and cut ----
     auto* state = GameDataState::instance;
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->characterType, CharacterType::babyGirl);
@@ -106,27 +123,28 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
                 {GameDataState::HasReachChooseModelScene, 1},
                 {GameDataState::HasReachMeasureScene, 1},
-                {GameDataState::HasReachDrawScene, 0}};
+                {GameDataState::HasReachDrawScene, 1}};
     for (const Key& k : keys)
         EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
+    // The guided steps done last: the chalk and the scissors.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
 
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
     for (const char* wanted :
          {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene", "btn_Tab_Girl_Dress_ChooseModelScene",
-          "btn_Next_ChooseModelScene", "btn_Next_MeasureScene"})
+          "btn_Next_ChooseModelScene", "btn_Next_MeasureScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
+          "btn_Next_DrawAndCutScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.
     std::vector<std::string> arrivals;
     std::copy_if(events.begin(), events.end(), std::back_inserter(arrivals),
                  [](const std::string& e) { return e.starts_with("Scene_"); });
-    EXPECT_EQ(arrivals,
-              (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
-                                        "Scene_ChooseModelScene", "Scene_MeasureScene", "Scene_DrawAndCutScene"}));
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
+                                                  "Scene_ChooseModelScene", "Scene_MeasureScene",
+                                                  "Scene_DrawAndCutScene", "Scene_SewingScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

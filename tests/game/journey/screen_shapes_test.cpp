@@ -49,7 +49,8 @@ const Stop kStops[] = {
     {"ShopScene", "wait-active RequestBubble 6"},
     {"ChooseModelScene", "wait 0.6\ntap Tab_Girl_Dress\nwait 1.2"},
     {"MeasureScene", "wait-active Answer0 20\nwait 0.3"},
-    {"DrawAndCutScene", "wait 0.6"},
+    // The scissors' picture slides in from beyond the right edge once the chalk is done.
+    {"DrawAndCutScene", "wait 0.6", {"ScissorsPicture"}},
     {"SewingScene", "wait 0.6"},
     {"IronScene", "wait 0.6"},
     {"PatternScene", "wait 0.6"},
