@@ -64,7 +64,7 @@ screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
 # ---- draw and cut: trace the dashes with the chalk, then cut along them ----
-wait 0.5
+wait 0.7
 screenshot demo_09a_draw.png
 drag-through DashPoint_ 1
 wait 1.3
@@ -74,12 +74,11 @@ screenshot demo_09b_cut.png
 tap Next
 wait-scene SewingScene 2
 # ---- end of draw and cut ----
-wait 0.3
 # ---- pattern scene: through the stand-ins, a cloth, a colour stretched and turned, a pattern undone, on ----
-wait 0.2
+wait 0.7
 tap Next
 wait-scene IronScene 3
-wait 0.5
+wait 0.7
 tap Next
 wait-scene PatternScene 3
 wait 0.8

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/bundle_store.h"
@@ -40,8 +43,19 @@ template <class Op, class Result> struct Due {
 /// Finished worker results, shared by the workers and the main loop.
 struct DoneQueue {
     std::mutex mutex;
+    std::condition_variable arrived;
     std::deque<Decoded> items;
 };
+
+/// In lockstep: the frame a load completes at, its place among the loads started before it, and its bundle.
+struct Appointment {
+    uint64_t frame = 0;
+    uint64_t order = 0;
+    std::string bundle;
+};
+
+// A lockstep wait for a worker that never answers (a hung network) gives up after this long.
+constexpr auto kLockstepWaitLimit = std::chrono::seconds(120);
 
 struct Resident {
     std::shared_ptr<const Asset> asset;
@@ -74,6 +88,13 @@ struct AssetSystemState {
     // Workers -> main thread.
     std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
 
+    // Lockstep only: when each pending load completes, and worker results that came before their frame.
+    std::unordered_map<std::string, Appointment> appointments;
+    std::unordered_map<std::string, Decoded> early;
+    uint64_t appointmentsMade = 0;
+    /// Bundles a lockstep load has completed from (on the device from then on, as far as the frames know).
+    std::unordered_set<std::string> settledBundles;
+
     ~AssetSystemState() {
         if (store) store->Cancel();
         pool.reset(); // joins the workers before anything they use goes
@@ -87,6 +108,18 @@ std::unique_ptr<AssetSystemState>& State() {
     return state;
 }
 uint64_t gLastGeneration = 0;
+
+/// Whether a bundle is on the device: local, or remote and cached. In lockstep the answer must not depend on
+/// how far a worker has got: a bundle whose load is still under way is not there yet (whatever its worker
+/// has written), one a load has completed from is; the cache folder is read only while no load of the bundle
+/// runs.
+bool OnDevice(const AssetSystemState& s, const BundleInfo& info) {
+    if (info.location != BundleLocation::Remote) return true;
+    if (!s.options.lockstep) return s.store->IsCached(info);
+    for (const auto& [address, at] : s.appointments)
+        if (at.bundle == info.name) return false;
+    return s.settledBundles.count(info.name) > 0 || s.store->IsCached(info);
+}
 
 /// Worker side of a load: the bundle, the entry, then the decoding its kind needs.
 Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleInfo& info) {
@@ -263,10 +296,18 @@ std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& addres
     std::shared_ptr<DoneQueue> done = state->done;
     std::shared_ptr<BundleStore> store = state->store;
     const BundleInfo info = *state->manifest.FindBundle(entry->bundle);
+    if (state->options.lockstep) {
+        const bool download = !OnDevice(*state, info);
+        state->appointments[address] = {frame + LockstepFrames(download ? info.size : 0), state->appointmentsMade++,
+                                        info.name};
+    }
     state->pool->Post([done, store, job = *entry, info] {
         Decoded decoded = LoadOnWorker(*store, job, info);
-        std::lock_guard lock(done->mutex);
-        done->items.push_back(std::move(decoded));
+        {
+            std::lock_guard lock(done->mutex);
+            done->items.push_back(std::move(decoded));
+        }
+        done->arrived.notify_all();
     });
     return op;
 }
@@ -311,19 +352,54 @@ size_t AssetSystem::PendingLoads() {
     return state ? state->pending.size() : 0;
 }
 
-void AssetSystem::Pump() {
+size_t AssetSystem::PendingOperations() {
     auto& state = State();
-    if (!state) return;
-    AssetSystemState& s = *state;
-    const uint64_t generation = s.generation;
-    auto same = [generation] { return State() && State()->generation == generation; };
-    const uint64_t frame = Time::frameCount;
+    if (!state) return 0;
+    size_t waiting = state->dueLoads.size() + state->dueSizes.size();
+    for (const auto& [address, ops] : state->pending)
+        waiting += ops.size();
+    return waiting;
+}
+
+uint64_t AssetSystem::LockstepFrames(uint64_t downloadBytes) {
+    return kLockstepLoadFrames + downloadBytes / kLockstepBytesPerFrame;
+}
+
+namespace {
+
+/// A worker's result reaches the operations waiting for its address: the upload, the reference, and their
+/// completion in this frame's pass.
+void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double, std::milli>* uploadTook) {
+    auto ops = s.pending.find(decoded.address);
+    if (ops == s.pending.end()) return;
+    const auto uploadStart = std::chrono::steady_clock::now();
+    std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
+    if (decoded.kind == AssetKind::Picture) {
+        if (uploadTook) *uploadTook = std::chrono::steady_clock::now() - uploadStart;
+        // Freeing a large pixel buffer that another thread allocated can take a millisecond (the memory
+        // goes back to the system): a worker frees it instead.
+        s.pool->Post([pixels = std::move(decoded.image)] {});
+    }
+    if (asset) {
+        Resident& r = s.resident[decoded.address];
+        r.asset = asset;
+        r.refs += int(ops->second.size());
+    }
+    for (auto& due : ops->second)
+        s.dueLoads.push_back({std::move(due.op), asset, due.frame});
+    s.pending.erase(ops);
+    if (auto at = s.appointments.find(decoded.address); at != s.appointments.end()) {
+        if (decoded.ok) s.settledBundles.insert(at->second.bundle);
+        s.appointments.erase(at);
+    }
+}
+
+/// Wall-clock pacing: finished worker results, one at a time; the next upload starts only when it should
+/// still end within the frame's budget (judged by the uploads so far). At least one happens each frame.
+void SettleWithinBudget(AssetSystemState& s) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);
-
-    // Finished worker results, one at a time: the next upload starts only when it should still end within
-    // the frame's budget (judged by the uploads so far). At least one happens each frame.
     bool first = true;
     while (first || (Clock::now() - start) + s.uploadEstimate < budget) {
         Decoded decoded;
@@ -334,26 +410,62 @@ void AssetSystem::Pump() {
             s.done->items.pop_front();
         }
         first = false;
-        auto ops = s.pending.find(decoded.address);
-        if (ops == s.pending.end()) continue;
-        const auto uploadStart = Clock::now();
-        std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
-        if (decoded.kind == AssetKind::Picture) {
-            const auto took = std::chrono::duration<double, std::milli>(Clock::now() - uploadStart);
-            s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
-            // Freeing a large pixel buffer that another thread allocated can take a millisecond (the memory
-            // goes back to the system): a worker frees it instead.
-            s.pool->Post([pixels = std::move(decoded.image)] {});
-        }
-        if (asset) {
-            Resident& r = s.resident[decoded.address];
-            r.asset = asset;
-            r.refs += int(ops->second.size());
-        }
-        for (auto& due : ops->second)
-            s.dueLoads.push_back({std::move(due.op), asset, due.frame});
-        s.pending.erase(ops);
+        std::chrono::duration<double, std::milli> took{-1};
+        Settle(s, decoded, &took);
+        if (took.count() >= 0) s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
     }
+}
+
+/// Lockstep pacing: every load whose frame has come completes now, in the order the loads started,
+/// waiting for its worker when it is not done yet; results that come early wait for their frame.
+void SettleByAppointment(AssetSystemState& s, uint64_t frame) {
+    std::vector<std::pair<Appointment, std::string>> due;
+    for (const auto& [address, at] : s.appointments)
+        if (at.frame <= frame) due.push_back({at, address});
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first.order < b.first.order; });
+    auto takeArrived = [&s] {
+        for (Decoded& d : s.done->items)
+            s.early[d.address] = std::move(d);
+        s.done->items.clear();
+    };
+    {
+        std::unique_lock lock(s.done->mutex);
+        takeArrived();
+        for (const auto& [at, address] : due) {
+            const bool came = s.done->arrived.wait_for(lock, kLockstepWaitLimit, [&] {
+                takeArrived();
+                return s.early.count(address) > 0;
+            });
+            if (!came) Log::Error("asset %s: no answer from the loader within the lockstep limit", address.c_str());
+        }
+    }
+    for (const auto& [at, address] : due) {
+        auto it = s.early.find(address);
+        if (it == s.early.end()) {
+            Decoded nothing;
+            nothing.address = address;
+            Settle(s, nothing, nullptr);
+            continue;
+        }
+        Decoded decoded = std::move(it->second);
+        s.early.erase(it);
+        Settle(s, decoded, nullptr);
+    }
+}
+
+} // namespace
+
+void AssetSystem::Pump() {
+    auto& state = State();
+    if (!state) return;
+    AssetSystemState& s = *state;
+    const uint64_t generation = s.generation;
+    auto same = [generation] { return State() && State()->generation == generation; };
+    const uint64_t frame = Time::frameCount;
+    if (s.options.lockstep)
+        SettleByAppointment(s, frame);
+    else
+        SettleWithinBudget(s);
 
     // Operations made on an earlier frame complete now. Completion handlers may start new loads, which
     // append to these lists: take them out first.
@@ -371,7 +483,7 @@ void AssetSystem::Pump() {
             uint64_t bytes = 0;
             if (const AssetEntry* entry = s.manifest.FindAsset(due.op->address())) {
                 const BundleInfo* info = s.manifest.FindBundle(entry->bundle);
-                if (info->location == BundleLocation::Remote && !s.store->IsCached(*info)) bytes = info->size;
+                if (!OnDevice(s, *info)) bytes = info->size;
             }
             due.op->Finish(bytes);
         }

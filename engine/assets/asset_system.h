@@ -60,6 +60,11 @@ struct AssetSystemOptions {
     int workerThreads = 2;
     /// Main-thread time per frame for GPU uploads; at least one upload happens per frame regardless.
     double uploadBudgetMs = 1.0;
+    /// Loads complete at frames the load itself decides, not when the machine gets round to them (runs on a
+    /// fixed time step: the same script gives the same frames under any load). A load started on frame F
+    /// completes on frame F + LockstepFrames(bytes it downloads); at that frame's pump the main loop waits
+    /// for the worker if it is not done, and a result that came earlier waits for its frame.
+    bool lockstep = false;
 };
 
 class AssetSystem {
@@ -87,6 +92,15 @@ public:
     static bool HasAddress(const std::string& address);
     /// Loads still waiting for their bundle, decoding or upload.
     static size_t PendingLoads();
+    /// Operations not completed yet (loads, including those answered from memory, and download sizes);
+    /// 0 once every load started so far has completed.
+    static size_t PendingOperations();
+
+    /// Frames a lockstep load takes: kLockstepLoadFrames, plus one per kLockstepBytesPerFrame it downloads.
+    static constexpr uint64_t kLockstepLoadFrames = 2;
+    static constexpr uint64_t kLockstepBytesPerFrame = 64 * 1024;
+    static uint64_t LockstepFrames(uint64_t downloadBytes);
+
     /// Runs `job` on the system's worker threads (CPU work the main loop must not wait for, such as PNG
     /// encoding); false, and the job not run, when the system is not configured. Any thread.
     static bool PostWork(std::function<void()> job);

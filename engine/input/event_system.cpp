@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/player_loop.h"
+#include "engine/scene/scene_manager.h"
 
 namespace eng {
 namespace {
@@ -15,6 +16,12 @@ constexpr float kDoubleClickSeconds = 0.3f;
 std::unique_ptr<EventSystem>& EngineInstance() {
     static std::unique_ptr<EventSystem> instance;
     return instance;
+}
+
+/// The installed subscription to scene loads.
+EventToken& SceneLoadToken() {
+    static EventToken token = 0;
+    return token;
 }
 
 /// Alive, active and not about to be destroyed (with none of its parents about to be).
@@ -62,15 +69,26 @@ void EventSystem::Install() {
             if (current) current->Process();
         },
         10);
+    // A press that began in one scene never activates anything in the next: a load ends it as a cancel.
+    SceneManager::sceneLoaded.Unsubscribe(SceneLoadToken());
+    SceneLoadToken() = SceneManager::sceneLoaded.Subscribe([](Scene&, LoadSceneMode) {
+        if (current) current->CancelGesture();
+    });
 }
 
 void EventSystem::Uninstall() {
+    SceneManager::sceneLoaded.Unsubscribe(SceneLoadToken());
+    SceneLoadToken() = 0;
     PlayerLoop::RemoveSystem("eventsystem");
     EngineInstance().reset();
 }
 
 bool EventSystem::IsPointerOverUI() {
     return current && current->enabled_ && current->overUI_;
+}
+
+void EventSystem::CancelGesture() {
+    EndGesture();
 }
 
 void EventSystem::SetEnabled(bool enabled) {

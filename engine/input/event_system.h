@@ -16,8 +16,8 @@
 //                  OnBeginDrag, then OnDrag each frame the pointer moves, and OnEndDrag at the release. When
 //                  the drag goes to another object than the press, the press object gets its OnPointerUp then.
 //
-// Only active and enabled components are called. An object destroyed or deactivated during a gesture drops
-// out of it: it gets nothing more for that press (all targets are held as Ref).
+// A scene load cancels the gesture under way. Only active and enabled components are called. An object destroyed or
+// deactivated during a gesture drops out of it: it gets nothing more for that press (all targets are held as Ref).
 //
 //     Input::Install();
 //     EventSystem::Install();                                  // the engine's instance, player loop order 10
@@ -62,6 +62,9 @@ public:
     static bool IsPointerOverUI();
 
     bool enabled() const { return enabled_; }
+    /// Ends the gesture under way as a cancel (as disabling does) and stays enabled. Every scene load does
+    /// this, so a press begun in one scene never clicks anything in the next.
+    void CancelGesture();
     /// Disabling ends the gesture under way as a cancel: up to the pressed object, end drag to the dragged
     /// one, exit to the hovered ones, no click.
     void SetEnabled(bool enabled);

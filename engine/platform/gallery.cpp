@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
-#include "engine/platform/process_launcher.h"
 
 namespace eng {
 namespace {
+
+// user-dirs.dirs is a dozen short lines; a larger file is not one.
+constexpr size_t kUserDirsMaxBytes = 64 * 1024;
 
 std::string WithSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -34,14 +37,41 @@ std::string LocalStamp() {
 
 } // namespace
 
+std::optional<std::string> Gallery::PicturesFolderFromUserDirs(const std::string& text, const std::string& home) {
+    const std::string key = "XDG_PICTURES_DIR";
+    std::optional<std::string> found;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line[at] == '#') continue;
+        line.erase(0, at);
+        if (line.compare(0, key.size(), key) != 0 || line.size() <= key.size() || line[key.size()] != '=') continue;
+        std::string value = line.substr(key.size() + 1);
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+        value = value.substr(1, value.size() - 2);
+        // The file's own rule: a path is "$HOME/..." or absolute; anything else is not a folder of the user's.
+        if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/'))
+            value = WithSlash(home) + (value.size() > 6 ? value.substr(6) : "");
+        else if (value.empty() || value[0] != '/')
+            continue;
+        found = WithSlash(value); // the last line for the key wins, as when the file is read as shell
+    }
+    // The home folder itself means "no pictures folder": not an album place.
+    if (found && *found == WithSlash(home)) return std::nullopt;
+    return found;
+}
+
 std::string Gallery::PicturesFolder() {
     const char* homeEnv = std::getenv("HOME");
     const std::string home = WithSlash(homeEnv && homeEnv[0] ? homeEnv : ".");
-    // xdg-user-dir answers the home folder itself when no pictures folder is configured: not an album place.
-    if (auto answer = ProcessLauncher::RunAndRead({"xdg-user-dir", "PICTURES"}, 2.0)) {
-        const std::string folder = WithSlash(Trim(*answer));
-        if (folder.size() > 1 && folder[0] == '/' && folder != home) return folder;
-    }
+    const char* configEnv = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = configEnv && configEnv[0] == '/' ? WithSlash(configEnv) : home + ".config/";
+    if (auto text = Files::ReadAllText(config + "user-dirs.dirs", kUserDirsMaxBytes))
+        if (auto folder = PicturesFolderFromUserDirs(*text, home)) return *folder;
     if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && env[0] == '/') return WithSlash(env);
     return home + "Pictures/";
 }

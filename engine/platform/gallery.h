@@ -1,8 +1,9 @@
 #pragma once
 // Gallery: the desktop's photo album, where the player's framed photos are saved ("Gallerys" in the game).
-// The albums are folders below the user's pictures folder: `xdg-user-dir PICTURES` when that program
-// names a folder other than the home folder (its answer when none is configured), else $XDG_PICTURES_DIR,
-// else ~/Pictures. A saved file never replaces another: the "{0}" of the
+// The albums are folders below the user's pictures folder: the XDG_PICTURES_DIR line of the desktop's
+// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs by default; read by this code, no helper program)
+// when it names a folder other than the home folder, else $XDG_PICTURES_DIR, else ~/Pictures. A saved file
+// never replaces another: the "{0}" of the
 // file name pattern becomes the local date and time, with a counter added when that name is taken.
 //
 //     eng::Gallery gallery(eng::Gallery::PicturesFolder());
@@ -10,6 +11,7 @@
 //
 // The desktop needs no permission to write there; phones ask for one (PlatformServices).
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +21,10 @@ class Gallery {
 public:
     /// The user's pictures folder (see the header paragraph), with a trailing "/".
     static std::string PicturesFolder();
+    /// The pictures folder a user-dirs.dirs text names (`XDG_PICTURES_DIR="$HOME/Pictures"` lines, comments
+    /// skipped, the last line winning), with a trailing "/"; nothing when it names none, names a relative
+    /// path, or names the home folder itself.
+    static std::optional<std::string> PicturesFolderFromUserDirs(const std::string& text, const std::string& home);
 
     /// Albums below `picturesFolder`.
     explicit Gallery(std::string picturesFolder);

@@ -1,10 +1,10 @@
 #pragma once
-// ProcessLauncher: starts helper programs of the desktop (xdg-open, xdg-user-dir) from an argument vector
+// ProcessLauncher: starts helper programs of the desktop (xdg-open) from an argument vector
 // with posix_spawnp, never through a shell, so a URL or file name is always one argument however it is
 // written. A detached program is reaped by a small thread, leaving no zombie behind.
 //
 //     eng::ProcessLauncher::SpawnDetached({"xdg-open", url});
-//     auto folder = eng::ProcessLauncher::RunAndRead({"xdg-user-dir", "PICTURES"});
+//     auto answer = eng::ProcessLauncher::RunAndRead({"uname", "-s"});
 #include <optional>
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/preference_store.h"
+#include "engine/platform/safe_area.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_pacer.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace eng {
 
@@ -61,6 +63,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
     if (initialised_) {
+        Canvas::SetSafeAreaInsets({});
         SceneManager::Reset();
         PlayerLoop::RemoveSystem(AssetSystem::kLoopSystemName);
         AssetSystem::Shutdown(); // its textures go while the context is current
@@ -113,6 +116,8 @@ bool Engine::Init() {
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;
     assets.offline = options_.offline;
+    // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
+    assets.lockstep = options_.fixedDeltaTime > 0;
     if (!options_.contentRoot.empty()) {
         Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
         Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
@@ -165,6 +170,10 @@ void Engine::PollEvents() {
 void Engine::Step() {
     if (!initialised_) return;
     PollEvents();
+    // The UI keeps clear of notches and bars: overlay canvases lay out on the safe area.
+    if (const Rect safe = SafeArea::Get(window_.get()); safe.width > 0 && safe.height > 0)
+        Canvas::SetSafeAreaInsets({safe.xMin(), safe.yMin(), float(window_->width()) - safe.xMax(),
+                                   float(window_->height()) - safe.yMax()});
     double delta = options_.fixedDeltaTime;
     uint64_t now = SDL_GetPerformanceCounter();
     double real = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());

@@ -14,7 +14,8 @@
 // pacing (a GL fence per frame, waited on two frames later: see engine/render/frame_pacer.h), in every
 // mode, so the GPU never falls more than two frames behind and memory stays flat -> after a frame that loaded
 // a scene, the freed heap goes back to the system (engine/platform/memory.h).
-// Headless runs use a fixed time step (default 1/60 s) for every clock, so a script replays exactly.
+// Headless runs use a fixed time step (default 1/60 s) for every clock, and on a fixed step asset loads
+// complete at frames of their own (AssetSystemOptions::lockstep), so a script replays exactly.
 #include <cstdint>
 #include <functional>
 #include <memory>

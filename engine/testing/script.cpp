@@ -47,6 +47,7 @@ const std::vector<CommandSpec>& Specs() {
         {"dump", CommandKind::Dump, {{Name, "FILE"}}},
         {"wait-scene", CommandKind::WaitScene, {{Name, "NAME"}, {Seconds, "TIMEOUT"}}},
         {"wait-active", CommandKind::WaitActive, {{Name, "NAME"}, {Seconds, "TIMEOUT"}}},
+        {"wait-loads", CommandKind::WaitLoads, {{Seconds, "TIMEOUT"}}},
         {"expect-scene", CommandKind::ExpectScene, {{Name, "NAME"}}},
         {"expect-active", CommandKind::ExpectActive, {{Name, "NAME"}, {Bool, "true|false"}}},
         {"expect-text", CommandKind::ExpectText, {{Name, "NAME"}, {Rest, "TEXT"}}},

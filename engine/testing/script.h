@@ -36,6 +36,7 @@ enum class CommandKind {
     Dump,               ///< dump FILE
     WaitScene,          ///< wait-scene NAME TIMEOUT
     WaitActive,         ///< wait-active NAME TIMEOUT
+    WaitLoads,          ///< wait-loads TIMEOUT
     ExpectScene,        ///< expect-scene NAME
     ExpectActive,       ///< expect-active NAME true|false
     ExpectText,         ///< expect-text NAME TEXT
@@ -63,7 +64,7 @@ struct ScriptCommand {
     /// Pixel points (from the bottom-left): tap-at/press/move/release use `from`; drag uses both.
     Vec2 from{};
     Vec2 to{};
-    /// wait, the duration of drag and drag-to, the timeout of wait-scene and wait-active.
+    /// wait, the duration of drag and drag-to, the timeout of wait-scene, wait-active and wait-loads.
     double seconds = 0;
     /// frames N; the frames per object of drag-through.
     int frames = 0;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
+#include "engine/assets/asset_system.h"
+#include "engine/base/text_parse.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
@@ -16,7 +19,7 @@
 #include "engine/testing/glob.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/scene_dump.h"
-#include "engine/base/text_parse.h"
+#include "engine/testing/tap_check.h"
 
 namespace eng {
 namespace {
@@ -148,7 +151,7 @@ GameObject* ScriptRunner::FindActive(const std::string& name, std::string& failu
     return object;
 }
 
-bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& failure) {
+bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& failure, bool toTap) {
     GameObject* object = FindActive(name, failure);
     if (!object) return false;
     std::optional<Rect> rect = ScreenRect(*object, engine_.screenWidth(), engine_.screenHeight());
@@ -157,7 +160,7 @@ bool ScriptRunner::CentreOf(const std::string& name, Vec2& out, std::string& fai
         return false;
     }
     out = rect->center();
-    return true;
+    return !toTap || CheckTapPoint(*object, out, engine_.screenWidth(), engine_.screenHeight(), failure);
 }
 
 namespace {
@@ -200,7 +203,7 @@ bool ScriptRunner::CentreOfSameText(const std::string& glob, const std::string& 
         return false;
     }
     out = rect->center();
-    return true;
+    return CheckTapPoint(*match, out, engine_.screenWidth(), engine_.screenHeight(), failure);
 }
 
 std::string ScriptRunner::ResolveOutputPath(const std::string& file) const {
@@ -270,172 +273,221 @@ ScriptRunner::Outcome ScriptRunner::DragThrough(const ScriptCommand& c) {
     }
 }
 
+// One handler a command kind, in CommandKind's order; Execute looks the command's handler up here.
+const ScriptRunner::Handler ScriptRunner::kHandlers[] = {
+    &ScriptRunner::RunWait,               // Wait
+    &ScriptRunner::RunFrames,             // Frames
+    &ScriptRunner::RunTap,                // Tap
+    &ScriptRunner::RunTap,                // TapSameText
+    &ScriptRunner::RunTap,                // TapAt
+    &ScriptRunner::RunPointer,            // Press
+    &ScriptRunner::RunPointer,            // Move
+    &ScriptRunner::RunPointer,            // Release
+    &ScriptRunner::RunDrag,               // Drag
+    &ScriptRunner::RunDragTo,             // DragTo
+    &ScriptRunner::DragThrough,           // DragThrough
+    &ScriptRunner::RunScreenshot,         // Screenshot
+    &ScriptRunner::RunDump,               // Dump
+    &ScriptRunner::RunWaitFor,            // WaitScene
+    &ScriptRunner::RunWaitFor,            // WaitActive
+    &ScriptRunner::RunWaitLoads,          // WaitLoads
+    &ScriptRunner::RunExpectScene,        // ExpectScene
+    &ScriptRunner::RunExpectActive,       // ExpectActive
+    &ScriptRunner::RunExpectText,         // ExpectText
+    &ScriptRunner::RunExpectInteractable, // ExpectInteractable
+    &ScriptRunner::RunExpectPref,         // ExpectPref
+    &ScriptRunner::RunExpectFile,         // ExpectFile
+    &ScriptRunner::RunKey,                // Key
+    &ScriptRunner::RunQuit,               // Quit
+};
 ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
+    static_assert(std::size(kHandlers) == size_t(CommandKind::Quit) + 1, "one handler for every command kind");
+    const size_t index = size_t(c.kind);
+    if (index >= std::size(kHandlers)) return Outcome::Next;
+    return (this->*kHandlers[index])(c);
+}
+
+ScriptRunner::Outcome ScriptRunner::RunWait(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        deadline_ = clock_ + c.seconds;
+        stage_ = 1;
+    }
+    return clock_ + kTimeEpsilon >= deadline_ ? Outcome::Next : Outcome::Yield;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunFrames(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        frameTarget_ = frames_ + c.frames;
+        stage_ = 1;
+    }
+    return frames_ >= frameTarget_ ? Outcome::Next : Outcome::Yield;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunTap(const ScriptCommand& c) {
     std::string failure;
-    switch (c.kind) {
-    case CommandKind::Wait:
-        if (stage_ == 0) {
-            deadline_ = clock_ + c.seconds;
-            stage_ = 1;
-        }
-        return clock_ + kTimeEpsilon >= deadline_ ? Outcome::Next : Outcome::Yield;
-
-    case CommandKind::Frames:
-        if (stage_ == 0) {
-            frameTarget_ = frames_ + c.frames;
-            stage_ = 1;
-        }
-        return frames_ >= frameTarget_ ? Outcome::Next : Outcome::Yield;
-
-    case CommandKind::Tap:
-    case CommandKind::TapAt:
-    case CommandKind::TapSameText:
-        if (stage_ == 0) {
-            if (c.kind == CommandKind::TapAt)
-                from_ = c.from;
-            else if (c.kind == CommandKind::TapSameText ? !CentreOfSameText(c.name, c.name2, from_, failure)
-                                                        : !CentreOf(c.name, from_, failure))
-                return Fail(c, failure);
-            Input::InjectPointer(PointerAction::Down, from_);
-            stage_ = 1;
-            return Outcome::Yield;
-        }
-        if (stage_ == 1) {
-            Input::InjectPointer(PointerAction::Up, from_);
-            stage_ = 2;
-            return Outcome::Yield;
-        }
-        return Outcome::Next;
-
-    case CommandKind::Press:
-    case CommandKind::Move:
-    case CommandKind::Release:
-        if (stage_ == 0) {
-            const PointerAction action = c.kind == CommandKind::Press  ? PointerAction::Down
-                                         : c.kind == CommandKind::Move ? PointerAction::Move
-                                                                       : PointerAction::Up;
-            Input::InjectPointer(action, c.from);
-            stage_ = 1;
-            return Outcome::Yield;
-        }
-        return Outcome::Next;
-
-    case CommandKind::Key:
-        if (stage_ < 2) {
-            Input::InjectKey(KeyFromName(c.name), stage_ == 0);
-            ++stage_;
-            return Outcome::Yield;
-        }
-        return Outcome::Next;
-
-    case CommandKind::Drag:
-        return Drag(c, c.from, c.to);
-
-    case CommandKind::DragTo:
-        if (stage_ == 0) {
-            Vec2 a{}, b{};
-            if (!CentreOf(c.name, a, failure) || !CentreOf(c.name2, b, failure)) return Fail(c, failure);
-            return Drag(c, a, b);
-        }
-        return Drag(c, from_, to_);
-
-    case CommandKind::DragThrough:
-        return DragThrough(c);
-
-    case CommandKind::Screenshot:
-        if (stage_ == 0) {
-            shotDone_ = false;
-            shots_.Request(ResolveOutputPath(c.name), [this](bool ok, const std::string& error) {
-                shotDone_ = true;
-                shotOk_ = ok;
-                shotError_ = error;
-            });
-            stage_ = 1;
-            return Outcome::Yield;
-        }
-        if (!shotDone_) return Outcome::Yield;
-        if (!shotOk_) return Fail(c, "expected a screenshot written to " + Quote(c.name) + ", got " + shotError_);
-        return Outcome::Next;
-
-    case CommandKind::Dump: {
-        std::string error;
-        if (!WriteSceneDump(ResolveOutputPath(c.name), engine_.screenWidth(), engine_.screenHeight(), &error))
-            return Fail(c, "expected the scene tree written to " + Quote(c.name) + ", got " + error);
-        return Outcome::Next;
+    if (stage_ == 0) {
+        if (c.kind == CommandKind::TapAt)
+            from_ = c.from;
+        else if (c.kind == CommandKind::TapSameText ? !CentreOfSameText(c.name, c.name2, from_, failure)
+                                                    : !CentreOf(c.name, from_, failure, true))
+            return Fail(c, failure);
+        Input::InjectPointer(PointerAction::Down, from_);
+        stage_ = 1;
+        return Outcome::Yield;
     }
-
-    case CommandKind::WaitScene:
-    case CommandKind::WaitActive: {
-        if (stage_ == 0) {
-            deadline_ = clock_ + c.seconds;
-            stage_ = 1;
-        }
-        bool done = false;
-        if (c.kind == CommandKind::WaitScene) {
-            done = SceneIsLoaded(c.name);
-        } else {
-            GameObject* object = FindScriptObject(c.name);
-            done = object && object->activeInHierarchy();
-        }
-        if (done) return Outcome::Next;
-        if (clock_ + kTimeEpsilon < deadline_) return Outcome::Yield;
-        if (c.kind == CommandKind::WaitScene)
-            return Fail(c, "expected scene " + Quote(c.name) + " within " + FormatSeconds(c.seconds) + ", got " +
-                               LoadedSceneList());
-        GameObject* object = FindScriptObject(c.name);
-        return Fail(c, "expected " + Quote(c.name) + " active within " + FormatSeconds(c.seconds) + ", got " +
-                           (object ? "inactive" : "no such object"));
-    }
-
-    case CommandKind::ExpectScene:
-        if (SceneIsLoaded(c.name)) return Outcome::Next;
-        return Fail(c, "expected scene " + Quote(c.name) + ", got " + LoadedSceneList());
-
-    case CommandKind::ExpectActive: {
-        GameObject* object = FindScriptObject(c.name);
-        if (!object) return Fail(c, "expected an object " + Quote(c.name) + ", got none (" + LoadedSceneList() + ")");
-        if (object->activeInHierarchy() == c.expected) return Outcome::Next;
-        return Fail(c, "expected " + Quote(c.name) + " active " + Bool(c.expected) + ", got " +
-                           Bool(object->activeInHierarchy()));
-    }
-
-    case CommandKind::ExpectText: {
-        GameObject* object = FindScriptObject(c.name);
-        if (!object) return Fail(c, "expected an object " + Quote(c.name) + ", got none (" + LoadedSceneList() + ")");
-        std::optional<std::string> text = TextOf(*object);
-        if (!text) return Fail(c, "expected text " + Quote(c.text) + " on " + Quote(c.name) + ", got no text on it");
-        if (*text == c.text) return Outcome::Next;
-        return Fail(c, "expected text " + Quote(c.text) + " on " + Quote(c.name) + ", got " + Quote(*text));
-    }
-
-    case CommandKind::ExpectInteractable: {
-        GameObject* object = FindScriptObject(c.name);
-        if (!object) return Fail(c, "expected an object " + Quote(c.name) + ", got none (" + LoadedSceneList() + ")");
-        std::optional<bool> interactable = InteractableOf(*object);
-        if (!interactable)
-            return Fail(c, "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got no button on it");
-        if (*interactable == c.expected) return Outcome::Next;
-        return Fail(c,
-                    "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got " + Bool(*interactable));
-    }
-
-    case CommandKind::ExpectPref: {
-        std::string actual;
-        if (PrefHolds(c.name, c.text, actual)) return Outcome::Next;
-        return Fail(c, "expected preference " + Quote(c.name) + " = " + Quote(c.text) + ", got " +
-                           (Prefs::HasKey(c.name) ? Quote(actual) : std::string("no value")));
-    }
-
-    case CommandKind::ExpectFile: {
-        const std::string root = DataFolder::Path();
-        if (!GlobFiles(root, c.name).empty()) return Outcome::Next;
-        return Fail(c, "expected a file matching " + Quote(c.name) + " in the data folder " + root + ", got none");
-    }
-
-    case CommandKind::Quit:
-        return Outcome::End;
+    if (stage_ == 1) {
+        Input::InjectPointer(PointerAction::Up, from_);
+        stage_ = 2;
+        return Outcome::Yield;
     }
     return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunPointer(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        const PointerAction action = c.kind == CommandKind::Press  ? PointerAction::Down
+                                     : c.kind == CommandKind::Move ? PointerAction::Move
+                                                                   : PointerAction::Up;
+        Input::InjectPointer(action, c.from);
+        stage_ = 1;
+        return Outcome::Yield;
+    }
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunKey(const ScriptCommand& c) {
+    if (stage_ < 2) {
+        Input::InjectKey(KeyFromName(c.name), stage_ == 0);
+        ++stage_;
+        return Outcome::Yield;
+    }
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunDrag(const ScriptCommand& c) {
+    return Drag(c, c.from, c.to);
+}
+
+ScriptRunner::Outcome ScriptRunner::RunDragTo(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        std::string failure;
+        Vec2 a{}, b{};
+        if (!CentreOf(c.name, a, failure, true) || !CentreOf(c.name2, b, failure)) return Fail(c, failure);
+        return Drag(c, a, b);
+    }
+    return Drag(c, from_, to_);
+}
+
+ScriptRunner::Outcome ScriptRunner::RunScreenshot(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        shotDone_ = false;
+        shots_.Request(ResolveOutputPath(c.name), [this](bool ok, const std::string& error) {
+            shotDone_ = true;
+            shotOk_ = ok;
+            shotError_ = error;
+        });
+        stage_ = 1;
+        return Outcome::Yield;
+    }
+    if (!shotDone_) return Outcome::Yield;
+    if (!shotOk_) return Fail(c, "expected a screenshot written to " + Quote(c.name) + ", got " + shotError_);
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunDump(const ScriptCommand& c) {
+    std::string error;
+    if (!WriteSceneDump(ResolveOutputPath(c.name), engine_.screenWidth(), engine_.screenHeight(), &error))
+        return Fail(c, "expected the scene tree written to " + Quote(c.name) + ", got " + error);
+    return Outcome::Next;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunWaitFor(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        deadline_ = clock_ + c.seconds;
+        stage_ = 1;
+    }
+    bool done = false;
+    if (c.kind == CommandKind::WaitScene) {
+        done = SceneIsLoaded(c.name);
+    } else {
+        GameObject* object = FindScriptObject(c.name);
+        done = object && object->activeInHierarchy();
+    }
+    if (done) return Outcome::Next;
+    if (clock_ + kTimeEpsilon < deadline_) return Outcome::Yield;
+    if (c.kind == CommandKind::WaitScene)
+        return Fail(c, "expected scene " + Quote(c.name) + " within " + FormatSeconds(c.seconds) + ", got " +
+                           LoadedSceneList());
+    GameObject* object = FindScriptObject(c.name);
+    return Fail(c, "expected " + Quote(c.name) + " active within " + FormatSeconds(c.seconds) + ", got " +
+                       (object ? "inactive" : "no such object"));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunWaitLoads(const ScriptCommand& c) {
+    if (stage_ == 0) {
+        deadline_ = clock_ + c.seconds;
+        stage_ = 1;
+    }
+    const size_t pending = AssetSystem::PendingOperations();
+    if (pending == 0) return Outcome::Next;
+    if (clock_ + kTimeEpsilon < deadline_) return Outcome::Yield;
+    return Fail(c, "expected no load pending within " + FormatSeconds(c.seconds) + ", got " + std::to_string(pending) +
+                       " pending");
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectScene(const ScriptCommand& c) {
+    if (SceneIsLoaded(c.name)) return Outcome::Next;
+    return Fail(c, "expected scene " + Quote(c.name) + ", got " + LoadedSceneList());
+}
+
+GameObject* ScriptRunner::FindNamed(const ScriptCommand& c) {
+    GameObject* object = FindScriptObject(c.name);
+    if (!object) Fail(c, "expected an object " + Quote(c.name) + ", got none (" + LoadedSceneList() + ")");
+    return object;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectActive(const ScriptCommand& c) {
+    GameObject* object = FindNamed(c);
+    if (!object) return Outcome::End;
+    if (object->activeInHierarchy() == c.expected) return Outcome::Next;
+    return Fail(c, "expected " + Quote(c.name) + " active " + Bool(c.expected) + ", got " +
+                       Bool(object->activeInHierarchy()));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectText(const ScriptCommand& c) {
+    GameObject* object = FindNamed(c);
+    if (!object) return Outcome::End;
+    std::optional<std::string> text = TextOf(*object);
+    if (!text) return Fail(c, "expected text " + Quote(c.text) + " on " + Quote(c.name) + ", got no text on it");
+    if (*text == c.text) return Outcome::Next;
+    return Fail(c, "expected text " + Quote(c.text) + " on " + Quote(c.name) + ", got " + Quote(*text));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectInteractable(const ScriptCommand& c) {
+    GameObject* object = FindNamed(c);
+    if (!object) return Outcome::End;
+    std::optional<bool> interactable = InteractableOf(*object);
+    if (!interactable)
+        return Fail(c, "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got no button on it");
+    if (*interactable == c.expected) return Outcome::Next;
+    return Fail(c, "expected " + Quote(c.name) + " interactable " + Bool(c.expected) + ", got " + Bool(*interactable));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectPref(const ScriptCommand& c) {
+    std::string actual;
+    if (PrefHolds(c.name, c.text, actual)) return Outcome::Next;
+    return Fail(c, "expected preference " + Quote(c.name) + " = " + Quote(c.text) + ", got " +
+                       (Prefs::HasKey(c.name) ? Quote(actual) : std::string("no value")));
+}
+
+ScriptRunner::Outcome ScriptRunner::RunExpectFile(const ScriptCommand& c) {
+    const std::string root = DataFolder::Path();
+    if (!GlobFiles(root, c.name).empty()) return Outcome::Next;
+    return Fail(c, "expected a file matching " + Quote(c.name) + " in the data folder " + root + ", got none");
+}
+
+ScriptRunner::Outcome ScriptRunner::RunQuit(const ScriptCommand&) {
+    return Outcome::End;
 }
 
 ScriptResult RunScript(Engine& engine, std::string_view text, ScriptRunnerOptions options) {

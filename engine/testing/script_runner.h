@@ -70,7 +70,36 @@ public:
 private:
     enum class Outcome { Next, Yield, End };
 
+    using Handler = Outcome (ScriptRunner::*)(const ScriptCommand&);
+    /// The handlers of the command kinds, indexed by CommandKind.
+    static const Handler kHandlers[];
+
+    /// Runs (a stage of) one command through its kind's handler.
     Outcome Execute(const ScriptCommand& c);
+    Outcome RunWait(const ScriptCommand& c);
+    Outcome RunFrames(const ScriptCommand& c);
+    /// tap, tap-at and tap-same-text: down at the point, one frame, up, one frame.
+    Outcome RunTap(const ScriptCommand& c);
+    /// press, move and release: one pointer event, one frame.
+    Outcome RunPointer(const ScriptCommand& c);
+    Outcome RunKey(const ScriptCommand& c);
+    Outcome RunDrag(const ScriptCommand& c);
+    Outcome RunDragTo(const ScriptCommand& c);
+    Outcome RunScreenshot(const ScriptCommand& c);
+    Outcome RunDump(const ScriptCommand& c);
+    /// wait-scene and wait-active: frames until the condition holds or the timeout passes.
+    Outcome RunWaitFor(const ScriptCommand& c);
+    /// wait-loads: frames until no asset load is pending, or the timeout passes.
+    Outcome RunWaitLoads(const ScriptCommand& c);
+    Outcome RunExpectScene(const ScriptCommand& c);
+    Outcome RunExpectActive(const ScriptCommand& c);
+    Outcome RunExpectText(const ScriptCommand& c);
+    Outcome RunExpectInteractable(const ScriptCommand& c);
+    Outcome RunExpectPref(const ScriptCommand& c);
+    Outcome RunExpectFile(const ScriptCommand& c);
+    Outcome RunQuit(const ScriptCommand& c);
+    /// The object a command names (active or not), or nullptr after failing the command.
+    GameObject* FindNamed(const ScriptCommand& c);
     Outcome Fail(const ScriptCommand& c, const std::string& message);
     /// Ends the run as failed at the command in progress (frame limit, the game quitting).
     void Stop(const std::string& message);
@@ -79,8 +108,9 @@ private:
     /// The centre of the first active object whose name matches `glob` and that shows the text `source`
     /// shows (its own or its label's).
     bool CentreOfSameText(const std::string& glob, const std::string& source, Vec2& out, std::string& failure);
-    /// The centre of an object's screen rectangle; false with `failure` set when it has none.
-    bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
+    /// The centre of an object's screen rectangle; false with `failure` set when it has none, or with `toTap`
+    /// when a tap there would not reach it (off screen or covered: tap_check.h).
+    bool CentreOf(const std::string& name, Vec2& out, std::string& failure, bool toTap = false);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
     /// drag-through: down on PREFIX0, N frames of moves onto each of PREFIX1, PREFIX2, ..., up on the last.

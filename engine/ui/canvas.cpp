@@ -101,7 +101,7 @@ float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     auto* scaler = root->gameObject() ? root->GetComponent<CanvasScaler>() : nullptr;
     if (!scaler || !scaler->enabled()) return 1.0f;
-    return scaler->ScaleFactor(root->screenWidth_, root->screenHeight_);
+    return scaler->ScaleFactor(int(root->layoutSize_.x), int(root->layoutSize_.y));
 }
 
 Vec2 Canvas::size() const {
@@ -133,15 +133,20 @@ void Canvas::UpdateRootLayout(int w, int h) {
     if (!rt) return;
     screenWidth_ = w;
     screenHeight_ = h;
-    auto* scaler = GetComponent<CanvasScaler>();
-    float s = scaler && scaler->enabled() ? scaler->ScaleFactor(w, h) : 1.0f;
-    Vec2 size = scaler && scaler->enabled() ? scaler->CanvasSize(w, h) : Vec2{float(w), float(h)};
-
-    Vec3 position{float(w) * 0.5f, float(h) * 0.5f, 0};
-    float scale = s;
     Affine2 vp;
     float vw = 0, vh = 0;
-    if (CameraView(vp, vw, vh)) {
+    const bool onCamera = CameraView(vp, vw, vh);
+    // Overlays lay out on the safe area; a camera canvas fills its camera's view.
+    const Rect area = onCamera ? Rect(0, 0, float(w), float(h)) : SafeAreaOf(w, h);
+    const int aw = int(area.width), ah = int(area.height);
+    layoutSize_ = {float(aw), float(ah)};
+    auto* scaler = GetComponent<CanvasScaler>();
+    float s = scaler && scaler->enabled() ? scaler->ScaleFactor(aw, ah) : 1.0f;
+    Vec2 size = scaler && scaler->enabled() ? scaler->CanvasSize(aw, ah) : Vec2{float(aw), float(ah)};
+
+    Vec3 position{area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0};
+    float scale = s;
+    if (onCamera) {
         // Fill the camera's view: its centre and height in world units from the inverse view-projection.
         Affine2 inv = vp.Inverse();
         Vec2 centre = inv.Apply({0, 0});
@@ -172,6 +177,26 @@ void Canvas::SetCameraView(const Affine2& viewProjection, int targetWidth, int t
     cameraViewProjection_ = viewProjection;
     cameraTargetWidth_ = targetWidth;
     cameraTargetHeight_ = targetHeight;
+}
+
+namespace {
+Vec4 gSafeAreaInsets{};
+} // namespace
+
+void Canvas::SetSafeAreaInsets(Vec4 insets) {
+    gSafeAreaInsets = {std::max(insets.x, 0.0f), std::max(insets.y, 0.0f), std::max(insets.z, 0.0f),
+                       std::max(insets.w, 0.0f)};
+}
+
+Vec4 Canvas::safeAreaInsets() {
+    return gSafeAreaInsets;
+}
+
+Rect Canvas::SafeAreaOf(int w, int h) {
+    const Vec4& i = gSafeAreaInsets;
+    const float width = float(w) - i.x - i.z, height = float(h) - i.y - i.w;
+    if (width < 1 || height < 1) return Rect(0, 0, float(w), float(h));
+    return Rect(i.x, i.y, width, height);
 }
 
 void Canvas::UpdateAllLayouts(int w, int h) {

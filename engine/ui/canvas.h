@@ -5,13 +5,16 @@
 // EventSystem with pointer hits. Module index: canvas.h, canvas_scaler.h, canvas_group.h, canvas_renderer.h,
 // graphic.h, mesh_effect.h, ui_image.h, raw_image.h, rect_mask.h, text.h, graphic_raycaster.h, ui_tweens.h.
 //
-// Canvas: the root of one UI tree. With a CanvasScaler beside it the canvas is 1920 units wide and
-// H x 1920 / W high on a W x H screen (scale W / 1920 pixels per unit); without one a unit is a pixel. The
-// root's RectTransform is laid out by the canvas on every render (size from the screen, pivot at the centre),
-// so canvas point (0, 0) is the screen's centre and children anchor to the screen's edges.
+// Canvas: the root of one UI tree. With a CanvasScaler beside it the canvas fits a 1920 x 1080 layout both
+// ways (scale min(W / 1920, H / 1080) pixels per unit: 1920 x 1080 at 16:9, taller on narrower screens,
+// wider on wider ones; canvas_scaler.h); without one a unit is a pixel. The
+// root's RectTransform is laid out by the canvas on every render (pivot at the centre). An overlay canvas is
+// laid out on the screen's safe area (SetSafeAreaInsets; the engine sets them from the device every frame,
+// none on a desktop): its size and scale come from the safe area, canvas point (0, 0) is the safe
+// area's centre and children anchor to its edges, so nothing anchored is ever under a notch or a bar.
 //
 //   ScreenSpaceOverlay  drawn after every camera, over the whole screen. Its world space is screen pixels
-//                       from the bottom-left (the root sits at (W/2, H/2) with scale W / 1920).
+//                       from the bottom-left (the root sits at (W/2, H/2) with the scaler's scale).
 //   ScreenSpaceCamera   drawn by `worldCamera` among that camera's world objects, filling the camera's view:
 //                       a Canvas is a Renderer, so it sorts with sprites and skeletons by sortingLayer and
 //                       sortingOrder (the canvas's object layer must be in the camera's culling mask). Its
@@ -25,7 +28,7 @@
 //
 //     GameObject* root = GameObject::CreateUI("Canvas");
 //     auto* canvas = root->AddComponent<Canvas>();
-//     root->AddComponent<CanvasScaler>();            // the 1920-wide reference canvas
+//     root->AddComponent<CanvasScaler>();            // the 1920 x 1080 reference canvas
 //     root->AddComponent<GraphicRaycaster>();        // pointer hits
 //     auto* image = GameObject::CreateUI("Panel", root->transform())->AddComponent<UIImage>();
 //
@@ -72,7 +75,7 @@ public:
     int effectiveSortingLayer() const;
     int effectiveSortingOrder() const;
 
-    /// Pixels per canvas unit from the CanvasScaler beside the root (W / 1920), or 1 without one.
+    /// Pixels per canvas unit from the CanvasScaler beside the root, or 1 without one.
     float scaleFactor() const;
     /// The canvas's size in canvas units (the root's rectangle).
     Vec2 size() const;
@@ -90,6 +93,12 @@ public:
     void UpdateCameraLayout();
     /// UpdateRootLayout for every live root overlay canvas.
     static void UpdateAllLayouts(int screenWidth, int screenHeight);
+    /// What notches and bars take from the screen's edges, in pixels: (left, bottom, right, top).
+    static void SetSafeAreaInsets(Vec4 insets);
+    static Vec4 safeAreaInsets();
+    /// The safe area of a screen of this size: the screen less the insets (the whole screen when the insets
+    /// leave nothing).
+    static Rect SafeAreaOf(int screenWidth, int screenHeight);
 
     // ---- conversions (canvas units are the root's local space: (0, 0) at the screen's centre) ----
 
@@ -132,6 +141,8 @@ private:
     bool overrideSorting_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    /// The size the scaler was asked about at the last layout (the safe area's for overlays).
+    Vec2 layoutSize_{};
     bool hasCameraView_ = false;
     Affine2 cameraViewProjection_{};
     int cameraTargetWidth_ = 0;

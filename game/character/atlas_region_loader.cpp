@@ -108,15 +108,19 @@ eng::Routine AtlasRegionLoader::ChangeClothes(ClothesType kind, FromModel garmen
     const std::shared_ptr<InventoryItemData> item = garment.ItemData;
     if (!item) co_return;
     eng::Ref<AtlasRegionLoader> self(this);
+    // Presses on several garments in a row start as many changes; only the last one dresses the child and
+    // unlocks next, whichever load ends first.
+    const int change = ++modelChangeCount_;
     co_await LoadSkeletonAtlasHolder(item->ItemType, item->ItemIndex, item->ItemIndexForCharacter,
                                      garment.ShowLoadingPanel);
-    if (!self || !isLoaded()) co_return;
+    if (!self || !isLoaded() || change != modelChangeCount_) co_return;
     atlasHolder = HolderOf(item->ItemType);
     if (!atlasHolder) co_return;
-    if (eng::Button* button = garment.btnNext.get()) button->SetInteractable(true);
     if (garment.ScriptAction) garment.ScriptAction(item);
-    if (!self || !atlasHolder) co_return;
+    if (!self || !atlasHolder || change != modelChangeCount_) co_return;
     Wear(kind, GarmentSource::Model, item->ItemIndexForCharacter, OwnPieces(*atlasHolder), item->ItemIndex);
+    // Next leads on only once the garment pressed last is on the child.
+    if (eng::Button* button = garment.btnNext.get()) button->SetInteractable(true);
 }
 
 bool AtlasRegionLoader::ChangeClothes(ClothesType kind, FromSample garment) {

@@ -334,6 +334,8 @@ private:
 
     /// The slot list being applied.
     std::vector<SlotRegionPair> slotList_;
+    /// Model changes started so far; a change that is no longer the latest one leaves the child as it is.
+    int modelChangeCount_ = 0;
     GarmentTemplates templates_;
     OutfitCache outfit_;
     TuckAndFit fit_;

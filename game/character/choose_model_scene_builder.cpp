@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"

@@ -1,9 +1,11 @@
 #include "game/character/choose_model_scene_script.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera_fit.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/char_scripts.h"
 #include "game/character/item_group_button.h"
@@ -17,18 +19,15 @@
 #include "game/ui/guided_first_visit.h"
 
 namespace game {
-namespace {
-
-/// The reference canvas width and the view height in world units.
-constexpr float kReferenceWidth = 1920;
-constexpr float kViewHeight = 10;
-
-} // namespace
+namespace {} // namespace
 
 float ChooseModelSceneScript::ModelX(float screenWidth, float screenHeight, float bookWidth, float bookScale) {
-    if (screenHeight <= 0) return 0;
-    const float viewWidth = screenWidth * kViewHeight / screenHeight;
-    return viewWidth * (((kReferenceWidth - bookWidth * bookScale) * 0.5f) / kReferenceWidth - 0.5f);
+    if (screenHeight <= 0 || screenWidth <= 0) return 0;
+    // The view is the camera rule's (eng::CameraFit), the canvas the scaler's: both fit the 16:9 layout.
+    const float aspect = screenWidth / screenHeight;
+    const float viewWidth = 2 * eng::CameraFit::SizeFor(aspect, eng::CameraFit::kDefaultView) * aspect;
+    const float canvasWidth = eng::CanvasScaler::ReferenceCanvasSize(int(screenWidth), int(screenHeight)).x;
+    return viewWidth * (((canvasWidth - bookWidth * bookScale) * 0.5f) / canvasWidth - 0.5f);
 }
 
 void ChooseModelSceneScript::Awake() {

@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/event_system.h"
@@ -28,13 +29,39 @@ void GameManager::Awake() {
 
 void GameManager::ShowLoadingScene(NameScene nameScene) {
     const std::string sceneName(NameSceneText(nameScene));
+    if (changing_) return;
     if (LoadsDirectly(nameScene)) {
-        eng::SceneManager::LoadSceneAsync(sceneName);
+        BeginSceneChange();
+        StartRoutine(LoadDirectly(sceneName));
         return;
     }
     if (isLoading) return;
     isLoading = true;
+    BeginSceneChange();
     fade_ = StartRoutine(FadeIn(sceneName));
+}
+
+void GameManager::BeginSceneChange() {
+    changing_ = true;
+    if (eng::EventSystem* events = eng::EventSystem::current) events->SetEnabled(false);
+}
+
+void GameManager::EndSceneChange() {
+    changing_ = false;
+    if (eng::EventSystem* events = eng::EventSystem::current) events->SetEnabled(true);
+}
+
+eng::Routine GameManager::LoadDirectly(std::string sceneName) {
+    eng::SceneManager::LoadSceneAsync(sceneName);
+    // The load is carried out at the end of a frame; the new scene counts from the frame it is active.
+    while (!eng::SceneManager::GetActiveScene() || eng::SceneManager::GetActiveScene()->name() != sceneName)
+        co_await eng::NextFrame();
+    float shown = 0;
+    while (shown < kDirectSettle) {
+        co_await eng::NextFrame();
+        shown += eng::Time::deltaTime;
+    }
+    EndSceneChange();
 }
 
 eng::Routine GameManager::FadeIn(std::string sceneName) {
@@ -73,6 +100,7 @@ eng::Routine GameManager::FadeOut() {
     }
     if (imgPanelLoading) imgPanelLoading->gameObject()->SetActive(false);
     isLoading = false;
+    EndSceneChange();
 }
 
 void GameManager::ShowLoading() {
@@ -88,8 +116,9 @@ void GameManager::ShowErrorPopup(const std::string& tittle, const std::string& c
     eng::Log::Error("%s", content.c_str());
 }
 
-void GameManager::ShowConfirmPopup(const std::string& tittle, const std::string& content) {
-    if (confirmPopup) confirmPopup->SetError(tittle, content);
+void GameManager::ShowConfirmPopup(const std::string& tittle, const std::string& content,
+                                   const std::string& picturePath) {
+    if (confirmPopup) confirmPopup->SetError(tittle, content, eng::Resources::LoadSprite(picturePath));
 }
 
 bool GameManager::IsInternetAvailable() const {
@@ -102,7 +131,9 @@ bool GameManager::IsInternetConnection() {
 
 bool GameManager::IsPointerOverUI() {
     // The event system follows the pointer, which a touch device drives with its first finger, so a touch
-    // that began this frame over the UI is already in its last raycast.
+    // that began this frame over the UI is already in its last raycast. During a scene change every tap
+    // belongs to the loading screen.
+    if (instance && instance->IsChangingScene()) return true;
     return eng::EventSystem::IsPointerOverUI();
 }
 

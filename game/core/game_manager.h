@@ -4,6 +4,13 @@
 // next scene (the four workshop scenes from measuring to ironing load at once, with no fade); each scene
 // script calls HideLoadingScene when it starts, which fades the screen out over timeHide seconds. The small
 // loading indicator shows while an item downloads; failures the player must see go to ShowErrorPopup.
+//
+// A scene change takes the pointer away from the scenes until the next scene is interactive: from
+// ShowLoadingScene until the loading screen has faded out (or, for the workshop scenes that load at once,
+// until the new scene has shown for kDirectSettle seconds), the event system takes no presses and the press
+// under way is cancelled, so a double tap on next never reaches the next scene's next, and a press begun
+// before the change never activates anything after it. IsChangingScene tells; IsPointerOverUI answers true
+// meanwhile, so world taps (the shop's floor) wait too.
 #include <memory>
 #include <string>
 
@@ -39,8 +46,13 @@ public:
     std::shared_ptr<eng::Texture> textureClothesMask, leftHandTexture, rightHandTexture, bodyTexture, iconTexture;
     bool isLoading = false;
 
-    /// Changes scene (the fade rules above); a faded change while another runs is ignored.
+    /// Seconds a scene loaded without the loading screen shows before it takes presses.
+    static constexpr float kDirectSettle = 0.6f;
+
+    /// Changes scene (the fade rules above); a change while another runs is ignored.
     void ShowLoadingScene(NameScene nameScene);
+    /// From a change's start until the next scene is interactive.
+    bool IsChangingScene() const { return changing_; }
     /// Fades the loading screen out if a faded change is under way, else does nothing.
     void HideLoadingScene();
     /// Shows / hides the small loading indicator.
@@ -48,8 +60,9 @@ public:
     void HideLoading();
     /// Fills and opens the error popup and writes `content` to the error log.
     void ShowErrorPopup(const std::string& tittle, const std::string& content);
-    /// Fills and opens the confirm popup.
-    void ShowConfirmPopup(const std::string& tittle, const std::string& content);
+    /// Fills and opens the confirm popup. Every question comes with a picture that asks it to a child who
+    /// cannot read (a built-in picture path, for example FlowMenuButton::kStartOverPicture); the text stays.
+    void ShowConfirmPopup(const std::string& tittle, const std::string& content, const std::string& picturePath);
     /// True when content can be fetched (the device reports a network).
     bool IsInternetAvailable() const;
     static bool IsInternetConnection();
@@ -62,6 +75,14 @@ protected:
 private:
     eng::Routine FadeIn(std::string sceneName);
     eng::Routine FadeOut();
+    /// Loads a workshop scene at once, then lets presses through once it has settled.
+    eng::Routine LoadDirectly(std::string sceneName);
+    /// The change is under way: no presses reach any scene.
+    void BeginSceneChange();
+    /// The next scene is interactive.
+    void EndSceneChange();
+
+    bool changing_ = false;
     eng::RoutineHandle fade_;
     eng::RoutineHandle fadeOut_;
 };

@@ -6,9 +6,14 @@
 //
 //     gameManager->errorPopup = BuildErrorPopup(canvas);         // an ErrorPopupGameManager
 //     GameManager::instance->ShowErrorPopup("Error", "...");    // -> errorPopup->SetError(...)
+#include <memory>
 #include <string>
 
 #include "engine/scene/behaviour.h"
+
+namespace eng {
+class Sprite;
+}
 
 namespace game {
 
@@ -16,6 +21,13 @@ class MessagePopup : public eng::Behaviour {
 public:
     /// Fills the title and the text and opens the popup (again: the texts change and it opens anew).
     virtual void SetError(const std::string& titleString, const std::string& contentString) = 0;
+    /// The same with a picture that says it to a child who cannot read (popups without a picture place
+    /// show the text alone).
+    virtual void SetError(const std::string& titleString, const std::string& contentString,
+                          std::shared_ptr<eng::Sprite> picture) {
+        (void)picture;
+        SetError(titleString, contentString);
+    }
 };
 
 } // namespace game

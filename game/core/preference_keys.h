@@ -8,7 +8,9 @@
 //     int done = Pref::GetFinishStepTutorial(1);            // each reader gives its own default
 //
 // Flags are ints 0/1 in the store. Every Set commits at once (eng::Prefs::Save), so a value the game has set
-// survives a kill. The sound settings are not stored: music and effects start switched on in every run.
+// survives a kill. The music and effects switches are kept in keys of their own (Settings.*), so a child who
+// switched the music off finds it off in the next run; SETTING_DEF and MUSIC stay as the first run writes
+// them.
 #include <array>
 #include <string>
 #include <string_view>
@@ -114,6 +116,10 @@ inline FlagPref MiniGameResultLastTime(std::string_view suffix) {
         if (std::string_view(p.key).substr(prefix.size()) == suffix) return p;
     return FlagPref{"", true};
 }
+
+/// The music and effects switches of the settings row (on until a player switches one off).
+inline constexpr FlagPref SettingsMusicOn{"Settings.MusicOn", true};
+inline constexpr FlagPref SettingsSoundOn{"Settings.SoundOn", true};
 
 /// On the first run (SETTING_DEF absent) stores SETTING_DEF = MUSIC = "ON" and returns true; later runs
 /// leave both keys as they are and return false.

@@ -74,8 +74,13 @@ std::string SaveAndLoadData::ReadJson(const std::string& DataName) {
     if (!path.empty()) {
         TheWriter().FlushIfPending(path);
         if (auto text = eng::Files::ReadAllText(path, kMaxDataFileBytes)) return *text;
+        // A data file that is there but cannot be read is a fault; one not written yet (a first run) is not.
+        if (eng::Files::Exists(path)) {
+            eng::Log::Error("File not readable: %s%s", DataName.c_str(), kExtension);
+            return "";
+        }
     }
-    eng::Log::Error("File not exist: %s%s", DataName.c_str(), kExtension);
+    eng::Log::Info("File not exist: %s%s", DataName.c_str(), kExtension);
     return "";
 }
 

@@ -3,7 +3,7 @@
 // name N is the file "<data folder>/N.txt"; its content is the JSON text of one record.
 //
 //     SaveAndLoadData::SaveJson("FrameData", record.ToJson());   // returns at once, written in the background
-//     std::string text = SaveAndLoadData::ReadJson("FrameData"); // "" (and "File not exist" logged) if missing
+//     std::string text = SaveAndLoadData::ReadJson("FrameData"); // "" (and "File not exist" at info level) if missing
 //
 // Writes go through one engine BackgroundWriter: each file is replaced atomically (temporary file, flush,
 // rename), writes of one name happen in the order asked and the file ends with the content of the last
@@ -28,8 +28,8 @@ public:
 
     /// Writes `DataContent` as the whole content of the file of `DataName` (in the background).
     static void SaveJson(const std::string& DataName, const std::string& DataContent);
-    /// The whole content of the file of `DataName`; "" when it does not exist or cannot be read, in which
-    /// case "File not exist" is written to the error log.
+    /// The whole content of the file of `DataName`; "" when it does not exist (one info line "File not
+    /// exist": a first run has none) or cannot be read (one error line).
     static std::string ReadJson(const std::string& DataName);
     /// Whether the file of `DataName` exists (a save still under way counts once it is written).
     static bool CheckIfFileExist(const std::string& DataName);

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "game/core/preference_keys.h"
 
 namespace game {
 namespace {
@@ -194,6 +195,17 @@ void SoundController::PlaySoundBGMinigame(TypeSound type) {
     if (sound.clip) minigame.Play();
 }
 
+void SoundController::ApplySavedSwitches() {
+    if (Pref::SettingsMusicOn.Get())
+        SetMusicOn();
+    else
+        SetMusicOff();
+    if (Pref::SettingsSoundOn.Get())
+        SetSoundOn();
+    else
+        SetSoundOff();
+}
+
 void SoundController::SetSoundOn() {
     isTurnOnEffect = true;
     if (effectAudioSource) effectAudioSource->SetMute(false);
@@ -243,6 +255,7 @@ SoundController* CreateSoundController(eng::GameObject* host) {
     controller->effectAudioSource = effects;
     controller->musicAudioSource = music;
     controller->minigameBGAudioSource = minigame;
+    controller->ApplySavedSwitches();
     if (std::optional<SoundTable> table = LoadSoundTable()) {
         controller->congratSound = table->congratSound;
         controller->SetSoundTable(std::move(table->listSounds));

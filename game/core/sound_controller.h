@@ -128,6 +128,8 @@ public:
     void ReplaySoundBG();
     /// A mini-game's music: the background music stops and the mini-game source plays the tune.
     void PlaySoundBGMinigame(TypeSound type);
+    /// Switches music and effects as the settings row last left them (on in a first run).
+    void ApplySavedSwitches();
     /// Effects audible / silent (the effect source is unmuted / muted).
     void SetSoundOn();
     void SetSoundOff();

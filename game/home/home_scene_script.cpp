@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_used_times_log.h"
@@ -31,13 +33,29 @@ void HomeSceneScript::Awake() {
 void HomeSceneScript::Start() {
     GameDataState::currentScene = SceneType::HOME_SCENE;
     Pref::MarkFirstRunSettings();
-    if (eng::Button* gallery = galleryButton.get())
-        gallery->SetInteractable(GalleryButtonUsable(Pref::HasReachGalleryScene.Get(), ReadPhotoFolder()));
+    if (eng::Button* gallery = galleryButton.get()) {
+        const bool usable = GalleryButtonUsable(Pref::HasReachGalleryScene.Get(), ReadPhotoFolder());
+        gallery->SetInteractable(usable);
+        ShowGalleryLocked(!usable);
+    }
     if (eng::Button* miniGames = miniGameButton.get()) {
         miniGames->gameObject()->SetActive(true);
         miniGames->onClick.Subscribe(this, [this] { OpenMiniGamePopup(); });
     }
     ItemUsedTimesLog::LoadIntoGameState();
+}
+
+void HomeSceneScript::ShowGalleryLocked(bool locked) {
+    eng::Button* gallery = galleryButton.get();
+    if (!gallery) return;
+    // A locked button keeps its full colour (the disabled tint would make it see-through) and shows the
+    // locked picture: the gallery under a padlock.
+    gallery->colors.disabledColor = eng::Color::White();
+    if (auto* image = gallery->GetComponent<eng::UIImage>()) {
+        if (!unlockedGallerySprite_) unlockedGallerySprite_ = image->sprite();
+        auto lockedSprite = locked ? eng::Resources::LoadSprite(kGalleryLockedIcon) : nullptr;
+        image->SetSprite(lockedSprite ? lockedSprite : unlockedGallerySprite_);
+    }
 }
 
 void HomeSceneScript::HideInfoPopup() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/base/ref.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/persistent_singleton.h"
 
 namespace eng {
@@ -50,12 +51,20 @@ public:
     /// Whether the gallery button is usable: never when the photo folder cannot be listed, otherwise when
     /// the gallery was reached before or a photo is saved.
     static bool GalleryButtonUsable(bool hasReachGallery, PhotoFolderState photos);
+    /// The gallery button's picture while it cannot be used.
+    static constexpr const char* kGalleryLockedIcon = "UI/Icons/GalleryLocked";
+    /// Shows the gallery button locked (its locked picture, fully opaque) or as usual.
+    void ShowGalleryLocked(bool locked);
     /// What the photo folder of the data folder holds (a missing folder holds no file).
     static PhotoFolderState ReadPhotoFolder();
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    /// The gallery button's own picture, kept while the locked one shows.
+    std::shared_ptr<eng::Sprite> unlockedGallerySprite_;
 };
 
 /// Builds the home scene (registered as "HomeScene").

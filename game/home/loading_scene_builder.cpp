@@ -18,6 +18,7 @@
 #include "game/core/sound_controller.h"
 #include "game/home/loading_scene_script.h"
 #include "game/items/item_asset_manager.h"
+#include "game/ui/back_key.h"
 #include "game/ui/popups/confirm_popup_game_manager.h"
 #include "game/ui/popups/error_popup_game_manager.h"
 #include "game/ui/popups/popup_builders.h"
@@ -103,6 +104,7 @@ void BuildLoadingScene(eng::Scene&) {
 
     eng::GameObject::Create("GameDataState", services)->AddComponent<GameDataState>();
     auto* manager = eng::GameObject::Create("GameManager", services)->AddComponent<GameManager>();
+    manager->gameObject()->AddComponent<BackKey>();
     auto* controller = eng::GameObject::Create("SceneController", services)->AddComponent<SceneController>();
     eng::GameObject::Create("QuillButtonFlowController", services)->AddComponent<QuillButtonFlowController>();
     CreateSoundController(eng::GameObject::Create("SoundController", services));

@@ -1,6 +1,7 @@
 #include "game/home/loading_scene_script.h"
 
 #include "engine/scene/scene_manager.h"
+#include "game/core/game_logger.h"
 #include "game/core/item_used_times_log.h"
 
 namespace game {
@@ -13,6 +14,8 @@ void LoadingSceneScript::Start() {
 
 eng::Routine LoadingSceneScript::LoadHomeScene() {
     co_await eng::Seconds(kDelayBeforeHome);
+    // The first home of a run arrives without a flow button; it is logged as the later ones are.
+    GameLogger::DisplayLoadScene(NameScene::HomeScene);
     eng::SceneManager::LoadSceneAsync("HomeScene");
 }
 

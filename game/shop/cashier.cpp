@@ -21,7 +21,7 @@ constexpr float kShortestAnimation = 0.5f;
 } // namespace
 
 void Cashier::Start() {
-    limit = ShopSceneScript::ScreenLimit();
+    limit = shopSceneScript ? shopSceneScript->FloorLimit() : ShopSceneScript::ScreenLimit();
     UpdateDrawOrder();
     Idle();
 }
@@ -62,7 +62,8 @@ void Cashier::OnDrag(eng::Vec3 pointerWorld) {
     const ShopSceneScript* scene = shopSceneScript.get();
     const float soleTop = scene && scene->layout ? scene->layout->floor.soleTop : 2.4f;
     const float wantedY = pointerWorld.y + offset.y;
-    const eng::Vec3 p{eng::Mathf::Clamp(pointerWorld.x + offset.x, 0.1f * width - limit.x, limit.x - 0.1f * width),
+    // The whole keeper stays inside the walls (a tenth of it used to, which let it leave the room).
+    const eng::Vec3 p{eng::Mathf::Clamp(pointerWorld.x + offset.x, 0.5f * width - limit.x, limit.x - 0.5f * width),
                       eng::Mathf::Clamp(wantedY, -limit.y, soleTop), wantedY * 0.1f - 5.0f};
     transform()->SetPosition(p);
     UpdateDrawOrder();

@@ -22,7 +22,7 @@
 namespace game {
 
 void Character::Start() {
-    limit = ShopSceneScript::ScreenLimit();
+    limit = shopSceneScript ? shopSceneScript->FloorLimit() : ShopSceneScript::ScreenLimit();
     UpdateDrawOrder();
 }
 
@@ -120,7 +120,7 @@ void Character::Wander() {
     const float m = ShopSceneScript::kScreenMargin;
     const float x = eng::Random::Float(w * m, w * (1 - m));
     const float y = eng::Random::Float(h * m, h * (1 - m));
-    shopSceneScript->SetTarget(ShopSceneScript::ScreenToWorld({x, y}).xy());
+    shopSceneScript->SetTarget(shopSceneScript->OnFloor(ShopSceneScript::ScreenToWorld({x, y}).xy()));
 }
 
 void Character::OnRequest() {
@@ -194,7 +194,10 @@ void Character::OnPointerUp(eng::PointerEventData& eventData) {
     dragging_ = false;
     scene->canDragCharacter = true;
     const eng::Vec3 pointer = ShopSceneScript::ScreenToWorld(eventData.position);
-    if (eng::Transform* goal = scene->target.get()) goal->SetPosition({pointer.x + offset.x, pointer.y + offset.y, 0});
+    if (eng::Transform* goal = scene->target.get()) {
+        const eng::Vec3 here = transform()->localPosition();
+        goal->SetPosition({here.x, here.y, 0}); // where the drag left it: on the floor by the drag's limits
+    }
     StopRoutine(reenable_);
     reenable_ = Invoke(ShopSceneScript::kReenableDelay, [this] {
         if (shopSceneScript) shopSceneScript->canChangeTarget = true;

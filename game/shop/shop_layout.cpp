@@ -225,6 +225,8 @@ void ReadLayout(const json& root, ShopLayout& layout) {
     if (const json* floor = Member(root, "floor")) {
         Object(*floor, "floor");
         Read(*floor, "soleTop", "floor", layout.floor.soleTop);
+        Read(*floor, "halfWidth", "floor", layout.floor.halfWidth);
+        Read(*floor, "frontDepth", "floor", layout.floor.frontDepth);
     }
     if (const json* grid = Member(root, "grid")) {
         Object(*grid, "grid");

@@ -126,6 +126,10 @@ struct ShopLayout {
     struct Floor {
         /// The highest the feet of a dragged figure may go (the foot of the back wall).
         float soleTop = 2.4f;
+        /// Half the room's width at the floor's front and the floor's front edge below the centre: figures
+        /// and walk targets stay within, whatever a wide screen shows beyond the walls.
+        float halfWidth = 10.67f;
+        float frontDepth = 6.0f;
     } floor;
 
     struct Grid {

@@ -202,7 +202,7 @@ void BuildShopScene(eng::Scene&) {
     sizing->heightDeafault = layout->camera.heightDefault;
     sizing->widthDeafault = layout->camera.widthDefault;
     sizing->maxSize = layout->camera.maxSize;
-    camera->orthographicSize = layout->camera.sizeDefault;
+    camera->orthographicSize = sizing->SizeFor(camera->pixelWidth(), camera->pixelHeight());
     cameraObject->AddComponent<eng::PhysicsRaycaster2D>();
 
     // The script starts before the interiors, the walker and the grid: it shows the interior of the

@@ -1,7 +1,7 @@
 #pragma once
 // ShopSceneCamera: sizes the shop's camera to the screen when the scene starts. The shop is drawn for a
-// 1920 x 1080 screen at orthographic size 6; other screens keep the shop's width in view (the size grows on
-// taller screens and shrinks on wider ones), but never show more than size 7 tall.
+// 1920 x 1080 screen at orthographic size 6; other screens keep that whole view (eng::CameraFit's rule: wider
+// screens see more at the sides, narrower ones more above and below), but never show more than size 7 tall.
 //
 //     camera->gameObject()->AddComponent<ShopSceneCamera>();   // beside the Camera
 #include "engine/scene/behaviour.h"
@@ -18,8 +18,8 @@ public:
     /// The size it gave when the scene started.
     float sizeCamera = 0.0f;
 
-    /// The size for a screen of width x height pixels: sizeDeafault x (height / heightDeafault) x
-    /// (widthDeafault / width), at most maxSize.
+    /// The size for a screen of width x height pixels: the smallest that shows the 16:9 view of size
+    /// sizeDeafault, at most maxSize.
     float SizeFor(int width, int height) const;
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
+#include "game/core/game_logger.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
 #include "game/shop/cashier.h"
@@ -29,6 +30,21 @@ eng::Vec2 ShopSceneScript::ScreenLimit() {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return {};
     return ScreenToWorld({float(camera->pixelWidth()), float(camera->pixelHeight())}).xy();
+}
+
+eng::Vec2 ShopSceneScript::FloorLimit() const {
+    const eng::Vec2 screen = ScreenLimit();
+    static const ShopLayout kDefaults;
+    const ShopLayout::Floor& floor = layout ? layout->floor : kDefaults.floor;
+    return {std::min(screen.x, floor.halfWidth), std::min(screen.y, floor.frontDepth)};
+}
+
+eng::Vec2 ShopSceneScript::OnFloor(eng::Vec2 world) const {
+    const eng::Vec2 box = FloorLimit();
+    const float soleTop = layout ? layout->floor.soleTop : ShopLayout{}.floor.soleTop;
+    const float marginX = box.x * 2 * kScreenMargin;
+    return {eng::Mathf::Clamp(world.x, -box.x + marginX, box.x - marginX),
+            eng::Mathf::Clamp(world.y, -box.y + box.y * 2 * kScreenMargin, soleTop)};
 }
 
 eng::Vec3 ShopSceneScript::PointerWorld() {
@@ -87,13 +103,15 @@ void ShopSceneScript::ChangeTarget(eng::Vec2 screenPixels) {
     const float w = float(eng::Input::screenWidth()), h = float(eng::Input::screenHeight());
     const eng::Vec2 p{eng::Mathf::Clamp(screenPixels.x, w * kScreenMargin, w * (1 - kScreenMargin)),
                       eng::Mathf::Clamp(screenPixels.y, h * kScreenMargin, h * (1 - kScreenMargin))};
-    SetTarget(ScreenToWorld(p).xy());
+    SetTarget(OnFloor(ScreenToWorld(p).xy()));
 }
 
 void ShopSceneScript::NextScene() {
     if (leaving_) return;
     leaving_ = true;
     if (Character* child = character.get()) child->OffRequest();
+    // The request bubble is this change's flow button: the change is logged as every flow button's is.
+    GameLogger::DisplayLoadScene(NameScene::ChooseModelScene);
     if (GameManager::instance)
         GameManager::instance->ShowLoadingScene(NameScene::ChooseModelScene);
     else

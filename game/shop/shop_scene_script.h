@@ -91,6 +91,12 @@ public:
     static eng::Vec3 ScreenToWorld(eng::Vec2 screenPixels);
     /// The world point of the screen's top-right corner.
     static eng::Vec2 ScreenLimit();
+    /// The visible part of the room's floor, as the corner (x, y) of the box -x..x, -y..y: the screen's
+    /// corner, kept within the room's walls and its floor's front edge.
+    eng::Vec2 FloorLimit() const;
+    /// A walk target kept on the visible floor: within FloorLimit's box and no higher than the foot of the
+    /// back wall.
+    eng::Vec2 OnFloor(eng::Vec2 world) const;
     /// The pointer's world point (depth 0).
     static eng::Vec3 PointerWorld();
 

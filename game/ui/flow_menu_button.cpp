@@ -65,6 +65,8 @@ bool FlowMenuButton::IsUsable() const {
 }
 
 void FlowMenuButton::OnClickButton() {
+    // A change of scene under way owns the pointer and the back key until the next scene is interactive.
+    if (GameManager::instance && GameManager::instance->IsChangingScene()) return;
     const float now = eng::Time::realtimeSinceStartup;
     if (now < timer + disableDoubleClickTime) return;
     timer = now;
@@ -85,7 +87,7 @@ void FlowMenuButton::OnClickButton() {
         OnConfirmChangeScene();
         return;
     }
-    GameManager::instance->ShowConfirmPopup("", kStartOverText);
+    GameManager::instance->ShowConfirmPopup("", kStartOverText, kStartOverPicture);
     SubscribeToConfirmPopup();
 }
 

@@ -35,6 +35,8 @@ class FlowMenuButton : public eng::Behaviour, public ButtonPunches {
 public:
     /// The start-over question.
     static constexpr const char* kStartOverText = "Are you sure to start over? All changes will be lost.";
+    /// Its picture: round the arrow and back to the shop.
+    static constexpr const char* kStartOverPicture = "UI/Icons/BackToShop";
 
     /// When anything is subscribed, a confirmed click runs it instead of changing scene.
     eng::Event<> OnClickAction;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -66,6 +67,7 @@ eng::Camera* AddMainCamera(eng::Color background) {
     go->tag = "MainCamera";
     auto* camera = go->AddComponent<eng::Camera>();
     camera->backgroundColor = background;
+    go->AddComponent<eng::CameraFit>(); // the scene's 16:9 view stays whole at every screen shape
     return camera;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/preference_keys.h"
 #include "game/core/sound_controller.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void SoundButtonScript::Toggle(SoundController& sounds) {
         sounds.SetMusicOff();
     else
         sounds.SetMusicOn();
+    Pref::SettingsMusicOn.Set(sounds.isTurnOnBGMusic);
 }
 
 bool EffectButtonScript::IsOn() const {
@@ -56,6 +58,7 @@ void EffectButtonScript::Toggle(SoundController& sounds) {
         sounds.SetSoundOff();
     else
         sounds.SetSoundOn();
+    Pref::SettingsSoundOn.Set(sounds.isTurnOnEffect);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
@@ -24,8 +25,15 @@ bool TrailTool(ToolEnum tool) {
 
 eng::Vec2 TouchController::ScreenToWorld(eng::Vec2 pointerPixels, float width, float height) {
     if (width <= 0 || height <= 0) return {};
-    return {width / height * ((pointerPixels.x / width - 0.5f) * kViewHeight),
-            pointerPixels.y * kViewHeight / height - kViewHeight * 0.5f};
+    // A scene's main camera may show more than 10 units on a screen narrower than 16:9 (eng::CameraFit).
+    float view = kViewHeight;
+    eng::Vec2 centre{};
+    if (const eng::Camera* camera = eng::Camera::main()) {
+        view = 2 * camera->orthographicSize;
+        centre = camera->transform()->position().xy();
+    }
+    return {centre.x + width / height * ((pointerPixels.x / width - 0.5f) * view),
+            centre.y + pointerPixels.y * view / height - view * 0.5f};
 }
 
 void TouchController::Awake() {
@@ -121,9 +129,11 @@ bool TouchController::InsideBlockRect(eng::Vec2 pointerPixels) const {
         if (canvas) canvas = canvas->rootCanvas();
         eng::Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
         for (const eng::Vec3& corner : rect->GetWorldCorners()) {
-            eng::Vec2 p = canvas ? canvas->WorldToScreen(corner.xy())
-                                 : eng::Vec2{screenWidth * 0.5f + corner.x * screenHeight / kViewHeight,
-                                             screenHeight * 0.5f + corner.y * screenHeight / kViewHeight};
+            const eng::Camera* camera = eng::Camera::main();
+            eng::Vec2 p = canvas   ? canvas->WorldToScreen(corner.xy())
+                          : camera ? camera->WorldToScreenPoint(corner).xy()
+                                   : eng::Vec2{screenWidth * 0.5f + corner.x * screenHeight / kViewHeight,
+                                               screenHeight * 0.5f + corner.y * screenHeight / kViewHeight};
             lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
             hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
         }

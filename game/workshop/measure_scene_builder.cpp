@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_raycaster_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -22,6 +23,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/character_prefabs.h"
@@ -56,10 +58,9 @@ constexpr int kQuestionFont = 46;
 constexpr float kWrittenFontShare = 1.05f;
 constexpr eng::Color kQuestionInk{0.45f, 0.33f, 0.28f, 1};
 constexpr eng::Color kAnswerInk{0.20f, 0.33f, 0.70f, 1};
-constexpr float kCanvasWidth = 1920;
 constexpr float kFlowButtonSize = WorkshopFlowButtons::kSize;
 /// The notebook stands between the back button (top-left) and the screen's foot: at most this large, with
-/// these gaps, smaller on screens wider than 16:9 (where the 1920-wide canvas is lower).
+/// these gaps.
 constexpr float kNotebookLargest = 0.88f;
 constexpr float kNotebookGapBelowBack = 12;
 constexpr float kNotebookGapAtFoot = 40;
@@ -145,6 +146,7 @@ World BuildWorld(const MeasureLayout& layout, bool boy, int lookIndex) {
     eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<eng::Camera>()->backgroundColor = kWall;
+    cameraObject->AddComponent<eng::CameraFit>();          // the scale and the height chart stay in view at every shape
     cameraObject->AddComponent<eng::PhysicsRaycaster2D>(); // the gauge, when it may be dragged
 
     AddWorldPicture(nullptr, "Backdrop", layout.backdropPicture, layout.backdrop.position,
@@ -284,10 +286,12 @@ void BuildMeasureScene(eng::Scene&) {
 
     eng::GameObject* canvasObject = widgets::CreateCanvas("Canvas");
     eng::Transform* canvas = canvasObject->transform();
-    // The canvas is 1920 wide and as high as the screen's shape makes it.
+    // The canvas fits 1920 x 1080 both ways: as high as the screen's shape makes it, at least 1080.
     const eng::Camera* camera = eng::Camera::main();
-    const float aspect = camera && camera->aspect() > 0 ? camera->aspect() : 16.0f / 9;
-    MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout, kCanvasWidth / aspect);
+    const float canvasHeight =
+        camera ? eng::CanvasScaler::ReferenceCanvasSize(camera->pixelWidth(), camera->pixelHeight()).y
+               : eng::CanvasScaler::kDefaultReferenceHeight;
+    MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout, canvasHeight);
 
     // The notebook fills the left: back sits in the top-left corner above it, next and start-over on the right.
     // On the first visit the next step waits until measuring is done.

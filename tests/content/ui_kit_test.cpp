@@ -22,10 +22,11 @@ namespace content_tests {
 namespace {
 
 const std::vector<std::string> kIcons = {
-    "Play",      "Next",          "Back",        "Home",   "StartOver", "Settings",  "MusicOn", "MusicOff",
-    "SoundOn",   "SoundOff",      "Info",        "Share",  "Gallery",   "MiniGames", "Accept",  "Delete",
-    "Undo",      "RotateLeft",    "RotateRight", "ZoomIn", "ZoomOut",   "Flip",      "Layer",   "ScaleUp",
-    "ScaleDown", "ScrollForward", "ScrollBack",  "Close",  "Link",      "Web",       "Store",   "Social"};
+    "Play",     "Next",    "Back",     "Home",       "StartOver",     "Settings",   "MusicOn",
+    "MusicOff", "SoundOn", "SoundOff", "Info",       "Share",         "Gallery",    "MiniGames",
+    "Accept",   "Delete",  "Undo",     "RotateLeft", "RotateRight",   "ZoomIn",     "ZoomOut",
+    "Flip",     "Layer",   "ScaleUp",  "ScaleDown",  "ScrollForward", "ScrollBack", "Close",
+    "Link",     "Web",     "Store",    "Social",     "GalleryLocked", "BackToShop"};
 
 const std::vector<std::string> kGarmentKinds = {"Boy_Shirt",  "Boy_Trouser", "Boy_Suit",    "Girl_Dress",
                                                 "Girl_Shirt", "Girl_Skirt",  "Girl_Trouser"};

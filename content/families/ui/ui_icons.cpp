@@ -315,6 +315,37 @@ void Heart(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void Padlock(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -8, 24, kPi, 2 * kPi);
+    cairo_line_to(cr, 24, 4);
+    cairo_move_to(cr, -24, 4);
+    cairo_line_to(cr, -24, -8);
+    cairo_set_line_width(cr, 13);
+    cairo_stroke(cr);
+    RoundRect(cr, -40, 0, 80, 56, 12);
+    cairo_fill(cr);
+    Cut(cr);
+    Disc(cr, 0, 22, 9);
+    Line(cr, 0, 24, 0, 40, 9);
+    Ink(cr);
+}
+
+/// A little shop front: a scalloped awning over a window and a door.
+void ShopFront(cairo_t* cr) {
+    RoundFill(cr, {-46, -40, 46, -40, 50, -18, -50, -18}, 6);
+    for (int i = 0; i < 5; ++i)
+        Disc(cr, -40 + i * 20, -16, 10);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -40, -6, 80, 50);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    RoundRect(cr, -30, 4, 26, 20, 4);
+    cairo_fill(cr);
+    RoundRect(cr, 6, 6, 22, 38, 5);
+    cairo_fill(cr);
+}
+
 Color Off(Color c) {
     return Mix(c, pal::Grey, 0.7f);
 }
@@ -358,6 +389,32 @@ std::vector<IconSpec> MakeIcons() {
     });
     add("Share", pal::Orange, ShareNodes);
     add("Gallery", kPinkRose, Gallery);
+    // The gallery while it is locked: the same picture, switched off, under a padlock.
+    add("GalleryLocked", Off(kPinkRose), [](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, -10, -12);
+        cairo_scale(cr, 0.72, 0.72);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        Gallery(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 26, 22);
+        cairo_scale(cr, 0.62, 0.62);
+        Cut(cr);
+        RoundRect(cr, -50, -44, 100, 106, 20);
+        cairo_fill(cr);
+        Ink(cr);
+        Padlock(cr);
+        cairo_restore(cr);
+    });
+    // The start-over question's picture: round the arrow and back to the shop.
+    add("BackToShop", pal::Coral, [](cairo_t* cr) {
+        ArcArrow(cr, 0, 0, 62, kPi * 0.62, kPi * 2.25, true, 9, 22);
+        cairo_save(cr);
+        cairo_scale(cr, 0.72, 0.72);
+        ShopFront(cr);
+        cairo_restore(cr);
+    });
     add("MiniGames", kGold, Gamepad);
     add("Accept", pal::Green, [](cairo_t* cr) { Polyline(cr, {-40, 2, -12, 30, 40, -28}, 25); });
     add("Delete", pal::Red, Bin);

@@ -1,7 +1,7 @@
 #pragma once
 // ConfirmPopupGameManager: the global yes-or-no popup on the persistent canvas, opened through
 // GameManager::ShowConfirmPopup (the start-over question, deleting a garment or a photo). SetError fills the
-// title and the text and grows the panel in (MessagePopupPanel); CONFIRM raises OnConfirmAction, the close button
+// title, the text and the question's picture and grows the panel in (MessagePopupPanel); CONFIRM raises OnConfirmAction, the close button
 // OnDeclineAction; either one hides the popup and then raises OnHideConfirmPopup. While it shows, the
 // workshop's touch tracker is paused so a drawing stroke cannot start behind it.
 //
@@ -9,7 +9,7 @@
 //
 //     confirmToken = popup->OnConfirmAction.Subscribe(this, [this] { Unsubscribe(); StartOver(); });
 //     declineToken = popup->OnDeclineAction.Subscribe(this, [this] { Unsubscribe(); });
-//     popup->SetError("", FlowMenuButton::kStartOverText);
+//     popup->SetError("", FlowMenuButton::kStartOverText, Resources::LoadSprite(FlowMenuButton::kStartOverPicture));
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "game/ui/popups/message_popup_panel.h"

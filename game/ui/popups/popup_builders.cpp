@@ -119,6 +119,12 @@ ConfirmPopupGameManager* BuildConfirmPopup(eng::Transform* canvas) {
     eng::GameObject* header = ui::Header(panel->transform(), kMessagePanelSize.y, 600, "", &title);
     title->gameObject()->name = "ConfirmTitle";
     eng::Text* content = MessageText(panel->transform(), "ConfirmContent");
+    // The question's picture, filled in by each question.
+    eng::UIImage* picture = ui::Node(panel->transform(), "ConfirmPicture", ConfirmPopupGameManager::kPicturePos,
+                                     {ConfirmPopupGameManager::kPictureSize, ConfirmPopupGameManager::kPictureSize})
+                                ->AddComponent<eng::UIImage>();
+    picture->SetRaycastTarget(false);
+    picture->gameObject()->SetActive(false);
     eng::Button* confirm = ui::TextButton(panel->transform(), "ConfirmButton", FixedText::kConfirmButton,
                                           kConfirmButtonPos, kConfirmButtonSize, ui::kPill, 54);
     eng::Button* decline =
@@ -129,6 +135,7 @@ ConfirmPopupGameManager* BuildConfirmPopup(eng::Transform* canvas) {
     popup->titleText = title;
     popup->titleBar = header;
     popup->contentText = content;
+    popup->pictureImage = picture;
     popup->confirmButton = confirm;
     popup->declineButton = decline;
     return popup;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/routine.h"
+#include "engine/base/time.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include "tests/engine/assets/content_fixture.h"
 #include "tests/engine/assets/http_server.h"
 
@@ -146,6 +151,51 @@ TEST_F(AssetSystemLocalTest, RoutinesAwaitLoads) {
 }
 
 /// Remote content over a real HTTP server on 127.0.0.1.
+TEST_F(AssetSystemLocalTest, LockstepLoadsCompleteAtTheFramesTheLoadDecides) {
+    // A large remote bundle (about 200 KiB of noise) and the small local one, on a fixed step.
+    std::vector<uint8_t> noise(200 * 1024);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = uint8_t((i * 2654435761u) >> 13);
+    content.AddBundle("big", true, {{"Big.bin", noise}, {"Other.bin", Text("other")}});
+    content.AddAsset("Big", "big", "Big.bin");
+    content.AddAsset("Other", "big", "Other.bin");
+    content.WriteManifest();
+    AssetSystemOptions options;
+    options.contentRoot = content.root;
+    options.lockstep = true;
+    ASSERT_TRUE(AssetSystem::Configure(options));
+
+    struct Case {
+        const char* address;
+        uint64_t frames;
+    } cases[] = {
+        {"Pattern_0", AssetSystem::kLockstepLoadFrames},
+        {"Big", AssetSystem::LockstepFrames(uint64_t(std::filesystem::file_size(content.root + "remote/big.tbun")))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const uint64_t start = Time::frameCount;
+        auto load = AssetSystem::LoadAsync(c.address);
+        auto size = AssetSystem::GetDownloadSize(c.address);
+        uint64_t doneAt = 0;
+        load->completed.Subscribe([&] { doneAt = Time::frameCount; });
+        // However early the worker is done, the load completes at its own frame.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(FramesUntil([&] { return load->isDone(); }));
+        EXPECT_EQ(doneAt - start, c.frames);
+        EXPECT_TRUE(load->succeeded());
+        // The size was answered from what the frames know (the download under way), not from the cache
+        // folder the worker may have written already.
+        ASSERT_TRUE(size->isDone());
+        EXPECT_EQ(size->bytesToDownload() > 0, c.frames > AssetSystem::kLockstepLoadFrames);
+    }
+    // Once a load has completed from it, the bundle is on the device: no download, the short wait.
+    auto other = AssetSystem::GetDownloadSize("Other");
+    ASSERT_TRUE(FramesUntil([&] { return other->isDone(); }));
+    EXPECT_EQ(other->bytesToDownload(), 0u);
+    EXPECT_EQ(AssetSystem::PendingOperations(), 0u);
+}
+
 class AssetSystemHttpTest : public AssetTest {
 protected:
     void SetUp() override {

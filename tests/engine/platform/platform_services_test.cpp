@@ -134,6 +134,36 @@ TEST_F(DesktopServicesTest, PicturesFolderFollowsTheUserDirs) {
     fs::create_directories(dir / "config");
     std::ofstream(dir / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
     EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Fotos").string() + "/");
+    // The file comes before the variable; without XDG_CONFIG_HOME it is ~/.config/user-dirs.dirs.
+    env.Set("XDG_PICTURES_DIR", (dir / "Bilder").c_str());
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Fotos").string() + "/");
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), (dir / "Bilder").string() + "/");
+    fs::create_directories(dir / ".config");
+    std::ofstream(dir / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/photos\"\n";
+    EXPECT_EQ(eng::Gallery::PicturesFolder(), "/srv/photos/");
+}
+
+TEST(GalleryTest, UserDirsLinesAreReadAsTheDesktopWritesThem) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/home/kid/Bilder/"},
+        {"XDG_PICTURES_DIR=\"/media/photos\"", "/media/photos/"},
+        {"  XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/kid/B/"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt}, // the home folder: none configured
+        {"XDG_PICTURES_DIR=\"$HOME\"\n", std::nullopt},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", std::nullopt},   // relative: not a folder of the file's form
+        {"XDG_PICTURES_DIR=$HOME/Pictures\n", std::nullopt}, // unquoted
+        {"# XDG_PICTURES_DIR=\"$HOME/Old\"\n", std::nullopt},
+        {"XDG_PICTURES_DIRS=\"$HOME/Other\"\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::Gallery::PicturesFolderFromUserDirs(c.text, "/home/kid"), c.folder) << c.text;
 }
 
 TEST_F(DesktopServicesTest, TextGoesToTheClipboardAndSafeAreaIsTheWindow) {

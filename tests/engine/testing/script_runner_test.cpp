@@ -5,16 +5,21 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_system.h"
+#include "engine/input/event_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/render/png_codec.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace eng {
 namespace {
@@ -263,6 +268,61 @@ TEST_F(ScriptRunnerTest, DragToMovesTheHandleOntoTheTarget) {
     EXPECT_NEAR(handle->center().y, target->center().y, 1.0f);
     // First frame, down, 15 moves over 0.25 s, up.
     EXPECT_EQ(r.frames, 1 + 1 + 15 + 1);
+}
+
+} // namespace
+} // namespace eng
+
+namespace eng {
+namespace {
+
+/// A button on the test scene's canvas, `size` canvas units at `position` from the centre.
+Button* AddButton(const std::string& name, Vec2 position, Vec2 size) {
+    GameObject* go = GameObject::CreateUI(name, GameObject::Find("Canvas")->transform());
+    go->rectTransform()->SetAnchoredPosition(position);
+    go->rectTransform()->SetSizeDelta(size);
+    go->AddComponent<UIImage>();
+    return go->AddComponent<Button>();
+}
+
+TEST_F(ScriptRunnerTest, TapFailsOnAnObjectOffScreenCoveredOrWhileTheGameTakesNoTaps) {
+    ASSERT_EQ(Run("wait-scene TestScene 1\n").exitCode, kExitOk);
+    int clicks = 0;
+    for (Button* b : {AddButton("Away", {3000, 0}, {100, 100}), AddButton("Under", {-700, -100}, {100, 100})})
+        b->onClick.Subscribe([&] { ++clicks; });
+    AddButton("Cover", {-700, -100}, {300, 300}); // drawn later: in front of Under
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"tap Away\n", "expected 'Away' on screen, got its centre at"},
+        {"tap Under\n", "expected 'Under' in front, got it covered by 'Cover'"},
+        {"drag-to Under PlayButton 0.1\n", "covered by 'Cover'"},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = Run(c.script);
+        EXPECT_EQ(r.exitCode, kExitFailed) << c.script;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+    EXPECT_EQ(clicks, 0);
+    // The event system switched off (a scene change under way): no tap reaches anything, and tap says so.
+    EventSystem::current->SetEnabled(false);
+    ScriptResult off = Run("tap PlayButton\n");
+    EXPECT_EQ(off.exitCode, kExitFailed);
+    EXPECT_NE(off.message.find("pointer switched off"), std::string::npos) << off.message;
+    EventSystem::current->SetEnabled(true);
+    EXPECT_EQ(Run("tap PlayButton\nexpect-text Status Played 1\n").exitCode, kExitOk);
+}
+
+TEST_F(ScriptRunnerTest, WaitLoadsStepsUntilNoLoadIsPending) {
+    ASSERT_EQ(Run("wait-scene TestScene 1\n").exitCode, kExitOk);
+    EXPECT_EQ(Run("wait-loads 0\n").exitCode, kExitOk) << "nothing pending: no frame needed";
+    auto load = AssetSystem::LoadAsync("NoSuchAddress");
+    EXPECT_GT(AssetSystem::PendingOperations(), 0u);
+    ScriptResult r = Run("wait-loads 1\n");
+    EXPECT_EQ(r.exitCode, kExitOk) << r.message;
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(AssetSystem::PendingOperations(), 0u);
 }
 
 } // namespace

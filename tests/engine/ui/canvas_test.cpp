@@ -1,11 +1,13 @@
-// Canvases: where graphics land on screen under the 1920-wide scaler rule at several screen sizes, the
+// Canvases: where graphics land on screen under the scaler's fit rule at several screen shapes, the
 // conversions between screen pixels and canvas units, draw order across canvases and nested override
 // canvases, camera canvases, CanvasGroup fading, and that unchanged graphics are not rebuilt.
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -37,15 +39,22 @@ TEST_F(CanvasTest, ImagesLandWhereTheScalerRulePutsThem) {
     corner->rectTransform()->SetPivot({1, 1});
     AddImage(corner, Color::Green());
 
+    // The canvas fits 1920 x 1080 both ways: narrower shapes make it taller, wider ones wider.
     struct Case {
         int w, h;
-    } cases[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
+        Vec2 units;
+    } cases[] = {{1920, 1080, {1920, 1080}},
+                 {1280, 720, {1920, 1080}},
+                 {1024, 768, {1920, 1440}},
+                 {1280, 800, {1920, 1200}},
+                 {1680, 720, {2520, 1080}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Image shot = Render(c.w, c.h);
-        float s = float(c.w) / 1920.0f; // pixels per canvas unit
-        EXPECT_NEAR(canvas->size().x, 1920, 1e-3);
-        EXPECT_NEAR(canvas->size().y, c.h * 1920.0f / c.w, 1e-3);
+        float s = std::min(c.w / 1920.0f, c.h / 1080.0f); // pixels per canvas unit
+        EXPECT_NEAR(canvas->size().x, c.units.x, 1e-3);
+        EXPECT_NEAR(canvas->size().y, c.units.y, 1e-3);
+        EXPECT_NEAR(CanvasScaler::ReferenceCanvasSize(c.w, c.h).x, c.units.x, 1e-3);
         // The red image spans centre + (300..500, 150..250) units.
         float x0 = c.w / 2.0f + 300 * s, x1 = c.w / 2.0f + 500 * s, y0 = c.h / 2.0f + 150 * s,
               y1 = c.h / 2.0f + 250 * s;
@@ -64,10 +73,30 @@ TEST_F(CanvasTest, ImagesLandWhereTheScalerRulePutsThem) {
     }
 }
 
+TEST_F(CanvasTest, OverlaysLayOutOnTheSafeAreaAndTheScaleFitsIt) {
+    // A corner image 20 units in from the top-right; a notch takes 100 px on the left, a bar 40 px on top.
+    Canvas* canvas = MakeCanvas();
+    GameObject* corner = MakeUI("Corner", canvas, {-20, -20}, {100, 100});
+    corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    corner->rectTransform()->SetPivot({1, 1});
+    AddImage(corner, Color::Green());
+    Canvas::SetSafeAreaInsets({100, 0, 50, 40});
+    const int w = 1280, h = 720;
+    Image shot = Render(w, h);
+    Canvas::SetSafeAreaInsets({});
+    const float s = std::min((w - 150) / 1920.0f, (h - 40) / 1080.0f);
+    EXPECT_NEAR(canvas->scaleFactor(), s, 1e-5);
+    const int gx = int(std::lround(w - 50 - 20 * s)), gy = int(std::lround(h - 40 - 20 * s));
+    EXPECT_TRUE(Near(shot.GetPixel32(gx - 2, gy - 2), kGreen));
+    EXPECT_TRUE(Near(shot.GetPixel32(gx + 2, gy - 2), kBlack)) << "nothing of it under the right-hand bar";
+    EXPECT_TRUE(Near(shot.GetPixel32(gx - 2, gy + 2), kBlack)) << "nor under the top bar";
+    EXPECT_EQ(Canvas::SafeAreaOf(w, h), Rect(0, 0, float(w), float(h))) << "no insets: the whole screen";
+}
+
 TEST_F(CanvasTest, ScreenAndCanvasConversionsFollowTheRule) {
     Canvas* canvas = MakeCanvas();
     canvas->UpdateRootLayout(1280, 720);
-    // Canvas units are (px x 1920 / W - 960, py x 1920 / W - canvasHeight / 2).
+    // At 16:9 canvas units are (px x 1920 / W - 960, py x 1080 / H - 540).
     struct Case {
         Vec2 screen, canvas;
     } cases[] = {{{640, 360}, {0, 0}}, {{0, 0}, {-960, -540}}, {{1280, 720}, {960, 540}}, {{100, 700}, {-810, 510}}};

@@ -85,6 +85,44 @@ TEST_F(ChooseModelSceneTest, NextWaitsForEveryModelChangeAlsoWhileARemoteGarment
     }
 }
 
+TEST_F(ChooseModelSceneTest, QuickPressesOnSeveralGarmentsDressTheLastOneAndNextWaitsForIt) {
+    OpenChooseModel(CharacterType::babyGirl);
+    WaitForCacheStates();
+    Script("tap Tab_Girl_Dress");
+    // Three presses on consecutive frames, the slow download first or last: whichever load ends first, the
+    // child ends in the garment pressed last and next stays unusable until that one is on.
+    struct Case {
+        std::vector<const char*> cells;
+        int last;
+    } cases[] = {{{"Girl_Dress_1", "Girl_Dress_2", "Girl_Dress_4"}, 4},
+                 {{"Girl_Dress_3", "Girl_Dress_0", "Girl_Dress_2"}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.back());
+        for (const char* cell : c.cells) {
+            ASSERT_TRUE(ButtonNamed(cell)) << cell;
+            ButtonNamed(cell)->Press();
+            Frames(1);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Next()->interactable() && std::chrono::steady_clock::now() < until) {
+            EXPECT_NE(Wears("dress"), "clothes/dress" + std::to_string(c.last + 1)) << "next is late";
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Next()->interactable());
+        EXPECT_EQ(Wears("dress"), "clothes/dress" + std::to_string(c.last + 1));
+        EXPECT_TRUE(Picked(RT::Girl_Dress, c.last));
+        // The earlier presses' loads end later still and change nothing.
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(Wears("dress"), "clothes/dress" + std::to_string(c.last + 1));
+        EXPECT_TRUE(Picked(RT::Girl_Dress, c.last));
+        EXPECT_TRUE(Next()->interactable());
+    }
+}
+
 class OfflineChooseModelSceneTest : public ChooseModelSceneTest {
 protected:
     void Configure(eng::EngineOptions& options) override { options.offline = true; }
@@ -238,8 +276,9 @@ TEST_F(ChooseModelSceneTest, TheChildStandsInTheMiddleOfTheRoomLeftOfTheBook) {
     const Case cases[] = {
         {1920, 1080, 640, 1, -2.96296f}, // (1920 x 10 / 1080) x (640 / 1920 - 0.5)
         {1280, 720, 640, 0.95f, -2.81482f},
-        {1024, 768, 640, 0.95f, -2.11111f},
-        {1920, 1080, 0, 1, 0}, // no book: the middle of the screen
+        {1024, 768, 640, 0.95f, -2.81482f}, // 4:3 shows the 16:9 view's width: the same place
+        {2560, 1080, 640, 1, -2.96296f},    // 21:9: the wider view and the wider canvas keep it too
+        {1920, 1080, 0, 1, 0},              // no book: the middle of the screen
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ChooseModelSceneScript::ModelX(c.w, c.h, c.book, c.scale), c.x, 1e-4f) << c.w << "x" << c.h;

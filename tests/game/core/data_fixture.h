@@ -32,9 +32,10 @@ protected:
         eng::Prefs::Open(dir + "/prefs.sqlite");
         clock = std::make_shared<eng::FakePlatformServices>();
         eng::PlatformServices::Set(clock);
-        eng::Log::SetSink([this](eng::LogLevel, const std::string& line) {
+        eng::Log::SetSink([this](eng::LogLevel level, const std::string& line) {
             std::lock_guard lock(logMutex);
             logged.push_back(line);
+            if (level == eng::LogLevel::Error) errors.push_back(line);
         });
         GameDataState::ResetClassState();
     }
@@ -68,10 +69,13 @@ protected:
         return names;
     }
     /// Log lines that contain `text`.
-    size_t LogLinesWith(const std::string& text) {
+    size_t LogLinesWith(const std::string& text) { return LinesWith(logged, text); }
+    /// Error-level log lines that contain `text`.
+    size_t ErrorLinesWith(const std::string& text) { return LinesWith(errors, text); }
+    size_t LinesWith(const std::vector<std::string>& lines, const std::string& text) {
         std::lock_guard lock(logMutex);
         size_t n = 0;
-        for (const auto& line : logged)
+        for (const auto& line : lines)
             n += line.find(text) != std::string::npos;
         return n;
     }
@@ -82,12 +86,14 @@ protected:
     void ClearLog() {
         std::lock_guard lock(logMutex);
         logged.clear();
+        errors.clear();
     }
 
     std::string dir;
     std::shared_ptr<eng::FakePlatformServices> clock;
     std::mutex logMutex;
     std::vector<std::string> logged;
+    std::vector<std::string> errors;
 };
 
 } // namespace game::testing

@@ -16,7 +16,7 @@ constexpr int kJan2024 = 126230400; // seconds since 2020 of the fake clock's st
 
 class SavedDataTest : public DataTest {};
 
-TEST_F(SavedDataTest, MissingFileReadsEmptyAndLogsFileNotExist) {
+TEST_F(SavedDataTest, MissingFileReadsEmptyAndIsNoErrorOnAFirstRun) {
     EXPECT_FALSE(SaveAndLoadData::CheckIfFileExist("FrameData"));
     EXPECT_EQ(SaveAndLoadData::ReadJson("FrameData"), "");
     EXPECT_EQ(LogLinesWith("File not exist"), 1u);
@@ -24,6 +24,12 @@ TEST_F(SavedDataTest, MissingFileReadsEmptyAndLogsFileNotExist) {
     ItemUsedTimesLog::LoadIntoGameState(); // the start scene's read: no file gives an empty log
     ASSERT_NE(GameDataState::itemUsedTimes, nullptr);
     EXPECT_TRUE(GameDataState::itemUsedTimes->ItemUsedTimes.empty());
+    EXPECT_EQ(ErrorLinesWith("ItemUsedTimesLogDataName"), 0u); // said at info level only
+
+    // A data file that is there but cannot be read (a folder in its place) is an error.
+    std::filesystem::create_directories(PathOf("FrameData.txt"));
+    EXPECT_EQ(SaveAndLoadData::ReadJson("FrameData"), "");
+    EXPECT_EQ(ErrorLinesWith("FrameData"), 1u);
 }
 
 TEST_F(SavedDataTest, SaveWritesNameDotTxtInTheDataFolder) {

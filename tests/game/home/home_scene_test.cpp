@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "engine/platform/preference_store.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/game_data_state.h"
 #include "game/home/home_scene_script.h"
 #include "tests/game/home/shell_fixture.h"
@@ -60,6 +63,11 @@ TEST_F(HomeSceneTest, GalleryButtonUsableWhenReachedOrAPhotoIsSaved) {
         ASSERT_TRUE(gallery);
         EXPECT_EQ(gallery->interactable(), c.usable)
             << "HasReachGalleryScene " << c.hasReachGallery << ", folder case " << int(c.folder);
+        // Locked, it shows the padlocked picture at full strength (not a see-through disc); usable, its own.
+        const auto* image = gallery->GetComponent<eng::UIImage>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name == HomeSceneScript::kGalleryLockedIcon, !c.usable) << image->sprite()->name;
+        EXPECT_EQ(gallery->colors.disabledColor.a, 1.0f);
     }
 }
 

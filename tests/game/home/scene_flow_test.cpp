@@ -106,15 +106,79 @@ TEST_F(SceneFlowTest, WorkshopScenesLoadAtOnceOthersFade) {
     }
 }
 
-TEST_F(SceneFlowTest, WorkshopSceneLoadsAtOnceDuringAFade) {
+TEST_F(SceneFlowTest, AChangeAskedDuringAnotherIsIgnoredUntilTheNextSceneIsInteractive) {
     StartAtHome();
     GameManager* gm = GameManager::instance;
     gm->ShowLoadingScene(NameScene::ChooseModelScene);
     Frames(5);
-    gm->ShowLoadingScene(NameScene::MeasureScene);
+    EXPECT_TRUE(gm->IsChangingScene());
+    gm->ShowLoadingScene(NameScene::MeasureScene); // the workshop's direct load waits its turn too
     Frames(1);
+    EXPECT_FALSE(IsLoaded("MeasureScene"));
+    Script("wait-scene ChooseModelScene 2\nwait 0.5");
+    EXPECT_FALSE(gm->IsChangingScene());
+    // A direct load keeps the pointer until the new scene has shown for a moment.
+    gm->ShowLoadingScene(NameScene::MeasureScene);
+    Frames(2);
     EXPECT_TRUE(IsLoaded("MeasureScene"));
-    EXPECT_FALSE(IsLoaded("ChooseModelScene"));
+    EXPECT_TRUE(gm->IsChangingScene());
+    EXPECT_TRUE(GameManager::IsPointerOverUI()) << "world taps wait as well";
+    Frames(int(GameManager::kDirectSettle / kFrame) + 1);
+    EXPECT_FALSE(gm->IsChangingScene());
+}
+
+TEST_F(SceneFlowTest, QuickTapsOnNextGoOneSceneOnly) {
+    StartAtHome();
+    std::map<std::string, int> loads;
+    eng::SceneManager::sceneLoaded.Subscribe([&](eng::Scene& s, eng::LoadSceneMode) { ++loads[s.name()]; });
+    GameManager::instance->ShowLoadingScene(NameScene::SewingScene);
+    Script("wait-scene SewingScene 1\nwait 0.7");
+    // The workshop's next buttons sit at the same place in every scene: taps 0.1 s apart on sewing's next
+    // (ironing loads at once), then five within half a second on ironing's (the patterns fade in).
+    Script("tap Next\nwait 0.1\ntap-at " + CentreOf("Next") + "\nwait 1");
+    EXPECT_TRUE(IsLoaded("IronScene"));
+    EXPECT_EQ(loads["PatternScene"], 0);
+    std::string taps = "tap Next\n";
+    for (int i = 0; i < 5; ++i)
+        taps += "wait 0.08\ntap-at " + CentreOf("Next") + "\n";
+    Script(taps + "wait 1.5");
+    EXPECT_TRUE(IsLoaded("PatternScene"));
+    EXPECT_EQ(loads["DecorateScene"], 0);
+}
+
+TEST_F(SceneFlowTest, APressBegunBeforeAChangeActivatesNothingAfterIt) {
+    StartAtHome();
+    GameManager::instance->ShowLoadingScene(NameScene::DrawAndCutScene);
+    Script("wait-scene DrawAndCutScene 1\nwait 0.7");
+    const std::string next = CentreOf("Next");
+    // Held on next while the scene changes by other means (a direct load from code), released in the new one.
+    Script("press " + next);
+    GameManager::instance->ShowLoadingScene(NameScene::SewingScene);
+    Script("wait-scene SewingScene 1\nwait 0.7\nrelease " + next + "\nwait 1");
+    EXPECT_TRUE(IsLoaded("SewingScene"));
+    EXPECT_FALSE(IsLoaded("IronScene"));
+    // A scene that loads without the game manager (start-up's home) cancels the press as well.
+    Script("press " + next);
+    eng::SceneManager::LoadSceneAsync("IronScene");
+    Script("wait-scene IronScene 1\nrelease " + next + "\nwait 1");
+    EXPECT_TRUE(IsLoaded("IronScene"));
+    EXPECT_FALSE(IsLoaded("PatternScene"));
+}
+
+TEST_F(SceneFlowTest, TheBackKeyClosesThePopupInFrontFirstThenGoesBack) {
+    StartAtHome();
+    // Home shows no back button: the key closes the mini-game popup and then does nothing.
+    Script("tap MiniGames\nwait 0.4\nexpect-active MiniGamePopup true\nkey Escape\nwait 1\n"
+           "expect-active MiniGamePopup false\nkey Escape\nwait 0.5\nexpect-scene HomeScene");
+    // In a scene with a back button: the start-over question is declined first, then the key goes back.
+    GameManager::instance->ShowLoadingScene(NameScene::SewingScene);
+    Script("wait-scene SewingScene 1\nwait 0.7\ntap StartOver\nwait 0.3\nexpect-active ConfirmButton true\n"
+           "key Escape\nwait 0.5\nexpect-scene SewingScene\nexpect-active ConfirmButton false\n"
+           "wait 1\nkey Escape\nwait-scene DrawAndCutScene 1\nwait 0.7");
+    EXPECT_FALSE(GameDataState::instance->IsBackToTheShop);
+    // Twice at once goes back one scene only.
+    Script("key Escape\nkey Escape\nwait-scene MeasureScene 1\nwait 1");
+    EXPECT_TRUE(IsLoaded("MeasureScene"));
 }
 
 TEST_F(SceneFlowTest, QuickClicksChangeSceneOnceAndLaterClicksCountAgain) {
@@ -123,7 +187,7 @@ TEST_F(SceneFlowTest, QuickClicksChangeSceneOnceAndLaterClicksCountAgain) {
     eng::SceneManager::sceneLoaded.Subscribe([&](eng::Scene& s, eng::LoadSceneMode) { ++loads[s.name()]; });
 
     // Two taps on the home play button within a second: one change.
-    Script("tap Play\ntap Play\nwait-scene ChooseCharScene 2\nwait 1.5");
+    Script("tap Play\ntap-at " + CentreOf("Play") + "\nwait-scene ChooseCharScene 2\nwait 1.5");
     EXPECT_EQ(loads["ChooseCharScene"], 1);
 
     // The debounce alone: a button that outlives the scenes, aimed at a scene that loads at once (so the
@@ -161,7 +225,7 @@ TEST_F(SceneFlowTest, AConfirmedChangeDisablesEveryFlowButton) {
 TEST_F(SceneFlowTest, StartOverAsksFirstAndADeclineChangesNothing) {
     StartAtHome();
     GameManager::instance->ShowLoadingScene(NameScene::MeasureScene);
-    Script("wait-scene MeasureScene 1");
+    Script("wait-scene MeasureScene 1\nwait 0.7");
     // The scene's own buttons may wait for its work (the next button until measuring is done): a decline
     // must leave every button as usable as it was.
     std::map<FlowMenuButton*, bool> usableBefore;

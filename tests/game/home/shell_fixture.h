@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/runtime/app_config.h"
+#include "engine/testing/object_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/common_utils.h"
@@ -45,6 +46,14 @@ protected:
         Script("wait-scene HomeScene 3\nframes 2");
     }
     static bool IsLoaded(const std::string& scene) { return eng::SceneManager::GetSceneByName(scene) != nullptr; }
+    /// "X Y": the centre of an object's screen rectangle, for tap-at, press and release.
+    std::string CentreOf(const std::string& name) const {
+        eng::GameObject* object = eng::FindScriptObject(name);
+        if (!object) return "-1 -1";
+        std::optional<eng::Rect> rect = eng::ScreenRect(*object, engine->screenWidth(), engine->screenHeight());
+        if (!rect) return "-1 -1";
+        return std::to_string(rect->center().x) + " " + std::to_string(rect->center().y);
+    }
     static eng::UIImage* LoadingScreen() {
         return GameManager::instance ? GameManager::instance->imgPanelLoading : nullptr;
     }

@@ -97,7 +97,7 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "tap Next\n"
            "wait-scene DrawAndCutScene 2\n"
            // ---- draw and cut: trace every dash with the chalk, then cut along them ----
-           "wait 0.5\n"
+           "wait 0.7\n"
            "screenshot " +
            shots +
            "09_draw.png\n"
@@ -133,10 +133,10 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
 
     // ---- pattern scene: from sewing through the stand-ins to it, a cloth, a colour stretched and turned, a
     // pattern that is undone, another accepted by going on; leaving decorating saves the garment. ----
-    Script("wait 0.5\n"
+    Script("wait 0.7\n"
            "tap Next\n"
            "wait-scene IronScene 3\n"
-           "wait 0.5\n"
+           "wait 0.7\n"
            "tap Next\n"
            "wait-scene PatternScene 3\n"
            "wait 0.8\n"
@@ -187,14 +187,21 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
-    // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
     for (const char* wanted :
-         {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene", "Scene_ShopScene",
-          "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene", "Scene_MeasureScene",
-          "btn_Next_MeasureScene", "Scene_DrawAndCutScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
+         {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene", "btn_Tab_Girl_Dress_ChooseModelScene",
+          "btn_Next_ChooseModelScene", "btn_Next_MeasureScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
           "btn_Next_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene", "btn_Accept_PatternScene",
           "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
+    // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
+    // come without a flow button and are logged all the same.
+    std::vector<std::string> arrivals;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(arrivals),
+                 [](const std::string& e) { return e.starts_with("Scene_"); });
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
+                                                  "Scene_ChooseModelScene", "Scene_MeasureScene",
+                                                  "Scene_DrawAndCutScene", "Scene_SewingScene", "Scene_IronScene",
+                                                  "Scene_PatternScene", "Scene_DecorateScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -282,10 +282,10 @@ TEST_F(ShopTest, KeepersPlayATapAnimationOnlyWhenPressedWithoutMoving) {
     ASSERT_NE(std::find(taps.begin(), taps.end(), tapped), taps.end());
     Script("wait " + std::to_string(tailor->animation->skeleton()->data().AnimationDuration(tapped) + 0.05f));
     EXPECT_NE(std::find(idles.begin(), idles.end(), Playing(tailor->animation.get())), idles.end());
-    // A keeper dragged far goes no further than the screen's edge and the foot of the back wall.
+    // A keeper dragged far stays wholly inside the room's wall and no higher than the foot of the back wall.
     const float width = tailor->box->size.x * std::abs(tailor->transform()->lossyScale().x);
     DragAlong({body, body + Vec2{0.1f, 0.1f}, {30, 30}});
-    EXPECT_NEAR(tailor->transform()->position().x, tailor->limit.x - 0.1f * width, 1e-3f);
+    EXPECT_NEAR(tailor->transform()->position().x, tailor->limit.x - 0.5f * width, 1e-3f);
     EXPECT_NEAR(tailor->transform()->position().y, script->layout->floor.soleTop, 1e-3f);
 }
 
@@ -327,13 +327,13 @@ TEST_F(ShopTest, FiguresDrawByTheHeightOfTheirFeet) {
     }
 }
 
-TEST_F(ShopTest, TheCameraKeepsTheShopsWidthUpToSizeSeven) {
+TEST_F(ShopTest, TheCameraKeepsTheWholeShopUpToSizeSeven) {
     ShopSceneCamera rule;
     struct Case {
         int w, h;
         float size;
-    } cases[] = {{1920, 1080, 6}, {1280, 720, 6},  {2560, 1080, 4.5f}, {2400, 1080, 4.8f},
-                 {1440, 1080, 7}, {2048, 1536, 7}, {1080, 1080, 7},    {2340, 1080, 6 * 1920.0f / 2340}};
+    } cases[] = {{1920, 1080, 6}, {1280, 720, 6},  {2560, 1080, 6}, {2400, 1080, 6},
+                 {1440, 1080, 7}, {2048, 1536, 7}, {1080, 1080, 7}, {1280, 800, 6 * 16.0f / 9 / 1.6f}};
     for (const Case& c : cases)
         EXPECT_NEAR(rule.SizeFor(c.w, c.h), c.size, 1e-4f) << c.w << "x" << c.h;
 
@@ -350,11 +350,23 @@ class ShopOnAWideScreenTest : public ShopTest {
     }
 };
 
-TEST_F(ShopOnAWideScreenTest, TheCameraShrinksToKeepTheWidth) {
+TEST_F(ShopOnAWideScreenTest, TheCameraKeepsTheHeightAndShowsMoreAtTheSides) {
     EnterShop(CharacterType::babyBoy, 0);
-    EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, 4.5f);
-    EXPECT_NEAR(child->limit.x, 4.5f * 2560 / 1080, 1e-3f);
-    EXPECT_NEAR(child->limit.y, 4.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, 6);
+    // The screen shows beyond the walls; the figures and the walk targets stay in the room.
+    EXPECT_NEAR(ShopSceneScript::ScreenLimit().x, 6.0f * 2560 / 1080, 1e-3f);
+    EXPECT_NEAR(child->limit.x, script->layout->floor.halfWidth, 1e-3f);
+    EXPECT_NEAR(child->limit.y, 6, 1e-3f);
+    for (Vec2 far : {Vec2{-14, -5.9f}, Vec2{14, 5}, Vec2{0, -9}}) {
+        const Vec2 target = script->OnFloor(far);
+        EXPECT_LE(std::abs(target.x), script->layout->floor.halfWidth);
+        EXPECT_LE(target.y, script->layout->floor.soleTop);
+        EXPECT_GE(target.y, -6);
+    }
+    WaitUntilStanding(1);
+    DragAlong({ChildAt() + Vec2{0, 1.2f}, ChildAt() + Vec2{-0.5f, 1}, {-14, -5.9f}});
+    EXPECT_GE(ChildAt().x, -script->layout->floor.halfWidth);
+    EXPECT_EQ(TargetAt(), ChildAt()) << "a drag leaves the walk target where the child stands";
 }
 
 TEST_F(ShopTest, StartOverSendsTheCustomerAwayAndAnotherComesIn) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/platform/fake_platform_services.h"
 #include "engine/render/font.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_manager.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/ui/flow_menu_button.h"
 #include "game/ui/popups/confirm_popup_game_manager.h"
 #include "game/ui/popups/error_popup_game_manager.h"
 #include "game/ui/popups/localization_manager.h"
@@ -157,6 +161,24 @@ TEST_F(PopupsTest, ConfirmPopupGrowsInWithTheSecondTextsWhenShownTwice) {
     EXPECT_EQ(popup->contentText->text(), "Are you sure to start over? All changes will be lost.");
     EXPECT_FALSE(popup->titleBar->activeSelf()) << "no title, no ribbon";
     EXPECT_EQ(eng::FindObjectsOfType<ConfirmPopupGameManager>().size(), 1u);
+}
+
+TEST_F(PopupsTest, AQuestionShowsItsPictureBesideItsTextAndTheTextAloneTakesTheWidth) {
+    ConfirmPopupGameManager* popup = BuildConfirmPopup(canvas);
+    auto picture = eng::Resources::LoadSprite(FlowMenuButton::kStartOverPicture);
+    ASSERT_TRUE(picture) << "the content generator draws the start-over picture";
+    popup->SetError("", FixedText::kStartOver, picture);
+    Wait(ConfirmPopupGameManager::kShowTime);
+    ASSERT_TRUE(popup->pictureImage->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->pictureImage->sprite(), picture);
+    EXPECT_EQ(popup->contentText->text(), FixedText::kStartOver) << "the text stays";
+    // Picture and text side by side inside the panel, neither over the other.
+    const float pictureRight = ConfirmPopupGameManager::kPicturePos.x + ConfirmPopupGameManager::kPictureSize / 2;
+    const eng::RectTransform* text = popup->contentText->rectTransform();
+    EXPECT_LE(pictureRight, text->anchoredPosition().x - text->sizeDelta().x / 2);
+    popup->SetError("Delete", "Delete this?");
+    EXPECT_FALSE(popup->pictureImage->gameObject()->activeSelf());
+    EXPECT_EQ(text->sizeDelta(), ConfirmPopupGameManager::kTextAloneSize);
 }
 
 TEST_F(PopupsTest, EachAnswerReachesItsOwnQuestionOnce) {

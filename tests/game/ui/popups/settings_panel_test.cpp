@@ -21,6 +21,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/popups/info_button_script.h"
@@ -189,7 +190,28 @@ TEST_F(SettingsPanelTest, MusicAndEffectButtonsSwitchTheSoundAndTheirPicture) {
             EXPECT_EQ(image->sprite(), expectOn ? *c.on : *c.off) << c.button;
         }
     }
-    EXPECT_FALSE(eng::Prefs::HasKey("MUSIC")) << "the switch lasts for the run only";
+    EXPECT_FALSE(eng::Prefs::HasKey("MUSIC")) << "the design's key is the first run's, not the switch";
+}
+
+TEST_F(SettingsPanelTest, TheSwitchesComeBackAsTheyWereLeftInTheNextRun) {
+    Script("tap Setting\nwait 0.4\ntap Music\n");
+    EXPECT_FALSE(sounds->isTurnOnBGMusic);
+    EXPECT_TRUE(sounds->isTurnOnEffect);
+    EXPECT_FALSE(Pref::SettingsMusicOn.Get()) << "kept in its own key";
+    EXPECT_TRUE(Pref::SettingsSoundOn.Get());
+    // The next run's controller reads the switches back (a new controller in a fresh object, as at start-up).
+    struct Case {
+        bool music, effects;
+    } cases[] = {{false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        Pref::SettingsMusicOn.Set(c.music);
+        Pref::SettingsSoundOn.Set(c.effects);
+        sounds->ApplySavedSwitches();
+        EXPECT_EQ(sounds->isTurnOnBGMusic, c.music);
+        EXPECT_EQ(sounds->isTurnOnEffect, c.effects);
+        EXPECT_EQ(sounds->musicAudioSource->mute(), !c.music);
+        EXPECT_EQ(sounds->effectAudioSource->mute(), !c.effects);
+    }
 }
 
 TEST_F(SettingsPanelTest, ButtonsShowTheCurrentSettingWhenTheSceneStarts) {

@@ -1,0 +1,122 @@
+// Every scene at every screen shape the game runs on: each scene is opened as the flow opens it and, once
+// it has settled, every object that takes taps must lie wholly on the screen, with no other tap-taking
+// object in front of part of it. A new scene joins the walk with one line in kStops. Screenshots of every
+// scene at every shape go to the test's folder (artefacts/game/ScreenShapes/...), for a look.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/testing/object_probe.h"
+#include "engine/testing/tap_check.h"
+#include "game/character/char_scripts.h"
+#include "game/core/game_data_state.h"
+#include "game/ui/popups/quill_ui_popup.h"
+#include "tests/game/home/shell_fixture.h"
+
+namespace game {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name << " (" << shape.width << "x" << shape.height << ")";
+}
+
+// The shapes phones, tablets and desktops have, at a small height (the layout depends on the shape only;
+// the canvas and the cameras scale with the pixels).
+const Shape kShapes[] = {
+    {"4x3", 960, 720}, {"16x10", 1152, 720}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}, {"21x9", 1680, 720},
+};
+
+/// A scene of the walk: its name, the script that brings it to the moment it is checked at, and the panels
+/// it keeps off the screen until asked for (their buttons are checked when shown, in their own tests).
+struct Stop {
+    const char* scene;
+    const char* settle;
+    std::vector<const char*> stowed = {};
+};
+
+const Stop kStops[] = {
+    {"HomeScene", "wait 0.6", {"InfoTable"}},
+    {"ChooseCharScene", "wait 0.6"},
+    {"ShopScene", "wait-active RequestBubble 6"},
+    {"ChooseModelScene", "wait 0.6\ntap Tab_Girl_Dress\nwait 1.2"},
+    {"MeasureScene", "wait-active Answer0 20\nwait 0.3"},
+    // The scissors' picture slides in from beyond the right edge once the chalk is done.
+    {"DrawAndCutScene", "wait 0.6", {"ScissorsPicture"}},
+    {"SewingScene", "wait 0.6"},
+    {"IronScene", "wait 0.6"},
+    {"PatternScene", "wait 0.6"},
+    {"DecorateScene", "wait 0.6"},
+    {"WardRobeScene", "wait 0.6"},
+    {"PhotoScene", "wait 0.6"},
+    {"GalleryScene", "wait 0.6"},
+    {"SkeinCatching", "wait 0.6"},
+    {"CarDelivery", "wait 0.6"},
+    {"Matching", "wait 0.6"},
+    {"Design", "wait 0.6"},
+};
+
+/// Put away by design: inside a popup panel that sits at its hidden place, or under one of `stowed`.
+bool Stowed(const eng::GameObject& object, const std::vector<const char*>& stowed) {
+    for (const char* name : stowed)
+        for (const eng::Transform* t = object.transform(); t; t = t->parent())
+            if (t->gameObject()->name == name) return true;
+    for (Quill_UIPopup* popup : eng::FindObjectsOfType<Quill_UIPopup>()) {
+        eng::Transform* panel = popup->popupTransform.get();
+        if (!panel || !(object.transform() == panel || object.transform()->IsChildOf(panel))) continue;
+        const eng::Vec3 at = panel->localPosition();
+        const eng::Vec3 hidden = popup->originalLocalPos;
+        if (at.x == hidden.x && at.y == hidden.y && hidden.x * hidden.x + hidden.y * hidden.y > 0) return true;
+    }
+    return false;
+}
+
+class ScreenShapes : public testing::ShellTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void Configure(eng::EngineOptions& options) override {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+    }
+};
+
+TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
+    const Shape& shape = GetParam();
+    LoadScene("LoadingScene");
+    ASSERT_TRUE(GameDataState::instance && CharScripts::instance);
+    GameDataState::instance->characterType = CharacterType::babyGirl;
+    GameDataState::instance->SelectedCharacterIndex = 0;
+    CharScripts::instance->CreateCharacter();
+    for (const Stop& stop : kStops) {
+        SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
+        LoadScene(stop.scene);
+        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + "_" + shape.name + ".png\n");
+        int checked = 0;
+        for (eng::GameObject* object : eng::TapTakingObjects()) {
+            if (Stowed(*object, stop.stowed)) continue;
+            std::string why;
+            const eng::Reach reach = eng::CheckWhollyReachable(*object, shape.width, shape.height, why);
+            EXPECT_NE(reach, eng::Reach::Faulty) << eng::ScriptPath(*object) << ": " << why;
+            checked += reach == eng::Reach::Whole;
+        }
+        EXPECT_GT(checked, 0) << "every scene has something to tap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace game
