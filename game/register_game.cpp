@@ -8,6 +8,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
@@ -101,6 +102,7 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterShopScene();
+    eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;

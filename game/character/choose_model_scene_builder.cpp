@@ -2,10 +2,7 @@
 // canvas), the child's shadow is a world sprite under its feet, and the UI canvas holds the book on the right
 // with the garment tabs peeking out above it, the list of garments on the book's page, the next button, the
 // wardrobe shortcut in the bottom-left corner and the back button in the top-left corner.
-#include <array>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -50,16 +47,6 @@ constexpr int kCellsPerRow = 3;
 /// The hand of the first visit points at the first garment of the list (book units).
 constexpr eng::Vec2 kListHandFingertip{-150, 345};
 
-/// The tabs (UI/TabActive 200 x 120 at 0.75) above the book's top edge, from the canvas's right edge; the
-/// chosen one stands 10 units higher.
-constexpr int kTabCount = 4;
-constexpr float kTabScale = 0.75f;
-constexpr float kFirstTabX = -505;
-constexpr float kTabStep = 135;
-constexpr float kTabY = 469;
-constexpr float kChosenTabRise = 10;
-constexpr float kTabIconScale = 0.8f;
-
 constexpr float kCornerButtonSize = 170;
 constexpr eng::Vec2 kBackInset{120, -120};
 constexpr eng::Vec2 kWardrobeInset{130, 140};
@@ -70,21 +57,6 @@ constexpr float kNextSize = 180;
 /// room's floor leaves no space below it, the book none on its right).
 constexpr eng::Vec2 kNextHandFingertip{-40, 45};
 constexpr float kNextHandTurn = 180;
-
-/// Each tab's garment kind for the boy and for the girl (the girl's fourth tab only).
-struct TabKinds {
-    std::optional<ResourceItemType> boy, girl;
-};
-constexpr std::array<TabKinds, kTabCount> kTabKinds = {{
-    {ResourceItemType::Boy_Shirt, ResourceItemType::Girl_Dress},
-    {ResourceItemType::Boy_Suit, ResourceItemType::Girl_Shirt},
-    {ResourceItemType::Boy_Trouser, ResourceItemType::Girl_Skirt},
-    {std::nullopt, ResourceItemType::Girl_Trouser},
-}};
-
-std::string TabIcon(ResourceItemType kind, bool active) {
-    return "Scenes/ChooseModel/Tab_" + std::string(ResourceItemTypeName(kind)) + (active ? "_Active" : "_Inactive");
-}
 
 eng::Camera* BuildCamera() {
     eng::GameObject* go = eng::GameObject::Create("Main Camera");
@@ -111,46 +83,6 @@ eng::Transform* BuildShadow() {
     renderer->sprite = widgets::LoadSpriteOrNull("Scenes/ChooseModel/CharShadow");
     renderer->sortingOrder = kShadowOrder;
     return go->transform();
-}
-
-/// One tab, hidden while it sets up; it shows itself only for a child it lists a kind for.
-ItemGroupButton* BuildTab(eng::Transform* parent, ChooseModelSceneScript* script, int index) {
-    eng::GameObject* go = eng::GameObject::CreateUI("Tab_" + std::to_string(index), parent);
-    go->SetActive(false);
-    eng::RectTransform* rt = go->rectTransform();
-    rt->SetAnchors({1, 0.5f}, {1, 0.5f});
-    rt->SetAnchoredPosition({kFirstTabX + kTabStep * float(index), kTabY});
-    rt->SetSizeDelta({200, 120});
-    go->transform()->SetLocalScale({kTabScale, kTabScale, 1});
-    auto* image = go->AddComponent<eng::UIImage>();
-    auto* button = go->AddComponent<eng::Button>();
-    eng::UIImage* icon = widgets::AddImage(go->transform(), "Icon", "", {0, 0}, {120, 120});
-    icon->transform()->SetLocalScale({kTabIconScale, kTabIconScale, 1});
-
-    auto* tab = go->AddComponent<ItemGroupButton>();
-    tab->chooseModelSceneScript = script;
-    tab->selfButton = button;
-    tab->selfImage = image;
-    tab->iconImage = icon;
-    tab->groupIndex = index;
-    tab->activeSprite = widgets::LoadSpriteOrNull("UI/TabActive");
-    tab->deactiveSprite = widgets::LoadSpriteOrNull("UI/TabInactive");
-    const TabKinds& kinds = kTabKinds[size_t(index)];
-    const std::array<std::pair<CharacterType, std::optional<ResourceItemType>>, 2> perChild = {
-        {{CharacterType::babyBoy, kinds.boy}, {CharacterType::babyGirl, kinds.girl}}};
-    for (const auto& [child, kind] : perChild) {
-        if (!kind) continue;
-        tab->clothesItemTypeDict[child] = *kind;
-        tab->activeIconSpriteDict[child] = widgets::LoadSpriteOrNull(TabIcon(*kind, true));
-        tab->deactiveIconSpriteDict[child] = widgets::LoadSpriteOrNull(TabIcon(*kind, false));
-    }
-    for (int chosen = 0; chosen < kTabCount; ++chosen)
-        tab->positionList.push_back(
-            {kFirstTabX + kTabStep * float(index), kTabY + (chosen == index ? kChosenTabRise : 0)});
-    // Until the first pick: the plain look.
-    image->SetSprite(tab->deactiveSprite);
-    go->SetActive(true);
-    return tab;
 }
 
 /// The list of garments on the book's page, wired to the scene script.
@@ -191,8 +123,8 @@ void BuildChooseModelScene(eng::Scene&) {
     // The tabs first, so the book's top edge covers their lower part.
     eng::GameObject* tabs = eng::GameObject::CreateUI("Tabs", root);
     tabs->rectTransform()->StretchToParent();
-    for (int i = 0; i < kTabCount; ++i)
-        script->groupButtons.push_back(BuildTab(tabs->transform(), script, i));
+    for (int i = 0; i < ItemGroupButton::kTabCount; ++i)
+        script->groupButtons.push_back(ItemGroupButton::BuildTab(tabs->transform(), script, i));
 
     eng::UIImage* book = widgets::AddImage(root, "Book", "Scenes/ChooseModel/Book", kBookPosition, kBookSize,
                                            widgets::kCream, {1, 0.5f});
