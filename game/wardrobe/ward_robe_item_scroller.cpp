@@ -25,6 +25,7 @@ constexpr eng::Vec2 kLabelSize{80, 44};
 constexpr int kLabelFontSize = 30;
 /// Entries still to download carry this badge (wardrobe entries are all on the device).
 constexpr const char* kDownloadBadge = "UI/Icons/Store";
+constexpr const char* kPlaceholderPicture = "Scenes/WardRobe/Placeholder";
 constexpr eng::Color kPlaceholder{0.85f, 0.80f, 0.90f, 1};
 
 } // namespace
@@ -158,7 +159,9 @@ void WardRobeItemCellView::SetData(std::shared_ptr<InventoryItemData> ItemData, 
     if (eng::Text* label = itemIndexText.get()) label->SetText(LabelOf(*itemData));
     if (eng::RawImage* icon = itemIcon.get()) {
         // An icon that could not be read shows a soft placeholder: the cell can still be picked and deleted.
-        const std::shared_ptr<eng::Texture>& texture = itemData->ToolTexture;
+        if (!itemData->ToolTexture && !placeholderTexture)
+            placeholderTexture = eng::Resources::LoadTexture(kPlaceholderPicture);
+        const std::shared_ptr<eng::Texture>& texture = itemData->ToolTexture ? itemData->ToolTexture : placeholderTexture;
         icon->SetTexture(texture);
         icon->SetColor(texture ? widgets::kWhite : kPlaceholder);
         const float w = texture ? float(texture->width()) : kIconMaxSize;

@@ -26,6 +26,7 @@ class GameObject;
 class RawImage;
 class Sprite;
 class Text;
+class Texture;
 class Transform;
 class UIImage;
 } // namespace eng
@@ -87,6 +88,8 @@ public:
     eng::Ref<eng::UIImage> badgeImage;
     eng::Ref<eng::GameObject> newGO;
     std::shared_ptr<eng::Sprite> downloadIconSprite;
+    /// Shown for an entry whose icon could not be read.
+    std::shared_ptr<eng::Texture> placeholderTexture;
     std::shared_ptr<InventoryItemData> itemData;
     int rowIndex = -1;
     int elementIndex = -1;

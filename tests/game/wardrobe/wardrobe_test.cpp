@@ -6,6 +6,8 @@
 
 #include "engine/render/image.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/texture.h"
+#include "game/character/skeleton_atlas_asset_holder.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -25,7 +27,7 @@ using RT = ResourceItemType;
 class WardrobeTest : public ChooseTest {
 protected:
     /// A garment of the player: its icon and three pieces, the icon file `age` seconds old.
-    fs::path WriteGarment(RT kind, int index, const std::string& stamp, int age, int bodySize = 256) {
+    fs::path WriteGarment(RT kind, int index, const std::string& stamp, int age, eng::Vec2 bodySize = {256, 256}) {
         const std::string k(ResourceItemTypeName(kind));
         const fs::path icons = fs::path(DataDir()) / "SaveIcons" / k, clothes = fs::path(DataDir()) / "SaveClothes" / k;
         fs::create_directories(icons);
@@ -35,7 +37,7 @@ protected:
         picture.Fill({200, 80, 120, 255});
         const fs::path icon = icons / (I + "_Icon_" + stamp + ".png");
         EXPECT_TRUE(eng::SavePng(icon.string(), picture));
-        eng::Image body(bodySize, bodySize);
+        eng::Image body(int(bodySize.x), int(bodySize.y));
         body.Fill({90, 160, 220, 255});
         EXPECT_TRUE(eng::SavePng((clothes / (I + "_Body_" + stamp + ".png")).string(), body));
         for (const char* hand : {"_LeftHand_", "_RightHand_"})
@@ -45,6 +47,19 @@ protected:
     }
     static void WriteBytes(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+    /// The size the garment's template wants its body picture in (the template loaded through a refused change).
+    eng::Vec2 BodySize(RT kind, int index) {
+        AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+        loader->atlasHolder = nullptr;
+        loader->StartRoutine(
+            loader->ChangeClothes(*GarmentKindOf(kind), AtlasRegionLoader::FromCustom{index, eng::Texture::Create(1, 1)}));
+        for (int i = 0; i < 600 && !(loader->atlasHolder && loader->atlasHolder->bodyTexture); ++i)
+            Frames(1);
+        const auto& holder = loader->atlasHolder;
+        EXPECT_TRUE(holder && holder->bodyTexture);
+        if (!holder || !holder->bodyTexture) return {1, 1};
+        return {float(holder->bodyTexture->width()), float(holder->bodyTexture->height())};
     }
     void OpenWardrobe(CharacterType child) {
         GameDataState::instance->characterType = child;
@@ -112,11 +127,13 @@ TEST_F(WardrobeTest, NoClothesFolderMeansNoIconFolderRead) {
 }
 
 TEST_F(WardrobeTest, ArrivingWithAFreshGarmentWearsItAndListsItFirst) {
+    GameDataState::instance->characterType = CharacterType::babyGirl;
+    CharScripts::instance->CreateCharacter();
     WriteGarment(RT::Girl_Shirt, 1, "100", 60);
-    WriteGarment(RT::Girl_Shirt, 0, "300", 0);
+    WriteGarment(RT::Girl_Shirt, 0, "300", 0, BodySize(RT::Girl_Shirt, 0));
     GameDataState::currentSelectedClothesItemType = RT::Girl_Shirt;
     GameDataState::lastSaveClothesName = "0_Icon_300.png";
-    OpenWardrobe(CharacterType::babyGirl);
+    Open(NameScene::WardRobeScene);
     Frames(30);
     EXPECT_TRUE(GameDataState::lastSaveClothesName.empty());
     EXPECT_TRUE(ButtonNamed("Civil")->interactable()); // a shirt can be tucked
@@ -133,6 +150,9 @@ TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
     Frames(2);
     Tap("1_Icon_100.png");
     Frames(30);
+    // Its body picture is not of its template's size: refused (a log line), nothing else happens.
+    ASSERT_EQ(Scene()->dicTexturesBody.size(), 1u);
+    EXPECT_NE(AtlasRegionLoader::instance->outfit().bottom().textures[0], Scene()->dicTexturesBody.begin()->second);
     EXPECT_TRUE(Active("TrashBin"));
     EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 0);
     Tap("SampleClothes_Boy_Trouser_Icon_1");
@@ -148,8 +168,10 @@ TEST_F(WardrobeTest, DeletingTheWornGarmentInGroupZeroKeepsItOnElsewhereWearsThe
         SCOPED_TRACE(group);
         const RT kind = group == 0 ? RT::Boy_Shirt : RT::Boy_Trouser;
         const std::string k(ResourceItemTypeName(kind));
-        WriteGarment(kind, 1, "100", 30);
-        const fs::path worn = WriteGarment(kind, 2, "200", 10);
+        GameDataState::instance->characterType = CharacterType::babyBoy;
+        CharScripts::instance->CreateCharacter();
+        WriteGarment(kind, 1, "100", 30, BodySize(kind, 1));
+        const fs::path worn = WriteGarment(kind, 2, "200", 10, BodySize(kind, 2));
         OpenWardrobe(CharacterType::babyBoy);
         Scene()->OnPickItemGroup(group, kind);
         Frames(2);
