@@ -138,8 +138,7 @@ void ItemGroupButton::OnClickButton() {
 
 void ItemGroupButton::PickThisGroup() {
     const std::optional<ResourceItemType> kind = CurrentKind();
-    if (GroupTabOwner* scene = Owner(); scene && kind)
-        scene->OnPickItemGroup(groupIndex, *kind);
+    if (GroupTabOwner* scene = Owner(); scene && kind) scene->OnPickItemGroup(groupIndex, *kind);
 }
 
 void ItemGroupButton::OnChooseGroup(int GroupIndex) {

@@ -161,7 +161,8 @@ void WardRobeItemCellView::SetData(std::shared_ptr<InventoryItemData> ItemData, 
         // An icon that could not be read shows a soft placeholder: the cell can still be picked and deleted.
         if (!itemData->ToolTexture && !placeholderTexture)
             placeholderTexture = eng::Resources::LoadTexture(kPlaceholderPicture);
-        const std::shared_ptr<eng::Texture>& texture = itemData->ToolTexture ? itemData->ToolTexture : placeholderTexture;
+        const std::shared_ptr<eng::Texture>& texture =
+            itemData->ToolTexture ? itemData->ToolTexture : placeholderTexture;
         icon->SetTexture(texture);
         icon->SetColor(texture ? widgets::kWhite : kPlaceholder);
         const float w = texture ? float(texture->width()) : kIconMaxSize;
@@ -255,8 +256,8 @@ WardRobeItemCellView* WardRobeItemCellView::Build(eng::Transform* parent) {
     icon->SetRaycastTarget(false);
     cell->itemIcon = icon;
     cell->itemIndexText = widgets::AddLabel(go->transform(), "Label", "", {-50, -62}, kLabelSize, kLabelFontSize);
-    eng::UIImage* badge = widgets::AddImage(go->transform(), "Badge", "", kBadgePosition, {48, 48}, widgets::kWhite,
-                                            {1, 1});
+    eng::UIImage* badge =
+        widgets::AddImage(go->transform(), "Badge", "", kBadgePosition, {48, 48}, widgets::kWhite, {1, 1});
     badge->gameObject()->SetActive(false);
     cell->badgeImage = badge;
     return cell;

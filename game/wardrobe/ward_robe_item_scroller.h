@@ -120,8 +120,8 @@ public:
     std::vector<eng::Ref<WardRobeItemCellView>> itemList;
 
     void SetData(const std::vector<std::shared_ptr<InventoryItemData>>& itemDataList,
-                 WardRobeSceneScript* PopupController, WardRobeItemScroller* Scroller, int RowIndex,
-                 eng::Vec2 cellSize, float spacingWidth);
+                 WardRobeSceneScript* PopupController, WardRobeItemScroller* Scroller, int RowIndex, eng::Vec2 cellSize,
+                 float spacingWidth);
 
     static eng::GameObject* Build(eng::Transform* parent);
 };

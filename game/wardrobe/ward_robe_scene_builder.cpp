@@ -126,7 +126,8 @@ void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
     iconGo->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
     eng::Button* accept =
         AddButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept", kAcceptPosition, kPanelButtonSize);
-    eng::Button* close = AddButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
+    eng::Button* close =
+        AddButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
     accept->onClick.Subscribe(script, [script] { script->ConfirmDelete(); });
     close->onClick.Subscribe(script, [script] { script->CancelDeleteItem(); });
     shade->SetActive(false);
@@ -135,10 +136,10 @@ void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
 }
 
 void BuildSamples(WardRobeSceneScript* script) {
-    for (ResourceItemType kind : {ResourceItemType::Boy_Shirt, ResourceItemType::Boy_Trouser,
-                                  ResourceItemType::Boy_Suit, ResourceItemType::Girl_Dress,
-                                  ResourceItemType::Girl_Trouser, ResourceItemType::Girl_Shirt,
-                                  ResourceItemType::Girl_Skirt}) {
+    for (ResourceItemType kind :
+         {ResourceItemType::Boy_Shirt, ResourceItemType::Boy_Trouser, ResourceItemType::Boy_Suit,
+          ResourceItemType::Girl_Dress, ResourceItemType::Girl_Trouser, ResourceItemType::Girl_Shirt,
+          ResourceItemType::Girl_Skirt}) {
         std::vector<std::string>& paths = script->clothesSampleDataDict[kind];
         const std::string name(ResourceItemTypeName(kind));
         for (int i = 0; i < kSamplesPerKind; ++i)

@@ -5,11 +5,11 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/base/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
@@ -54,7 +54,8 @@ std::shared_ptr<eng::Texture> CachedRead(std::map<std::string, std::shared_ptr<e
 void WardRobeSceneScript::Awake() {
     if (!instance) instance = this;
     const bool toModel = GameDataState::instance && GameDataState::instance->IsBackToModelScene;
-    if (eng::Button* back = (toModel ? backButton : backButton_ToModelScene).get()) back->gameObject()->SetActive(false);
+    if (eng::Button* back = (toModel ? backButton : backButton_ToModelScene).get())
+        back->gameObject()->SetActive(false);
     if (GameManager* manager = GameManager::instance) manager->HideLoadingScene();
     if (SoundController* sounds = SoundController::instance) sounds->PlaySoundBG(TypeSound::background_2);
     for (int group = 0; group < kGroupCount; ++group)
@@ -80,7 +81,8 @@ void WardRobeSceneScript::Start() {
     }
     const ResourceItemType made = GameDataState::currentSelectedClothesItemType;
     if (!GameDataState::lastSaveClothesName.empty()) {
-        if (eng::Button* civil = civilButton.get()) civil->SetInteractable(GetClothesPart(made) != ClothesPartType::Suit);
+        if (eng::Button* civil = civilButton.get())
+            civil->SetInteractable(GetClothesPart(made) != ClothesPartType::Suit);
         const std::string name = GameDataState::lastSaveClothesName;
         GameDataState::lastSaveClothesName.clear();
         WearOwnGarment(made, name);
@@ -98,7 +100,8 @@ void WardRobeSceneScript::Start() {
 void WardRobeSceneScript::OnDestroy() {
     if (eng::Button* next = nextButton.get()) next->onClick.Unsubscribe(nextToken_);
     if (eng::Button* civil = civilButton.get()) civil->onClick.Unsubscribe(civilToken_);
-    if (AtlasRegionLoader* loader = AtlasRegionLoader::instance) loader->OnChangeCivilState.Unsubscribe(civilStateToken_);
+    if (AtlasRegionLoader* loader = AtlasRegionLoader::instance)
+        loader->OnChangeCivilState.Unsubscribe(civilStateToken_);
     if (instance == this) instance = nullptr;
 }
 
@@ -316,7 +319,8 @@ void WardRobeSceneScript::OnClickCivil() {
 
 void WardRobeSceneScript::SetCivilState(bool IsCivil) {
     if (eng::Button* civil = civilButton.get())
-        if (auto* image = civil->GetComponent<eng::UIImage>()) image->SetSprite(IsCivil ? civilOnSprite : civilOffSprite);
+        if (auto* image = civil->GetComponent<eng::UIImage>())
+            image->SetSprite(IsCivil ? civilOnSprite : civilOffSprite);
 }
 
 void WardRobeSceneScript::CancelDeleteItem() {

@@ -7,12 +7,12 @@
 #include "engine/render/image.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture.h"
-#include "game/character/skeleton_atlas_asset_holder.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
+#include "game/character/skeleton_atlas_asset_holder.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/wardrobe/wardrobe_files.h"
@@ -52,8 +52,8 @@ protected:
     eng::Vec2 BodySize(RT kind, int index) {
         AtlasRegionLoader* loader = AtlasRegionLoader::instance;
         loader->atlasHolder = nullptr;
-        loader->StartRoutine(
-            loader->ChangeClothes(*GarmentKindOf(kind), AtlasRegionLoader::FromCustom{index, eng::Texture::Create(1, 1)}));
+        loader->StartRoutine(loader->ChangeClothes(*GarmentKindOf(kind),
+                                                   AtlasRegionLoader::FromCustom{index, eng::Texture::Create(1, 1)}));
         for (int i = 0; i < 600 && !(loader->atlasHolder && loader->atlasHolder->bodyTexture); ++i)
             Frames(1);
         const auto& holder = loader->atlasHolder;
@@ -113,7 +113,8 @@ TEST_F(WardrobeTest, OwnGarmentsNewestFirstThenSamplesInRowsOfThree) {
     eng::GameObject* last = eng::GameObject::Find("SampleClothes_Boy_Shirt_Icon_4");
     ASSERT_TRUE(last);
     EXPECT_FLOAT_EQ(last->rectTransform()->anchoredPosition().x, -222);
-    EXPECT_FLOAT_EQ(eng::GameObject::Find("SampleClothes_Boy_Shirt_Icon_0")->rectTransform()->anchoredPosition().x, 222);
+    EXPECT_FLOAT_EQ(eng::GameObject::Find("SampleClothes_Boy_Shirt_Icon_0")->rectTransform()->anchoredPosition().x,
+                    222);
 }
 
 TEST_F(WardrobeTest, NoClothesFolderMeansNoIconFolderRead) {
@@ -191,7 +192,8 @@ TEST_F(WardrobeTest, DeletingTheWornGarmentInGroupZeroKeepsItOnElsewhereWearsThe
         const auto& half = kind == RT::Boy_Shirt ? outfit.top() : outfit.bottom();
         // Group 0 still wears the deleted garment's texture (read before); elsewhere the first entry's.
         const std::string first = (fs::path(DataDir()) / "SaveClothes" / k / "1_Body_100.png").string();
-        const bool wearsFirst = Scene()->dicTexturesBody.count(first) && half.textures[0] == Scene()->dicTexturesBody[first];
+        const bool wearsFirst =
+            Scene()->dicTexturesBody.count(first) && half.textures[0] == Scene()->dicTexturesBody[first];
         EXPECT_EQ(wearsFirst, group != 0);
         TearDown();
         SetUp();
