@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_image.h"
+#include "game/character/book_room.h"
 #include "game/character/choose_model_scene_script.h"
 #include "game/character/item_group_button.h"
 #include "game/core/game_enums.h"
@@ -28,24 +29,7 @@ namespace game {
 namespace {
 
 constexpr eng::Color kRoomFallback{0.80f, 0.92f, 0.93f, 1};
-/// The backdrop canvas draws before every world object of the main camera.
-constexpr int kBackdropOrder = -100;
-constexpr int kShadowOrder = -10;
-/// The shadow picture (400 x 100 pixels at 100 per unit) at the child's feet.
-constexpr float kShadowScale = 0.55f;
-
-/// The book (640 x 1040 at 0.95) stands at the right edge, 32 units in, 44 below the middle.
-constexpr eng::Vec2 kBookSize{640, 1040};
-constexpr float kBookScale = 0.95f;
-constexpr eng::Vec2 kBookPosition{-32 - kBookSize.x * kBookScale * 0.5f, -44};
-/// The list on the book's page, in book units: the page lies right of the spiral rings. The list is drawn at
-/// 0.85, so three 172-unit cells 50 apart fit the page.
-constexpr eng::Vec2 kListOffset{18, 15};
-constexpr eng::Vec2 kPageSize{540, 930};
-constexpr float kListScale = 0.85f;
 constexpr int kCellsPerRow = 3;
-/// The hand of the first visit points at the first garment of the list (book units).
-constexpr eng::Vec2 kListHandFingertip{-150, 345};
 
 constexpr float kCornerButtonSize = 170;
 constexpr eng::Vec2 kBackInset{120, -120};
@@ -58,47 +42,11 @@ constexpr float kNextSize = 180;
 constexpr eng::Vec2 kNextHandFingertip{-40, 45};
 constexpr float kNextHandTurn = 180;
 
-eng::Camera* BuildCamera() {
-    eng::GameObject* go = eng::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = kRoomFallback;
-    return camera;
-}
-
-void BuildBackdrop(eng::Camera* camera) {
-    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvas->sortingOrder = kBackdropOrder;
-    go->AddComponent<eng::CanvasScaler>();
-    widgets::AddBackdrop(go->transform(), "Scenes/ChooseModel/Backdrop", kRoomFallback);
-}
-
-eng::Transform* BuildShadow() {
-    eng::GameObject* go = eng::GameObject::Create("CharShadow");
-    go->transform()->SetLocalScale({kShadowScale, kShadowScale, 1});
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = widgets::LoadSpriteOrNull("Scenes/ChooseModel/CharShadow");
-    renderer->sortingOrder = kShadowOrder;
-    return go->transform();
-}
-
 /// The list of garments on the book's page, wired to the scene script.
 void BuildList(eng::Transform* book, ChooseModelSceneScript* script) {
-    eng::GameObject* go = eng::GameObject::CreateUI("ItemList", book);
-    eng::RectTransform* rt = go->rectTransform();
-    rt->SetAnchoredPosition(kListOffset);
-    rt->SetSizeDelta(kPageSize * (1.0f / kListScale));
-    go->transform()->SetLocalScale({kListScale, kListScale, 1});
-    // A clear backdrop, so a drag that starts between cells still moves the list.
-    auto* catcher = go->AddComponent<eng::UIImage>();
-    catcher->SetColor({1, 1, 1, 0});
-    auto* list = go->AddComponent<eng::ScrollList>();
-    list->direction = eng::ScrollListDirection::Vertical;
+    eng::GameObject* go = BookRoom::BuildList(book, "ItemList");
     auto* scroller = go->AddComponent<ItemScroller>();
-    scroller->listMemberScroller = list;
+    scroller->listMemberScroller = go->GetComponent<eng::ScrollList>();
     scroller->popupController = script;
     scroller->itemInventoryCellView = [](eng::Transform* parent) { return ItemRowView::Build(parent, kCellsPerRow); };
     scroller->SetLayout(ChooseModelSceneScript::kCellSize, ChooseModelSceneScript::kCellSpacing,
@@ -111,9 +59,9 @@ void BuildList(eng::Transform* book, ChooseModelSceneScript* script) {
 } // namespace
 
 void BuildChooseModelScene(eng::Scene&) {
-    eng::Camera* camera = BuildCamera();
-    BuildBackdrop(camera);
-    eng::Transform* shadow = BuildShadow();
+    eng::Camera* camera = BookRoom::BuildCamera(kRoomFallback);
+    BookRoom::BuildBackdrop(camera, "Scenes/ChooseModel/Backdrop", kRoomFallback);
+    eng::Transform* shadow = BookRoom::BuildShadow();
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
@@ -126,13 +74,11 @@ void BuildChooseModelScene(eng::Scene&) {
     for (int i = 0; i < ItemGroupButton::kTabCount; ++i)
         script->groupButtons.push_back(ItemGroupButton::BuildTab(tabs->transform(), script, i));
 
-    eng::UIImage* book = widgets::AddImage(root, "Book", "Scenes/ChooseModel/Book", kBookPosition, kBookSize,
-                                           widgets::kCream, {1, 0.5f});
-    book->transform()->SetLocalScale({kBookScale, kBookScale, 1});
+    eng::UIImage* book = BookRoom::BuildBook(root);
     script->bookRectTrans = book->rectTransform();
     BuildList(book->transform(), script);
     // The first visit's hand over the list; the first press on a garment hides it.
-    eng::Transform* listHand = HandPointer::Create(book->transform(), "ListHand", kListHandFingertip);
+    eng::Transform* listHand = HandPointer::Create(book->transform(), "ListHand", BookRoom::kListHandFingertip);
     listHand->gameObject()->SetActive(true);
     script->handOnItem = listHand->gameObject();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/character/book_room.h"
 #include "game/character/item_group_button.h"
 #include "game/core/game_enums.h"
 #include "game/ui/flow_menu_button.h"
@@ -29,19 +30,6 @@ namespace game {
 namespace {
 
 constexpr eng::Color kRoomFallback{0.90f, 0.86f, 0.98f, 1};
-constexpr int kBackdropOrder = -100;
-constexpr int kShadowOrder = -10;
-constexpr float kShadowScale = 0.55f;
-
-/// The book stands as in the choose-model scene (640 x 1040 at 0.95, 32 units from the right edge).
-constexpr eng::Vec2 kBookSize{640, 1040};
-constexpr float kBookScale = 0.95f;
-constexpr eng::Vec2 kBookPosition{-32 - kBookSize.x * kBookScale * 0.5f, -44};
-constexpr eng::Vec2 kListOffset{18, 15};
-constexpr eng::Vec2 kPageSize{540, 930};
-constexpr float kListScale = 0.85f;
-constexpr eng::Vec2 kListHandFingertip{-150, 345};
-
 constexpr float kCornerButtonSize = 170;
 constexpr eng::Vec2 kBackInset{120, -120};
 /// Beside the child, between it and the book: the civil button above the bin; the next button on the floor.
@@ -62,45 +50,10 @@ constexpr float kPanelButtonSize = 150;
 /// The sample icons the content writes for each garment kind.
 constexpr int kSamplesPerKind = 8;
 
-eng::Camera* BuildCamera() {
-    eng::GameObject* go = eng::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = kRoomFallback;
-    return camera;
-}
-
-void BuildBackdrop(eng::Camera* camera) {
-    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvas->sortingOrder = kBackdropOrder;
-    go->AddComponent<eng::CanvasScaler>();
-    widgets::AddBackdrop(go->transform(), "Scenes/WardRobe/Backdrop", kRoomFallback);
-}
-
-eng::Transform* BuildShadow() {
-    eng::GameObject* go = eng::GameObject::Create("CharShadow");
-    go->transform()->SetLocalScale({kShadowScale, kShadowScale, 1});
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = widgets::LoadSpriteOrNull("Scenes/ChooseModel/CharShadow");
-    renderer->sortingOrder = kShadowOrder;
-    return go->transform();
-}
-
 void BuildList(eng::Transform* book, WardRobeSceneScript* script) {
-    eng::GameObject* go = eng::GameObject::CreateUI("WardRobeList", book);
-    eng::RectTransform* rt = go->rectTransform();
-    rt->SetAnchoredPosition(kListOffset);
-    rt->SetSizeDelta(kPageSize * (1.0f / kListScale));
-    go->transform()->SetLocalScale({kListScale, kListScale, 1});
-    auto* catcher = go->AddComponent<eng::UIImage>();
-    catcher->SetColor({1, 1, 1, 0});
-    auto* list = go->AddComponent<eng::ScrollList>();
-    list->direction = eng::ScrollListDirection::Vertical;
+    eng::GameObject* go = BookRoom::BuildList(book, "WardRobeList");
     auto* scroller = go->AddComponent<WardRobeItemScroller>();
-    scroller->listMemberScroller = list;
+    scroller->listMemberScroller = go->GetComponent<eng::ScrollList>();
     scroller->popupController = script;
     script->wardRobeItemController = scroller;
 }
@@ -150,9 +103,9 @@ void BuildSamples(WardRobeSceneScript* script) {
 } // namespace
 
 void BuildWardRobeScene(eng::Scene&) {
-    eng::Camera* camera = BuildCamera();
-    BuildBackdrop(camera);
-    eng::Transform* shadow = BuildShadow();
+    eng::Camera* camera = BookRoom::BuildCamera(kRoomFallback);
+    BookRoom::BuildBackdrop(camera, "Scenes/WardRobe/Backdrop", kRoomFallback);
+    eng::Transform* shadow = BookRoom::BuildShadow();
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
@@ -165,12 +118,10 @@ void BuildWardRobeScene(eng::Scene&) {
     for (int i = 0; i < ItemGroupButton::kTabCount; ++i)
         script->groupButtons.push_back(ItemGroupButton::BuildTab(tabs->transform(), script, i));
 
-    eng::UIImage* book = widgets::AddImage(root, "Book", "Scenes/ChooseModel/Book", kBookPosition, kBookSize,
-                                           widgets::kCream, {1, 0.5f});
-    book->transform()->SetLocalScale({kBookScale, kBookScale, 1});
+    eng::UIImage* book = BookRoom::BuildBook(root);
     script->bookRectTrans = book->rectTransform();
     BuildList(book->transform(), script);
-    eng::Transform* hand = HandPointer::Create(book->transform(), "ListHand", kListHandFingertip);
+    eng::Transform* hand = HandPointer::Create(book->transform(), "ListHand", BookRoom::kListHandFingertip);
     hand->gameObject()->SetActive(true);
     script->tutorialHand = hand->gameObject();
 
