@@ -32,21 +32,11 @@ constexpr float kListScale = 0.85f;
 } // namespace
 
 eng::Camera* BookRoom::BuildCamera(eng::Color fallback) {
-    eng::GameObject* go = eng::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = fallback;
-    return camera;
+    return widgets::AddMainCamera(fallback);
 }
 
 void BookRoom::BuildBackdrop(eng::Camera* camera, const std::string& path, eng::Color fallback) {
-    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvas->sortingOrder = kBackdropOrder;
-    go->AddComponent<eng::CanvasScaler>();
-    widgets::AddBackdrop(go->transform(), path, fallback);
+    widgets::AddCameraBackdrop(camera, path, fallback, kBackdropOrder);
 }
 
 eng::Transform* BookRoom::BuildShadow() {
