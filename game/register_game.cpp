@@ -8,6 +8,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/pattern_scene_script.h"
@@ -154,6 +155,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
+    eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;

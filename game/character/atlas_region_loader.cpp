@@ -95,6 +95,15 @@ eng::Routine AtlasRegionLoader::ChangeClothes(ClothesType kind, FromCustom garme
                         garment.ItemIndex);
         co_return;
     }
+    // A body picture of another size than the template's would be drawn over the wrong parts of the atlas:
+    // such a file (damaged, or written for another garment) is refused and the child keeps what it wears.
+    if (const Texture own = OwnPieces(*atlasHolder)[0];
+        own && (own->width() != garment.BodyTexture->width() || own->height() != garment.BodyTexture->height())) {
+        eng::Log::Error("clothes: %s %d made by the player has a %dx%d body picture, the garment needs %dx%d",
+                        ResourceItemTypeName(type).data(), garment.ItemIndex, garment.BodyTexture->width(),
+                        garment.BodyTexture->height(), own->width(), own->height());
+        co_return;
+    }
     // The player's pieces are named as the template names its own.
     const Slots::Kind& k = Slots::Of(kind);
     const int n = garment.ItemIndex + 1;

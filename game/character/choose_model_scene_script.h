@@ -21,6 +21,7 @@
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "game/character/item_group_button.h"
 #include "game/items/scene_script_with_item_list.h"
 
 namespace eng {
@@ -32,9 +33,7 @@ class Transform;
 
 namespace game {
 
-class ItemGroupButton;
-
-class ChooseModelSceneScript : public SceneScriptWithItemList {
+class ChooseModelSceneScript : public SceneScriptWithItemList, public GroupTabOwner {
 public:
     static constexpr const char* kSceneName = "ChooseModelScene";
     /// The child's size and feet, and its shadow's place, in world units (a 10-unit-high view).
@@ -65,7 +64,8 @@ public:
 
     /// A tab picked group `GroupIndex` listing `ItemType`: the tabs hear of it, the list takes the scene's
     /// layout and shows that kind.
-    void OnPickItemGroup(int GroupIndex, ResourceItemType ItemType);
+    void OnPickItemGroup(int GroupIndex, ResourceItemType ItemType) override;
+    eng::Event<int>& PickGroupEvent() override { return OnPickGroupAction; }
     /// The garment chosen before (kind and index for the child) starts marked when its list opens.
     bool IsChoosenItem(int ItemIndex, int ItemIndexForCharacter) override;
     /// The list cell's hint ended: the base's, the guided progress raised to 3, guided mode over.

@@ -1,17 +1,90 @@
 #include "game/character/item_group_button.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/character/choose_model_scene_script.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/scene_widgets.h"
 
 namespace game {
+namespace {
+
+/// The tabs (UI/TabActive 200 x 120 at 0.75) above the book's top edge, from the canvas's right edge; the
+/// chosen one stands 10 units higher.
+constexpr float kTabScale = 0.75f;
+constexpr float kFirstTabX = -505;
+constexpr float kTabStep = 135;
+constexpr float kTabY = 469;
+constexpr float kChosenTabRise = 10;
+constexpr float kTabIconScale = 0.8f;
+
+/// Each tab's garment kind for the boy and for the girl (the girl's fourth tab only).
+struct TabKinds {
+    std::optional<ResourceItemType> boy, girl;
+};
+constexpr std::array<TabKinds, ItemGroupButton::kTabCount> kTabKinds = {{
+    {ResourceItemType::Boy_Shirt, ResourceItemType::Girl_Dress},
+    {ResourceItemType::Boy_Suit, ResourceItemType::Girl_Shirt},
+    {ResourceItemType::Boy_Trouser, ResourceItemType::Girl_Skirt},
+    {std::nullopt, ResourceItemType::Girl_Trouser},
+}};
+
+std::string TabIcon(ResourceItemType kind, bool active) {
+    return "Scenes/ChooseModel/Tab_" + std::string(ResourceItemTypeName(kind)) + (active ? "_Active" : "_Inactive");
+}
+
+} // namespace
+
+ItemGroupButton* ItemGroupButton::BuildTab(eng::Transform* parent, eng::Behaviour* scene, int index) {
+    // Hidden while it sets up; it shows itself only for a child it lists a kind for.
+    eng::GameObject* go = eng::GameObject::CreateUI("Tab_" + std::to_string(index), parent);
+    go->SetActive(false);
+    eng::RectTransform* rt = go->rectTransform();
+    rt->SetAnchors({1, 0.5f}, {1, 0.5f});
+    rt->SetAnchoredPosition({kFirstTabX + kTabStep * float(index), kTabY});
+    rt->SetSizeDelta({200, 120});
+    go->transform()->SetLocalScale({kTabScale, kTabScale, 1});
+    auto* image = go->AddComponent<eng::UIImage>();
+    auto* button = go->AddComponent<eng::Button>();
+    eng::UIImage* icon = widgets::AddImage(go->transform(), "Icon", "", {0, 0}, {120, 120});
+    icon->transform()->SetLocalScale({kTabIconScale, kTabIconScale, 1});
+
+    auto* tab = go->AddComponent<ItemGroupButton>();
+    tab->owner = scene;
+    tab->selfButton = button;
+    tab->selfImage = image;
+    tab->iconImage = icon;
+    tab->groupIndex = index;
+    tab->activeSprite = widgets::LoadSpriteOrNull("UI/TabActive");
+    tab->deactiveSprite = widgets::LoadSpriteOrNull("UI/TabInactive");
+    const TabKinds& kinds = kTabKinds[size_t(index)];
+    const std::array<std::pair<CharacterType, std::optional<ResourceItemType>>, 2> perChild = {
+        {{CharacterType::babyBoy, kinds.boy}, {CharacterType::babyGirl, kinds.girl}}};
+    for (const auto& [child, kind] : perChild) {
+        if (!kind) continue;
+        tab->clothesItemTypeDict[child] = *kind;
+        tab->activeIconSpriteDict[child] = widgets::LoadSpriteOrNull(TabIcon(*kind, true));
+        tab->deactiveIconSpriteDict[child] = widgets::LoadSpriteOrNull(TabIcon(*kind, false));
+    }
+    for (int chosen = 0; chosen < kTabCount; ++chosen)
+        tab->positionList.push_back(
+            {kFirstTabX + kTabStep * float(index), kTabY + (chosen == index ? kChosenTabRise : 0)});
+    // Until the first pick: the plain look.
+    image->SetSprite(tab->deactiveSprite);
+    go->SetActive(true);
+    return tab;
+}
+
+GroupTabOwner* ItemGroupButton::Owner() const {
+    return dynamic_cast<GroupTabOwner*>(owner.get());
+}
 
 std::optional<ResourceItemType> ItemGroupButton::CurrentKind() const {
     const CharacterType child =
@@ -42,13 +115,13 @@ void ItemGroupButton::OnDisable() {
 }
 
 void ItemGroupButton::Start() {
-    if (ChooseModelSceneScript* scene = chooseModelSceneScript.get())
-        groupToken_ = scene->OnPickGroupAction.Subscribe(this, [this](int group) { OnChooseGroup(group); });
+    if (GroupTabOwner* scene = Owner())
+        groupToken_ = scene->PickGroupEvent().Subscribe(this, [this](int group) { OnChooseGroup(group); });
     StartRoutine(OpenIfChosenBefore());
 }
 
 void ItemGroupButton::OnDestroy() {
-    if (ChooseModelSceneScript* scene = chooseModelSceneScript.get()) scene->OnPickGroupAction.Unsubscribe(groupToken_);
+    if (GroupTabOwner* scene = Owner()) scene->PickGroupEvent().Unsubscribe(groupToken_);
 }
 
 eng::Routine ItemGroupButton::OpenIfChosenBefore() {
@@ -65,8 +138,7 @@ void ItemGroupButton::OnClickButton() {
 
 void ItemGroupButton::PickThisGroup() {
     const std::optional<ResourceItemType> kind = CurrentKind();
-    if (ChooseModelSceneScript* scene = chooseModelSceneScript.get(); scene && kind)
-        scene->OnPickItemGroup(groupIndex, *kind);
+    if (GroupTabOwner* scene = Owner(); scene && kind) scene->OnPickItemGroup(groupIndex, *kind);
 }
 
 void ItemGroupButton::OnChooseGroup(int GroupIndex) {

@@ -7,12 +7,16 @@
 // tab of the garment kind chosen before opens by itself one frame after the tabs start.
 //
 // The tab renames its object after the kind it lists ("Tab_Girl_Skirt"), so scripts and the usage log name
-// what the player tapped.
+// what the player tapped. The tabs serve any scene that lists garments by kind (a GroupTabOwner: the
+// choose-model scene and the wardrobe); BuildTab makes one tab in the shared look:
+//
+//     for (int i = 0; i < ItemGroupButton::kTabCount; ++i) tabs.push_back(ItemGroupButton::BuildTab(parent, owner, i));
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/behaviour.h"
@@ -21,16 +25,29 @@
 namespace eng {
 class Button;
 class Sprite;
+class Transform;
 class UIImage;
 } // namespace eng
 
 namespace game {
 
-class ChooseModelSceneScript;
+/// A scene whose garment tabs open its lists: it opens a group's kind and announces every pick.
+class GroupTabOwner {
+public:
+    virtual ~GroupTabOwner() = default;
+    /// A tab picked group `GroupIndex` listing `ItemType`.
+    virtual void OnPickItemGroup(int GroupIndex, ResourceItemType ItemType) = 0;
+    /// Raised with the group index when a tab is picked.
+    virtual eng::Event<int>& PickGroupEvent() = 0;
+};
 
 class ItemGroupButton : public eng::Behaviour {
 public:
-    eng::Ref<ChooseModelSceneScript> chooseModelSceneScript;
+    /// The four tabs of a garment scene: the boy's three kinds, the girl's four.
+    static constexpr int kTabCount = 4;
+
+    /// The scene the tab opens lists in (a behaviour that is a GroupTabOwner).
+    eng::Ref<eng::Behaviour> owner;
     eng::Ref<eng::Button> selfButton;
     /// The tab's backdrop and its icon.
     eng::Ref<eng::UIImage> selfImage;
@@ -54,6 +71,10 @@ public:
     /// has no entry for that child.
     std::optional<ResourceItemType> CurrentKind() const;
 
+    /// Tab `index` (0 to kTabCount - 1) in the shared look under `parent` (a stretched holder in the canvas,
+    /// tabs anchored to its right edge), opening its lists in `scene`.
+    static ItemGroupButton* BuildTab(eng::Transform* parent, eng::Behaviour* scene, int index);
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -61,6 +82,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    GroupTabOwner* Owner() const;
     void PickThisGroup();
     eng::Routine OpenIfChosenBefore();
 

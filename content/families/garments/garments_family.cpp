@@ -4,6 +4,7 @@
 //   bundles/garments_local_<Kind>.tbun   templates of the kind's shipped models (catalogue IsOnCloud false)
 //   remote/garment_<Kind>_<i>.tbun        one bundle per remote model
 //   builtin/SampleClothes/<Kind>/<Kind><i>.json (+ folder <Kind><i>/)   sample holders
+//   builtin/SampleClothes/<Kind>/Icon_<i>.png                            the samples' wardrobe icons
 //   builtin/Items/<Kind>/Thumbnail/<Kind>_<i>.png                         thumbnails of every catalogue item
 //   builtin/Clothes/<Kind>/Base_Shadow/<Name>_<i>.png                     shaded base pictures
 //   builtin/DrawPrefab/<Kind>/<Name>_<i>.json                               chalk outline of every catalogue model
@@ -60,9 +61,9 @@ void RunJobs(std::vector<Job>& jobs) {
                 Job& j = jobs[i];
                 j.holder = MakeHolder(*j.kind, j.index, j.sample);
                 const Design& d = j.sample ? SampleDesign(*j.kind, j.index) : ModelDesign(*j.kind, j.index);
+                j.thumbnailImage = ThumbnailImage(*j.kind, d, j.holder.layout, kThumbnailSize);
+                j.thumbnail = eng::EncodePng(j.thumbnailImage);
                 if (!j.sample) {
-                    j.thumbnailImage = ThumbnailImage(*j.kind, d, j.holder.layout, kThumbnailSize);
-                    j.thumbnail = eng::EncodePng(j.thumbnailImage);
                     Look mono;
                     mono.mono = true;
                     j.baseShadow = eng::EncodePng(WornImage(*j.kind, d, j.holder.layout, mono));
@@ -110,6 +111,7 @@ void WriteGarments(ContentWriter& out) {
                 const std::string folder = std::string("SampleClothes/") + kind.name + "/";
                 for (const auto& f : j.holder.files)
                     out.WriteBuiltin(folder + f.name, f.bytes);
+                out.WriteBuiltin(folder + "Icon_" + std::to_string(j.index) + ".png", j.thumbnail);
                 samplePreview.push_back(std::move(j.wornPreview));
                 continue;
             }

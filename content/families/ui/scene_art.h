@@ -27,6 +27,8 @@ std::vector<ScenePicture> HomeScenePictures();
 std::vector<ScenePicture> ChooseCharPictures();
 /// Scenes/ChooseModel/...
 std::vector<ScenePicture> ChooseModelPictures();
+/// Scenes/WardRobe/...
+std::vector<ScenePicture> WardRobePictures();
 
 // ---- the pen (scene_room.cpp): paths in pixels, y down ----
 

@@ -101,6 +101,8 @@ void Generate(ContentWriter& out) {
                    others = HomeScenePictures();
                    for (ScenePicture& p : ChooseModelPictures())
                        others.push_back(std::move(p));
+                   for (ScenePicture& p : WardRobePictures())
+                       others.push_back(std::move(p));
                });
     for (ScenePicture& p : others)
         pictures.push_back(std::move(p));

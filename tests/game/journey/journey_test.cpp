@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -178,8 +179,14 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPatternScene, 0), 1);
     // Picking from the list ended the scene's hint.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 10);
-    const std::string icon = GameDataState::lastSaveClothesName;
-    EXPECT_TRUE(icon.starts_with("1_Icon_")) << icon;
+    // ---- the wardrobe ----
+    // The wardrobe put the new garment on and used up its name; the garment's icon is the one saved.
+    EXPECT_TRUE(GameDataState::lastSaveClothesName.empty());
+    std::string icon;
+    for (const auto& file : std::filesystem::directory_iterator(DataDir() + "/SaveIcons/Girl_Dress"))
+        icon = file.path().filename().string();
+    // ---- end of the wardrobe ----
+    ASSERT_TRUE(icon.starts_with("1_Icon_")) << icon;
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveIcons/Girl_Dress/" + icon));
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
     // ---- end of the pattern scene ----

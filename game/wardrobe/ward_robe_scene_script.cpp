@@ -1,0 +1,355 @@
+#include "game/wardrobe/ward_robe_scene_script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/ui_image.h"
+#include "game/character/atlas_region_loader.h"
+#include "game/character/char_scripts.h"
+#include "game/character/choose_model_scene_script.h"
+#include "game/core/game_data_state.h"
+#include "game/core/game_logger.h"
+#include "game/core/game_manager.h"
+#include "game/core/preference_keys.h"
+#include "game/core/quill_button_flow_controller.h"
+#include "game/core/sound_controller.h"
+#include "game/wardrobe/ward_robe_item_scroller.h"
+#include "game/wardrobe/wardrobe_files.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr eng::Vec2 kCellSize{172, 172};
+constexpr float kConfirmIconBox = 300;
+constexpr eng::Vec2 kCellSpacing{50, 50};
+constexpr float kListPadding = 50;
+/// Guided progress: the wardrobe reached (a later visit) and its list used.
+constexpr int kStepWardrobeReached = 14;
+constexpr int kStepListUsed = 3;
+
+std::shared_ptr<eng::Texture> CachedRead(std::map<std::string, std::shared_ptr<eng::Texture>>& cache,
+                                         const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return nullptr;
+    auto it = cache.find(path.string());
+    if (it != cache.end()) return it->second;
+    std::shared_ptr<eng::Texture> texture = WardrobeFiles::ReadTexture(path);
+    cache[path.string()] = texture; // a damaged file is read once per visit too
+    return texture;
+}
+
+} // namespace
+
+void WardRobeSceneScript::Awake() {
+    if (!instance) instance = this;
+    const bool toModel = GameDataState::instance && GameDataState::instance->IsBackToModelScene;
+    if (eng::Button* back = (toModel ? backButton : backButton_ToModelScene).get())
+        back->gameObject()->SetActive(false);
+    if (GameManager* manager = GameManager::instance) manager->HideLoadingScene();
+    if (SoundController* sounds = SoundController::instance) sounds->PlaySoundBG(TypeSound::background_2);
+    for (int group = 0; group < kGroupCount; ++group)
+        dicGroup[group] = -1;
+}
+
+void WardRobeSceneScript::Start() {
+    SetTutorialState();
+    PlaceModel();
+    HideTrashItem(-1);
+    if (eng::Button* next = nextButton.get())
+        nextToken_ = next->onClick.Subscribe(this, [] {
+            GameLogger::LogButtonGame("Next");
+            SoundController::Play(TypeSound::button);
+            if (GameManager* manager = GameManager::instance) manager->ShowLoadingScene(NameScene::PhotoScene);
+        });
+    if (eng::Button* civil = civilButton.get())
+        civilToken_ = civil->onClick.Subscribe(this, [this] { OnClickCivil(); });
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    if (loader) {
+        SetCivilState(loader->isCivil);
+        civilStateToken_ = loader->OnChangeCivilState.Subscribe(this, [this](bool civil) { SetCivilState(civil); });
+    }
+    const ResourceItemType made = GameDataState::currentSelectedClothesItemType;
+    if (!GameDataState::lastSaveClothesName.empty()) {
+        if (eng::Button* civil = civilButton.get())
+            civil->SetInteractable(GetClothesPart(made) != ClothesPartType::Suit);
+        const std::string name = GameDataState::lastSaveClothesName;
+        GameDataState::lastSaveClothesName.clear();
+        WearOwnGarment(made, name);
+        if (auto names = WardrobeFiles::NamesOf(name)) GameLogger::LogTailorDone(made, names->garmentIndex);
+    } else if (GameDataState::currentScene == SceneType::CHOOSE_MODEL_SCENE && loader) {
+        const bool boy = GameDataState::instance && GameDataState::instance->characterType == CharacterType::babyBoy;
+        if (boy)
+            loader->SetDefaultClothes_Boy();
+        else
+            loader->SetDefaultClothes_Girl();
+    }
+    GameDataState::currentScene = SceneType::WARDROBE_SCENE;
+}
+
+void WardRobeSceneScript::OnDestroy() {
+    if (eng::Button* next = nextButton.get()) next->onClick.Unsubscribe(nextToken_);
+    if (eng::Button* civil = civilButton.get()) civil->onClick.Unsubscribe(civilToken_);
+    if (AtlasRegionLoader* loader = AtlasRegionLoader::instance)
+        loader->OnChangeCivilState.Unsubscribe(civilStateToken_);
+    if (instance == this) instance = nullptr;
+}
+
+void WardRobeSceneScript::Update() {
+    if (eng::Input::GetPointerDown()) TapModel();
+}
+
+void WardRobeSceneScript::TapModel() {
+    // The child is the only thing drawn left of the book: a press on its figure makes it pose.
+    CharScripts* characters = CharScripts::instance;
+    eng::GameObject* model = characters ? characters->currentCharacter.get() : nullptr;
+    if (!model || eng::Input::screenHeight() <= 0) return;
+    const eng::Vec2 p = eng::Input::pointerPosition();
+    const float h = float(eng::Input::screenHeight()), w = float(eng::Input::screenWidth());
+    const eng::Vec2 world{(p.x / w - 0.5f) * 10 * w / h, p.y * 10 / h - 5};
+    const eng::Vec3 feet = model->transform()->localPosition();
+    constexpr float kHalfWidth = 1.3f, kHeight = 5.6f;
+    if (std::abs(world.x - feet.x) <= kHalfWidth && world.y >= feet.y && world.y <= feet.y + kHeight)
+        characters->PlayAnimWhenChangeClothes();
+}
+
+void WardRobeSceneScript::SetTutorialState() {
+    GameDataState* state = GameDataState::instance;
+    QuillButtonFlowController* hub = QuillButtonFlowController::instance;
+    if (!Pref::HasReachWardRobeScene.Get()) {
+        if (state) state->IsOnTutorialMode = true;
+        if (hub) hub->ChooseToolTypeAndDisableOthers(ToolEnum::ChooseModel, ToolGroupEnum::None, 0);
+        Pref::HasReachWardRobeScene.Set(true);
+        return;
+    }
+    if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
+    if (state) state->IsOnTutorialMode = false;
+    if (hub) hub->EnableAllToolType();
+    if (Pref::GetFinishStepTutorial(0) <= kStepWardrobeReached - 1) Pref::SetFinishStepTutorial(kStepWardrobeReached);
+}
+
+void WardRobeSceneScript::FinishTutorial() {
+    if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
+    if (Pref::GetFinishStepTutorial(0) <= kStepListUsed - 1) Pref::SetFinishStepTutorial(kStepListUsed);
+    if (GameDataState* state = GameDataState::instance) state->IsOnTutorialMode = false;
+    if (QuillButtonFlowController* hub = QuillButtonFlowController::instance) hub->EnableAllToolType();
+}
+
+void WardRobeSceneScript::PlaceModel() {
+    float bookWidth = 0, bookScale = 1;
+    if (eng::RectTransform* book = bookRectTrans.get()) {
+        bookWidth = book->size().x;
+        bookScale = book->localScale().x;
+    }
+    const float x = ChooseModelSceneScript::ModelX(float(eng::Input::screenWidth()), float(eng::Input::screenHeight()),
+                                                   bookWidth, bookScale);
+    constexpr float kScale = ChooseModelSceneScript::kModelScale;
+    if (CharScripts* characters = CharScripts::instance)
+        if (eng::GameObject* model = characters->currentCharacter.get()) {
+            model->SetActive(true);
+            model->transform()->SetLocalScale({kScale, kScale, 1});
+            model->transform()->SetLocalPosition({x, ChooseModelSceneScript::kModelY, 0});
+        }
+    if (eng::Transform* shadow = shadowOfCharacter.get()) shadow->SetPosition({x, ChooseModelSceneScript::kShadowY, 0});
+}
+
+std::shared_ptr<eng::Texture> WardRobeSceneScript::LoadTextureBody(const fs::path& path) {
+    return CachedRead(dicTexturesBody, path);
+}
+std::shared_ptr<eng::Texture> WardRobeSceneScript::LoadTextureLeftHand(const fs::path& path) {
+    return CachedRead(dicTexturesLeftHand, path);
+}
+std::shared_ptr<eng::Texture> WardRobeSceneScript::LoadTextureRightHand(const fs::path& path) {
+    return CachedRead(dicTexturesRightHand, path);
+}
+
+void WardRobeSceneScript::WearOwnGarment(ResourceItemType kind, const std::string& iconName) {
+    const std::optional<WardrobeFiles::Names> names = WardrobeFiles::NamesOf(iconName);
+    const std::optional<ClothesType> clothes = GarmentKindOf(kind);
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    if (!names || !clothes || !loader) {
+        eng::Log::Warning("wardrobe: %s names no garment of the player", iconName.c_str());
+        return;
+    }
+    AtlasRegionLoader::FromCustom garment{names->garmentIndex,
+                                          LoadTextureBody(WardrobeFiles::PiecePath(kind, names->body)),
+                                          LoadTextureLeftHand(WardrobeFiles::PiecePath(kind, names->leftHand)),
+                                          LoadTextureRightHand(WardrobeFiles::PiecePath(kind, names->rightHand))};
+    if (!garment.BodyTexture) {
+        // Nothing is put on and nothing deleted: the cell stays so the child can still delete it.
+        eng::Log::Warning("wardrobe: %s has no readable body picture", iconName.c_str());
+        return;
+    }
+    loader->StartRoutine(loader->ChangeClothes(*clothes, std::move(garment)));
+}
+
+void WardRobeSceneScript::OnPickItemGroup(int groupIndex, ResourceItemType itemType) {
+    OnPickGroupAction.Invoke(groupIndex);
+    if (itemType == lastListItemType) {
+        if (WardRobeItemScroller* list = wardRobeItemController.get()) list->LoadItemList();
+        return;
+    }
+    lastListItemType = itemType;
+    fileInfos = WardrobeFiles::IconFiles(itemType);
+    LoadItemListFromFileInfos(false);
+    SetTrashBinForGroup(groupIndex);
+}
+
+bool WardRobeSceneScript::IsChosenItem(const InventoryItemData& entry) const {
+    auto it = currentSelectItemDict.find(GetClothesPart(entry.ItemType));
+    return it != currentSelectItemDict.end() && it->second == entry.ItemIndex;
+}
+
+void WardRobeSceneScript::LoadItemListFromFileInfos(bool isDeleted) {
+    std::vector<std::shared_ptr<InventoryItemData>>& list = listItemData[lastListItemType];
+    const bool known = std::find(listType.begin(), listType.end(), lastListItemType) != listType.end();
+    if (isDeleted || !known) {
+        if (!known) listType.push_back(lastListItemType);
+        list.clear();
+        auto add = [&](std::string name, std::shared_ptr<eng::Texture> icon, bool own, int forCharacter) {
+            auto entry = std::make_shared<InventoryItemData>();
+            entry->ItemName = std::move(name);
+            entry->ItemIndex = int(list.size());
+            entry->ItemIndexForCharacter = own ? entry->ItemIndex : forCharacter;
+            entry->ItemType = lastListItemType;
+            entry->ToolTexture = std::move(icon);
+            entry->IsDefaultItem = true;
+            entry->CachedState = CacheStateEnum::HasCache;
+            entry->IsUserCustomItem = own;
+            entry->IsCurrentChosen = IsChosenItem(*entry);
+            list.push_back(std::move(entry));
+        };
+        for (const fs::path& file : fileInfos)
+            add(file.filename().string(), WardrobeFiles::ReadTexture(file), true, 0);
+        auto samples = clothesSampleDataDict.find(lastListItemType);
+        if (samples != clothesSampleDataDict.end())
+            for (size_t i = 0; i < samples->second.size(); ++i)
+                add(samples->second[i], eng::Resources::LoadTexture(samples->second[i]), false, int(i));
+    }
+    clothesItemDataList = list;
+    if (!GarmentKindOf(lastListItemType)) return;
+    if (WardRobeItemScroller* scroller = wardRobeItemController.get()) {
+        scroller->SetLayout(kCellSize, kCellSpacing, kListPadding, kListPadding);
+        scroller->LoadItemList();
+    }
+}
+
+void WardRobeSceneScript::SetTrashBinForGroup(int Group) {
+    auto it = dicGroup.find(Group);
+    if (it == dicGroup.end()) {
+        eng::Log::Error("not exits group");
+        return;
+    }
+    groupCurrent = Group;
+    const int position = it->second;
+    if (position >= 0 && position < int(clothesItemDataList.size()) &&
+        clothesItemDataList[size_t(position)]->IsUserCustomItem)
+        ShowTrashItem(position);
+    else
+        HideTrashItem(-1);
+}
+
+void WardRobeSceneScript::ClickButtonItemClothes(const std::shared_ptr<InventoryItemData>& ItemData) {
+    if (!ItemData) return;
+    dicGroup[groupCurrent] = ItemData->ItemIndex;
+    indexCurrent = groupCurrent;
+    if (eng::Button* civil = civilButton.get())
+        civil->SetInteractable(GetClothesPart(ItemData->ItemType) != ClothesPartType::Suit);
+    if (ItemData->IsUserCustomItem) {
+        currentWearItemIndex = ItemData->ItemIndex;
+        WearOwnGarment(ItemData->ItemType, ItemData->ItemName);
+    } else if (const std::optional<ClothesType> kind = GarmentKindOf(ItemData->ItemType)) {
+        if (AtlasRegionLoader* loader = AtlasRegionLoader::instance)
+            loader->ChangeClothes(*kind, AtlasRegionLoader::FromSample{ItemData->ItemIndexForCharacter});
+    }
+    currentSelectItemDict[GetClothesPart(ItemData->ItemType)] = ItemData->ItemIndex;
+}
+
+void WardRobeSceneScript::ShowTrashItem(int ItemIndex) {
+    currentRequestDeleteItemIndex = ItemIndex;
+    if (eng::GameObject* bin = trashBin.get()) bin->SetActive(true);
+}
+
+void WardRobeSceneScript::HideTrashItem(int ItemIndex) {
+    currentRequestDeleteItemIndex = ItemIndex;
+    if (eng::GameObject* bin = trashBin.get()) bin->SetActive(false);
+}
+
+eng::Vec2 WardRobeSceneScript::FitInBox(eng::Vec2 iconSize, float boxSide) {
+    const float longer = std::max(iconSize.x, iconSize.y);
+    if (longer <= 0) return {boxSide, boxSide};
+    return iconSize * (boxSide / longer);
+}
+
+void WardRobeSceneScript::ShowConfirmDeletePopup() {
+    const int position = currentRequestDeleteItemIndex;
+    if (position < 0 || position >= int(clothesItemDataList.size())) return;
+    if (eng::RawImage* icon = confirmIcon.get()) {
+        const std::shared_ptr<eng::Texture>& texture = clothesItemDataList[size_t(position)]->ToolTexture;
+        icon->SetTexture(texture);
+        const eng::Vec2 size = texture ? eng::Vec2{float(texture->width()), float(texture->height())} : eng::Vec2{};
+        icon->rectTransform()->SetSizeDelta(FitInBox(size, kConfirmIconBox));
+    }
+    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(true);
+}
+
+void WardRobeSceneScript::ConfirmDelete() {
+    GameLogger::LogButtonGame("ConfirmDeleteItem");
+    SoundController::Play(TypeSound::button);
+    DeleteItem();
+}
+
+void WardRobeSceneScript::OnClickCivil() {
+    const double now = eng::Time::realtimeSinceStartup;
+    if (now - lastCivilClick_ < disableDoubleClickTime) return;
+    lastCivilClick_ = now;
+    SoundController::Play(TypeSound::button);
+    if (AtlasRegionLoader* loader = AtlasRegionLoader::instance) loader->SetCivil(!loader->isCivil);
+}
+
+void WardRobeSceneScript::SetCivilState(bool IsCivil) {
+    if (eng::Button* civil = civilButton.get())
+        if (auto* image = civil->GetComponent<eng::UIImage>())
+            image->SetSprite(IsCivil ? civilOnSprite : civilOffSprite);
+}
+
+void WardRobeSceneScript::CancelDeleteItem() {
+    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
+    if (WardRobeItemScroller* list = wardRobeItemController.get()) list->EnableDragging();
+}
+
+void WardRobeSceneScript::DeleteItem() {
+    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
+    const int position = currentRequestDeleteItemIndex;
+    if (position < 0 || position >= int(fileInfos.size())) return;
+    if (!WardrobeFiles::DeleteGarment(lastListItemType, fileInfos[size_t(position)])) return;
+    fileInfos.erase(fileInfos.begin() + position);
+    // The marks were list positions, which moved: no entry is marked until row 0 is.
+    currentSelectItemDict.erase(GetClothesPart(lastListItemType));
+    LoadItemListFromFileInfos(true);
+    WardRobeItemScroller* list = wardRobeItemController.get();
+    if (position != currentWearItemIndex) {
+        HideTrashItem(-1);
+        return;
+    }
+    if (!clothesItemDataList.empty() && clothesItemDataList[0]->IsUserCustomItem)
+        ShowTrashItem(0);
+    else
+        HideTrashItem(-1);
+    if (list && !clothesItemDataList.empty()) list->ChooseItem(0, 0);
+    dicGroup[groupCurrent] = 0;
+    if (groupCurrent != 0 && indexCurrent != 0 && !clothesItemDataList.empty())
+        ClickButtonItemClothes(clothesItemDataList[0]);
+}
+
+} // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+// WardRobeSceneScript: the wardrobe, at the end of the design flow and behind the choose-model scene's
+// shortcut. The child stands left of the book as in the choose-model scene; the book lists, per garment kind
+// (a tab each), every garment the player made, newest first, then the built-in samples of that kind. A tap
+// on an entry puts it on (a Custom change from the saved pieces, or a Sample change). Arriving from the
+// decorate scene the child wears the garment just finished; arriving by the shortcut, its default clothes.
+// The player's own garments can be deleted through the bin and its confirmation; the civil button tucks the
+// shirt in or out; tapping the child makes it pose; the next button goes on to the photo studio.
+//
+// Damaged or missing files never crash the scene nor delete anything by themselves: an unreadable icon shows
+// a placeholder cell the child can still delete, an unreadable body file puts nothing on (one log line).
+//
+// The layout is in ward_robe_scene_builder.cpp (BuildWardRobeScene).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/ref.h"
+#include "engine/scene/behaviour.h"
+#include "game/character/item_group_button.h"
+#include "game/items/item_types.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class RawImage;
+class RectTransform;
+class Sprite;
+class Scene;
+class Texture;
+class Transform;
+} // namespace eng
+
+namespace game {
+
+class WardRobeItemScroller;
+
+class WardRobeSceneScript : public eng::Behaviour, public GroupTabOwner {
+public:
+    static constexpr const char* kSceneName = "WardRobeScene";
+    static constexpr int kGroupCount = 4;
+
+    static inline WardRobeSceneScript* instance = nullptr;
+
+    eng::Ref<eng::Transform> shadowOfCharacter;
+    eng::Ref<eng::Button> backButton, backButton_ToModelScene;
+    eng::Ref<eng::GameObject> tutorialHand;
+    eng::Ref<eng::Button> civilButton;
+    eng::Ref<eng::Button> nextButton;
+    /// Per garment kind, the built-in resource paths of the samples' icons, in list order.
+    std::map<ResourceItemType, std::vector<std::string>> clothesSampleDataDict;
+    /// Per group tab, the list position of the entry last picked in it; -1 = none.
+    std::map<int, int> dicGroup;
+    int groupCurrent = 0;
+    int indexCurrent = 0;
+    int currentWearItemIndex = -1;
+    std::vector<std::shared_ptr<InventoryItemData>> clothesItemDataList;
+    eng::Ref<WardRobeItemScroller> wardRobeItemController;
+    eng::Event<int> OnPickGroupAction;
+    ResourceItemType lastListItemType = ResourceItemType::Background;
+    std::vector<std::filesystem::path> fileInfos;
+    std::vector<ResourceItemType> listType;
+    std::map<ResourceItemType, std::vector<std::shared_ptr<InventoryItemData>>> listItemData;
+    std::map<std::string, std::shared_ptr<eng::Texture>> dicTexturesBody, dicTexturesLeftHand, dicTexturesRightHand;
+    std::map<ClothesPartType, int> currentSelectItemDict;
+    eng::Ref<eng::RectTransform> bookRectTrans;
+    eng::Ref<eng::GameObject> confirmDeletePopup;
+    /// The confirmation's picture of the garment to delete (fitted into a 300-unit box).
+    eng::Ref<eng::RawImage> confirmIcon;
+    /// The civil button's look when the shirt is tucked in and when it is not.
+    std::shared_ptr<eng::Sprite> civilOnSprite, civilOffSprite;
+    /// Presses of the civil button closer together than this (real seconds) count once.
+    float disableDoubleClickTime = 1;
+    int currentRequestDeleteItemIndex = -1;
+    eng::Ref<eng::GameObject> trashBin;
+    std::vector<eng::Ref<ItemGroupButton>> groupButtons;
+
+    void OnPickItemGroup(int groupIndex, ResourceItemType itemType) override;
+    eng::Event<int>& PickGroupEvent() override { return OnPickGroupAction; }
+    void ClickButtonItemClothes(const std::shared_ptr<InventoryItemData>& ItemData);
+    bool IsChosenItem(const InventoryItemData& entry) const;
+    static ClothesPartType GetClothesPart(ResourceItemType type) { return ClothesPartOf(type); }
+    void ShowTrashItem(int ItemIndex);
+    void HideTrashItem(int ItemIndex);
+    void ShowConfirmDeletePopup();
+    /// The confirmation's accept button: logged, the button sound, the popup closed, then DeleteItem.
+    void ConfirmDelete();
+    /// The civil button: flips the tuck (once per disableDoubleClickTime) through the clothes loader.
+    void OnClickCivil();
+    /// The civil button shows the loader's state.
+    void SetCivilState(bool IsCivil);
+    /// The box of `boxSide` an icon of that size is shown in: the longer side boxSide, proportions kept.
+    static eng::Vec2 FitInBox(eng::Vec2 iconSize, float boxSide);
+    void DeleteItem();
+    void CancelDeleteItem();
+    void FinishTutorial();
+    /// Writes "not exits group" to the log for a group that is not 0 to 3.
+    void SetTrashBinForGroup(int Group);
+
+    std::shared_ptr<eng::Texture> LoadTextureBody(const std::filesystem::path& path);
+    std::shared_ptr<eng::Texture> LoadTextureLeftHand(const std::filesystem::path& path);
+    std::shared_ptr<eng::Texture> LoadTextureRightHand(const std::filesystem::path& path);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetTutorialState();
+    void PlaceModel();
+    void LoadItemListFromFileInfos(bool isDeleted);
+    /// Starts the kind's Custom change with the pieces of the icon named `iconName`.
+    void WearOwnGarment(ResourceItemType kind, const std::string& iconName);
+    void TapModel();
+
+    eng::EventToken nextToken_ = 0;
+    eng::EventToken civilToken_ = 0;
+    eng::EventToken civilStateToken_ = 0;
+    double lastCivilClick_ = -1e9;
+};
+
+/// Builds the wardrobe scene (registered as "WardRobeScene").
+void BuildWardRobeScene(eng::Scene& scene);
+
+} // namespace game

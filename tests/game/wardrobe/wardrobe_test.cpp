@@ -1,0 +1,273 @@
+// The wardrobe on a real headless engine: the player's garments written as the garment canvas writes them
+// (real PNG files in the test's data folder), the list built from them and the samples, putting garments on,
+// deleting through the bin, the tuck button, and damaged or missing files.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/image.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/character/atlas_region_loader.h"
+#include "game/character/skeleton_atlas_asset_holder.h"
+#include "game/wardrobe/ward_robe_item_scroller.h"
+#include "game/wardrobe/ward_robe_scene_script.h"
+#include "game/wardrobe/wardrobe_files.h"
+#include "tests/game/character/choose_fixture.h"
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using RT = ResourceItemType;
+
+class WardrobeTest : public ChooseTest {
+protected:
+    /// A garment of the player: its icon and three pieces, the icon file `age` seconds old.
+    fs::path WriteGarment(RT kind, int index, const std::string& stamp, int age, eng::Vec2 bodySize = {256, 256}) {
+        const std::string k(ResourceItemTypeName(kind));
+        const fs::path icons = fs::path(DataDir()) / "SaveIcons" / k, clothes = fs::path(DataDir()) / "SaveClothes" / k;
+        fs::create_directories(icons);
+        fs::create_directories(clothes);
+        const std::string I = std::to_string(index);
+        eng::Image picture(64, 48);
+        picture.Fill({200, 80, 120, 255});
+        const fs::path icon = icons / (I + "_Icon_" + stamp + ".png");
+        EXPECT_TRUE(eng::SavePng(icon.string(), picture));
+        eng::Image body(int(bodySize.x), int(bodySize.y));
+        body.Fill({90, 160, 220, 255});
+        EXPECT_TRUE(eng::SavePng((clothes / (I + "_Body_" + stamp + ".png")).string(), body));
+        for (const char* hand : {"_LeftHand_", "_RightHand_"})
+            EXPECT_TRUE(eng::SavePng((clothes / (I + hand + stamp + ".png")).string(), picture));
+        fs::last_write_time(icon, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+        return icon;
+    }
+    static void WriteBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    /// The size the garment's template wants its body picture in (the template loaded through a refused change).
+    eng::Vec2 BodySize(RT kind, int index) {
+        AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+        loader->atlasHolder = nullptr;
+        loader->StartRoutine(loader->ChangeClothes(*GarmentKindOf(kind),
+                                                   AtlasRegionLoader::FromCustom{index, eng::Texture::Create(1, 1)}));
+        for (int i = 0; i < 600 && !(loader->atlasHolder && loader->atlasHolder->bodyTexture); ++i)
+            Frames(1);
+        const auto& holder = loader->atlasHolder;
+        EXPECT_TRUE(holder && holder->bodyTexture);
+        if (!holder || !holder->bodyTexture) return {1, 1};
+        return {float(holder->bodyTexture->width()), float(holder->bodyTexture->height())};
+    }
+    void OpenWardrobe(CharacterType child) {
+        GameDataState::instance->characterType = child;
+        CharScripts::instance->CreateCharacter();
+        Open(NameScene::WardRobeScene);
+        ASSERT_TRUE(Scene());
+    }
+    static WardRobeSceneScript* Scene() { return WardRobeSceneScript::instance; }
+    static WardRobeItemScroller* List() { return Scene()->wardRobeItemController.get(); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& e : Scene()->clothesItemDataList)
+            out.push_back(e->ItemName);
+        return out;
+    }
+    static std::string Label(const std::string& cell) {
+        eng::GameObject* go = eng::GameObject::Find(cell);
+        auto* view = go ? go->GetComponent<WardRobeItemCellView>() : nullptr;
+        return view && view->itemIndexText ? view->itemIndexText->text() : "?";
+    }
+    void Tap(const std::string& cell) {
+        eng::Button* button = ButtonNamed(cell);
+        ASSERT_TRUE(button) << cell;
+        button->Press();
+        Frames(3);
+    }
+};
+
+TEST_F(WardrobeTest, OwnGarmentsNewestFirstThenSamplesInRowsOfThree) {
+    WriteGarment(RT::Boy_Shirt, 3, "100", 30);
+    WriteGarment(RT::Boy_Shirt, 5, "200", 10);
+    OpenWardrobe(CharacterType::babyBoy);
+    Scene()->OnPickItemGroup(0, RT::Boy_Shirt);
+    Frames(2);
+    const std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 10u); // two own garments and eight samples
+    EXPECT_EQ(names[0], "5_Icon_200.png");
+    EXPECT_EQ(names[1], "3_Icon_100.png");
+    EXPECT_EQ(names[2], "SampleClothes/Boy_Shirt/Icon_0");
+    EXPECT_EQ(Label("5_Icon_200.png"), "5");
+    EXPECT_EQ(Label("SampleClothes_Boy_Shirt_Icon_2"), "x2");
+    ASSERT_EQ(List()->_data.size(), 4u);
+    EXPECT_EQ(List()->_data[3].dataList.size(), 1u);
+
+    // Seven entries: rows of 3, 3 and 1, the last cell on the left at -222.
+    Scene()->clothesItemDataList.resize(7);
+    List()->LoadItemList();
+    Frames(2);
+    ASSERT_EQ(List()->_data.size(), 3u);
+    EXPECT_EQ(List()->_data[2].dataList.size(), 1u);
+    eng::GameObject* last = eng::GameObject::Find("SampleClothes_Boy_Shirt_Icon_4");
+    ASSERT_TRUE(last);
+    EXPECT_FLOAT_EQ(last->rectTransform()->anchoredPosition().x, -222);
+    EXPECT_FLOAT_EQ(eng::GameObject::Find("SampleClothes_Boy_Shirt_Icon_0")->rectTransform()->anchoredPosition().x,
+                    222);
+}
+
+TEST_F(WardrobeTest, NoClothesFolderMeansNoIconFolderRead) {
+    WriteGarment(RT::Girl_Skirt, 1, "100", 5);
+    fs::remove_all(fs::path(DataDir()) / "SaveClothes" / "Girl_Skirt");
+    EXPECT_TRUE(WardrobeFiles::IconFiles(RT::Girl_Skirt).empty());
+    OpenWardrobe(CharacterType::babyGirl);
+    Scene()->OnPickItemGroup(2, RT::Girl_Skirt);
+    EXPECT_EQ(Names().size(), 8u);
+    EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "SaveIcons/Girl_Skirt/1_Icon_100.png"));
+}
+
+TEST_F(WardrobeTest, ArrivingWithAFreshGarmentWearsItAndListsItFirst) {
+    GameDataState::instance->characterType = CharacterType::babyGirl;
+    CharScripts::instance->CreateCharacter();
+    WriteGarment(RT::Girl_Shirt, 1, "100", 60);
+    WriteGarment(RT::Girl_Shirt, 0, "300", 0, BodySize(RT::Girl_Shirt, 0));
+    GameDataState::currentSelectedClothesItemType = RT::Girl_Shirt;
+    GameDataState::lastSaveClothesName = "0_Icon_300.png";
+    Open(NameScene::WardRobeScene);
+    Frames(30);
+    EXPECT_TRUE(GameDataState::lastSaveClothesName.empty());
+    EXPECT_TRUE(ButtonNamed("Civil")->interactable()); // a shirt can be tucked
+    ASSERT_EQ(Scene()->dicTexturesBody.size(), 1u);
+    const auto& worn = AtlasRegionLoader::instance->outfit().top();
+    EXPECT_EQ(worn.textures[0], Scene()->dicTexturesBody.begin()->second);
+    EXPECT_EQ(Names().at(0), "0_Icon_300.png"); // the shirt tab opens by itself
+}
+
+TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
+    WriteGarment(RT::Boy_Trouser, 1, "100", 5);
+    OpenWardrobe(CharacterType::babyBoy);
+    Scene()->OnPickItemGroup(2, RT::Boy_Trouser);
+    Frames(2);
+    Tap("1_Icon_100.png");
+    Frames(30);
+    // Its body picture is not of its template's size: refused (a log line), nothing else happens.
+    ASSERT_EQ(Scene()->dicTexturesBody.size(), 1u);
+    EXPECT_NE(AtlasRegionLoader::instance->outfit().bottom().textures[0], Scene()->dicTexturesBody.begin()->second);
+    EXPECT_TRUE(Active("TrashBin"));
+    EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 0);
+    Tap("SampleClothes_Boy_Trouser_Icon_1");
+    EXPECT_FALSE(Active("TrashBin"));
+    EXPECT_EQ(AtlasRegionLoader::instance->outfit().bottom().type, RT::Boy_Trouser_Sample);
+    Tap("1_Icon_100.png");
+    Frames(30);
+    EXPECT_EQ(Scene()->dicTexturesBody.size(), 1u);
+}
+
+TEST_F(WardrobeTest, DeletingTheWornGarmentInGroupZeroKeepsItOnElsewhereWearsTheFirst) {
+    for (int group : {0, 2}) {
+        SCOPED_TRACE(group);
+        const RT kind = group == 0 ? RT::Boy_Shirt : RT::Boy_Trouser;
+        const std::string k(ResourceItemTypeName(kind));
+        GameDataState::instance->characterType = CharacterType::babyBoy;
+        CharScripts::instance->CreateCharacter();
+        WriteGarment(kind, 1, "100", 30, BodySize(kind, 1));
+        const fs::path worn = WriteGarment(kind, 2, "200", 10, BodySize(kind, 2));
+        OpenWardrobe(CharacterType::babyBoy);
+        Scene()->OnPickItemGroup(group, kind);
+        Frames(2);
+        Tap("2_Icon_200.png");
+        Frames(30);
+        Scene()->ShowConfirmDeletePopup();
+        EXPECT_TRUE(Active("ConfirmDeletePopup"));
+        Tap("ConfirmDeleteItem");
+        Frames(30);
+        EXPECT_FALSE(fs::exists(worn));
+        EXPECT_FALSE(fs::exists(fs::path(DataDir()) / "SaveClothes" / k / "2_Body_200.png"));
+        ASSERT_EQ(Names().at(0), "1_Icon_100.png");
+        EXPECT_EQ(List()->currentChosenItemRowIndex, 0);
+        EXPECT_TRUE(Scene()->clothesItemDataList[0]->IsCurrentChosen);
+        EXPECT_EQ(Scene()->currentWearItemIndex, group == 0 ? 0 : 0);
+        const auto& outfit = AtlasRegionLoader::instance->outfit();
+        const auto& half = kind == RT::Boy_Shirt ? outfit.top() : outfit.bottom();
+        // Group 0 still wears the deleted garment's texture (read before); elsewhere the first entry's.
+        const std::string first = (fs::path(DataDir()) / "SaveClothes" / k / "1_Body_100.png").string();
+        const bool wearsFirst =
+            Scene()->dicTexturesBody.count(first) && half.textures[0] == Scene()->dicTexturesBody[first];
+        EXPECT_EQ(wearsFirst, group != 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(WardrobeTest, DamagedOrMissingFilesNeitherCrashNorDelete) {
+    const std::string k = "Girl_Shirt";
+    struct Case {
+        const char* what;
+        std::string icon;            // bytes of the icon ("" keeps the good one)
+        const char* piece = nullptr; // a piece to damage or remove
+        std::string pieceBytes;
+        bool remove = false;
+    };
+    const std::vector<Case> cases = {
+        {"zero-byte icon", std::string(), "Icon", "", false},
+        {"truncated icon", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "Icon", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", false},
+        {"not a png", "", "Icon", "hello, this is text", false},
+        {"missing body", "", "Body", "", true},
+        {"damaged body", "", "Body", "\x89PNG\r\n\x1a\nbroken", false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        WriteGarment(RT::Girl_Shirt, int(i), std::to_string(100 + i), int(i));
+    const fs::path icons = fs::path(DataDir()) / "SaveIcons" / k, clothes = fs::path(DataDir()) / "SaveClothes" / k;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string I = std::to_string(i), T = std::to_string(100 + i);
+        const fs::path target = std::string(cases[i].piece) == "Icon" ? icons / (I + "_Icon_" + T + ".png")
+                                                                      : clothes / (I + "_Body_" + T + ".png");
+        if (cases[i].remove)
+            fs::remove(target);
+        else
+            WriteBytes(target, cases[i].pieceBytes);
+    }
+    const auto before = std::distance(fs::directory_iterator(icons), fs::directory_iterator());
+    OpenWardrobe(CharacterType::babyGirl);
+    Scene()->OnPickItemGroup(1, RT::Girl_Shirt);
+    Frames(2);
+    ASSERT_EQ(Names().size(), cases.size() + 8);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        Tap(Names()[i]);
+        Frames(20);
+        EXPECT_TRUE(Active("TrashBin")); // still deletable
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before);
+    // A damaged cell can be deleted like any other.
+    Tap(Names()[0]);
+    Scene()->ShowConfirmDeletePopup();
+    Tap("ConfirmDeleteItem");
+    EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before - 1);
+}
+
+TEST_F(WardrobeTest, TwoCivilPressesWithinTheGuardChangeTheStateOnce) {
+    OpenWardrobe(CharacterType::babyBoy);
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    const bool start = loader->isCivil;
+    ButtonNamed("Civil")->Press();
+    ButtonNamed("Civil")->Press();
+    Frames(2);
+    EXPECT_EQ(loader->isCivil, !start);
+    EXPECT_EQ(ButtonNamed("Civil")->GetComponent<eng::UIImage>()->sprite(),
+              loader->isCivil ? Scene()->civilOnSprite : Scene()->civilOffSprite);
+}
+
+TEST_F(WardrobeTest, ABadGroupIsLoggedAndLeavesTheBin) {
+    OpenWardrobe(CharacterType::babyBoy);
+    Scene()->ShowTrashItem(3);
+    Scene()->SetTrashBinForGroup(7);
+    EXPECT_TRUE(Active("TrashBin"));
+    EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 3);
+    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).x, 300);
+    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).y, 150);
+}
+
+} // namespace
+} // namespace game::testing
