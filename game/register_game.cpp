@@ -6,6 +6,7 @@
 #include "game/core/loading_scene_script.h"
 #include "game/core/placeholder_scenes.h"
 #include "game/core/popups/popup_builders.h"
+#include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
@@ -84,6 +85,7 @@ quit
 
 void RegisterGame(eng::AppConfig& config) {
     config.title = "Stitch Studio";
+    game::LimitItemPictureSizes();
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterPopupsTestScene();

@@ -47,6 +47,7 @@ Engine::~Engine() {
         EventSystem::Uninstall();
         Prefs::Close();
     }
+    Log::CloseFile();
     device_.reset();
     window_.reset();
     if (instance == this) instance = nullptr;
@@ -57,9 +58,10 @@ bool Engine::Init() {
     Time::Reset();
     Random::Seed(options_.seed);
     if (!options_.dataDir.empty() && !DataFolder::SetOverride(options_.dataDir)) {
-        Log::Error("cannot use %s as the data folder", options_.dataDir.c_str());
-        return false;
+        failure_ = DataFolder::OverrideProblem(options_.dataDir);
+        return false; // SetOverride logged the reason
     }
+    Log::OpenFile(DataFolder::Join(DataFolder::Path(), kLogFolderName));
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
 
     Window::Options w;
@@ -69,10 +71,12 @@ bool Engine::Init() {
     w.headless = options_.headless;
     w.fullscreen = options_.fullscreen;
     w.vsync = options_.vsync && !options_.headless;
+    failure_ = "could not open the window or start the renderer (see the lines above)";
     window_ = Window::Create(w);
     if (!window_) return false;
     device_ = GraphicsDevice::Create();
     if (!device_) return false;
+    failure_.clear();
     device_->SetScreenSize(window_->width(), window_->height());
 
     Input::Install();
@@ -86,6 +90,7 @@ bool Engine::Init() {
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;
     assets.offline = options_.offline;
+    assets.downloadStallSeconds = options_.downloadStallSeconds;
     if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);

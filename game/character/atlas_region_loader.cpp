@@ -378,7 +378,13 @@ eng::Routine AtlasRegionLoader::LoadSkeletonAtlasHolder(ResourceItemType kind, i
         }
     }
     if (showLoading && GameManager::instance) GameManager::instance->HideLoading();
-    if (!load->succeeded()) {
+    // A bundle that arrived whole but whose picture, atlas or holder cannot be built is as unusable as one
+    // that never arrived: the child sees the same popup, and the garment already on stays.
+    if (!object.holder) {
+        if (load->succeeded())
+            eng::Log::Error("garment template %s arrived but could not be built (see the lines above)",
+                            address.c_str());
+        ReleaseTemplate(object);
         if (GameManager::instance)
             GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
         else
@@ -452,12 +458,16 @@ eng::Routine AtlasRegionLoader::ChangeClothes_Custom(ClothesType kind, int ItemI
 
 eng::Routine AtlasRegionLoader::ChangeClothes_Model(ClothesType kind, std::shared_ptr<InventoryItemData> ItemData,
                                                     ItemAction ScriptAction, bool ShowLoadingPanel,
-                                                    eng::Ref<eng::Button> btnNext) {
+                                                    eng::Ref<eng::Button> btnNext, ItemAction FailedAction) {
     if (!ItemData) co_return;
     eng::Ref<AtlasRegionLoader> self(this);
     co_await LoadSkeletonAtlasHolder(ItemData->ItemType, ItemData->ItemIndex, ItemData->ItemIndexForCharacter,
                                      ShowLoadingPanel);
-    if (!self || !isLoaded) co_return;
+    if (!self) co_return;
+    if (!isLoaded) {
+        if (FailedAction) FailedAction(ItemData);
+        co_return;
+    }
     atlasHolder = HolderOf(ItemData->ItemType);
     if (!atlasHolder) co_return;
     if (eng::Button* button = btnNext.get()) button->SetInteractable(true);

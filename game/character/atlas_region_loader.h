@@ -21,8 +21,9 @@
 //     behaviour->StartRoutine(loader->ChangeClothes_Girl_Shirt_Model(item, nullptr, false, nextButton));
 //     loader->ChangeClothes_Girl_Skirt_Sample(2);
 //
-// Garment templates are loaded by address ("Girl_Shirt_3") through the asset system; a failed load shows
-// the network error popup and leaves the model as it was. Each kind keeps its newest template in
+// Garment templates are loaded by address ("Girl_Shirt_3") through the asset system; a failed load, or a
+// bundle that arrived but whose picture, atlas or holder cannot be built, shows the network error popup and
+// leaves the model as it was. Each kind keeps its newest template in
 // atlasHolderDict; a newer load of the kind releases the older one.
 //
 // Two cases the game's flows never reach are settled here: a remembered half that came from a catalogue
@@ -134,8 +135,11 @@ public:
 
     /// Model: the catalogue garment of a list entry with its own texture (a routine). Once the template is
     /// loaded, `btnNext` becomes interactable and `ScriptAction` is called; the other half gets its default.
+    /// When the template cannot be loaded or built, the error popup shows, the model stays as it was and
+    /// `FailedAction` is called.
     eng::Routine ChangeClothes_Model(ClothesType kind, std::shared_ptr<InventoryItemData> ItemData,
-                                     ItemAction ScriptAction, bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                     ItemAction ScriptAction, bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext,
+                                     ItemAction FailedAction = nullptr);
     eng::Routine ChangeClothes_Boy_Suit_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
     eng::Routine ChangeClothes_Boy_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,

@@ -44,6 +44,20 @@ Writer& TheWriter() {
     return writer;
 }
 
+/// A data file that is there but could not be read: too large for one of ours, a folder, or unreadable.
+void ReportUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kMaxDataFileBytes) {
+            eng::Log::Error("data file %s is too large (%ju bytes, limit %zu); not read", path.c_str(), size,
+                            kMaxDataFileBytes);
+            return;
+        }
+    }
+    eng::Log::Error("data file %s cannot be read (see the line above); not read", path.c_str());
+}
+
 bool IsPlainName(const std::string& name) {
     return eng::IsSafeRelativePath(name) && name.find('/') == std::string::npos;
 }
@@ -74,6 +88,10 @@ std::string SaveAndLoadData::ReadJson(const std::string& DataName) {
     if (!path.empty()) {
         TheWriter().FlushIfPending(path);
         if (auto text = eng::Files::ReadAllText(path, kMaxDataFileBytes)) return *text;
+        if (eng::Files::Exists(path)) {
+            ReportUnreadable(path);
+            return "";
+        }
     }
     eng::Log::Error("File not exist: %s%s", DataName.c_str(), kExtension);
     return "";
