@@ -46,8 +46,7 @@ bool IsHttp(const std::string& url) {
 /// Whether a failed transfer had reached the server: a connection was made (curl timed it) or the failure is
 /// one that only a connected transfer can have.
 bool ReachedServer(CURL* c, CURLcode code) {
-    if (code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR ||
-        code == CURLE_PARTIAL_FILE)
+    if (code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_PARTIAL_FILE)
         return true;
     if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY)
         return false;

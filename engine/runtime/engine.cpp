@@ -2,15 +2,17 @@
 
 #include <SDL.h>
 
-#include "engine/audio/audio_system.h"
 #include "engine/assets/asset_system.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/routine.h"
 #include "engine/base/time.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
@@ -19,8 +21,6 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/input/event_system.h"
-#include "engine/physics/physics_world_2d.h"
 #include "engine/tween/tweens.h"
 
 namespace eng {
@@ -41,8 +41,8 @@ Engine::~Engine() {
         PlayerLoop::RemoveSystem(AssetSystem::kLoopSystemName);
         AssetSystem::Shutdown(); // its textures go while the context is current
         Resources::ClearCache();
-        Font::ClearCache(); // glyph atlases are textures of this context
-        AudioSystem::Close(); // after the scenes, whose sources stop their sounds
+        Font::ClearCache();        // glyph atlases are textures of this context
+        AudioSystem::Close();      // after the scenes, whose sources stop their sounds
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();
         Prefs::Close();
@@ -93,7 +93,8 @@ bool Engine::Init() {
     assets.downloadStallSeconds = options_.downloadStallSeconds;
     if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
-    PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    PlayerLoop::AddSystem(
+        LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
 
     instance = this;
     initialised_ = true;
@@ -107,7 +108,9 @@ void Engine::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: Quit(0); break;
+        case SDL_QUIT:
+            Quit(0);
+            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
             break;
@@ -117,7 +120,8 @@ void Engine::PollEvents() {
                 Input::SetScreenSize(window_->width(), window_->height());
             }
             break;
-        default: break;
+        default:
+            break;
         }
         SdlInput::HandleEvent(e, window_->width(), window_->height());
     }
@@ -140,7 +144,8 @@ void Engine::Step() {
 
 int Engine::Run() {
     if (!initialised_) return 1;
-    while (!quit_) Step();
+    while (!quit_)
+        Step();
     return exitCode_;
 }
 
@@ -149,7 +154,11 @@ void Engine::Quit(int exitCode) {
     exitCode_ = exitCode;
 }
 
-int Engine::screenWidth() const { return window_ ? window_->width() : 0; }
-int Engine::screenHeight() const { return window_ ? window_->height() : 0; }
+int Engine::screenWidth() const {
+    return window_ ? window_->width() : 0;
+}
+int Engine::screenHeight() const {
+    return window_ ? window_->height() : 0;
+}
 
 } // namespace eng

@@ -96,7 +96,8 @@ void CharScripts::CreateCharacter() {
     }
     if (!go) {
         eng::Log::Error("character: neither child's model can be made");
-        if (GameManager::instance) GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
+        if (GameManager::instance)
+            GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
         return;
     }
     if (madeBoy != boy || madeLook != look) {
@@ -106,7 +107,8 @@ void CharScripts::CreateCharacter() {
             state->characterType = madeBoy ? CharacterType::babyBoy : CharacterType::babyGirl;
             state->SelectedCharacterIndex = madeLook;
         }
-        if (GameManager::instance) GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
+        if (GameManager::instance)
+            GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
     }
     eng::SkeletonAnimation* model = go->GetComponent<eng::SkeletonAnimation>();
     currentCharacter = go;

@@ -219,7 +219,8 @@ void ItemCellView::OnClickItem() {
     }
 }
 
-std::function<void(std::shared_ptr<InventoryItemData>)> ItemCellView::UndoChoiceOnFailure(ChoiceBefore before, eng::Ref<eng::Button> next) {
+std::function<void(std::shared_ptr<InventoryItemData>)> ItemCellView::UndoChoiceOnFailure(ChoiceBefore before,
+                                                                                          eng::Ref<eng::Button> next) {
     eng::Ref<ItemScroller> scroller(itemScroller.get());
     const int row = rowIndex, element = elementIndex;
     return [scroller, next, before, row, element](std::shared_ptr<InventoryItemData>) {

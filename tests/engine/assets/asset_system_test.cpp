@@ -173,9 +173,7 @@ TEST_F(AssetTest, PicturesOverTheirLimitAreRefusedFromTheHeaderBeforeDecoding) {
     AssetSystem::SetPictureSizeLimit("Backdrop", {2048, 2048});
     const std::vector<uint8_t> bomb = WithDeclaredSize(TestPng(1, 1, 0), 8192, 8192);
     content.AddBundle("items", false,
-                      {{"bomb.png", bomb},
-                       {"wide.png", TestPng(2100, 2, 1)},
-                       {"wider.png", TestPng(4097, 1, 2)}});
+                      {{"bomb.png", bomb}, {"wide.png", TestPng(2100, 2, 1)}, {"wider.png", TestPng(4097, 1, 2)}});
     struct Case {
         const char* address;
         const char* entry;
@@ -231,12 +229,6 @@ protected:
         options.offline = offline;
         ASSERT_TRUE(AssetSystem::Configure(options));
     }
-    std::shared_ptr<AssetOperation> Load(const std::string& address) {
-        auto op = AssetSystem::LoadAsync(address);
-        EXPECT_TRUE(FramesUntil([&] { return op->isDone(); })) << address;
-        return op;
-    }
-
     HttpServer server;
     std::vector<uint8_t> goodFrames;
 };
@@ -367,25 +359,13 @@ protected:
         content.AddBundle("cards", true, {{"Card_1.png", TestPng(3, 3, 6)}});
         content.AddAsset("Card_1", "cards", "Card_1.png");
         content.WriteManifest();
-        const std::string script = std::string(TAILOR_SOURCE_DIR) + "/tests/engine/assets/failing_server.py";
-        const std::string remote = content.root + "remote";
-        ASSERT_TRUE(server.StartProcess(
-            [&](const std::string& port) {
-                return std::vector<std::string>{script, port, remote, "stall,close"};
-            },
-            folder + "server.log"));
+        ASSERT_TRUE(server.StartFailing(content.root + "remote", "stall,close", folder + "server.log"));
         AssetSystemOptions options;
         options.contentRoot = content.root;
         options.contentUrl = server.url();
         options.downloadStallSeconds = 1;
         ASSERT_TRUE(AssetSystem::Configure(options));
     }
-    std::shared_ptr<AssetOperation> Load(const std::string& address) {
-        auto op = AssetSystem::LoadAsync(address);
-        EXPECT_TRUE(FramesUntil([&] { return op->isDone(); })) << address;
-        return op;
-    }
-
     HttpServer server;
 };
 

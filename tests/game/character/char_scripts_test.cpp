@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
-#include "engine/platform/files.h"
 #include "engine/base/random.h"
+#include "engine/platform/files.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
@@ -83,7 +83,8 @@ TEST_F(CharScriptsTest, ARefusedRigOrLookFallsBackToALookOrChildThatLoads) {
     const fs::path root = TestDir() + "/builtin";
     fs::create_directories(root / "CharacterPrefab");
     for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "CharacterPrefab") fs::create_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "CharacterPrefab")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(real / "CharacterPrefab"))
         fs::create_symlink(entry.path(), root / "CharacterPrefab" / entry.path().filename());
     fs::remove(root / "CharacterPrefab/CharBoy.json");

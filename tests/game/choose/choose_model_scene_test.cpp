@@ -134,7 +134,8 @@ protected:
         nlohmann::json& info = manifest["bundles"][bundleName];
         const std::string file = info["file"];
         for (const auto& entry : fs::directory_iterator(real + "/remote"))
-            if (entry.path().filename() != file) fs::create_symlink(entry.path(), root + "/remote/" + entry.path().filename().string());
+            if (entry.path().filename() != file)
+                fs::create_symlink(entry.path(), root + "/remote/" + entry.path().filename().string());
         auto bytes = eng::Files::ReadAllBytes(real + "/remote/" + file);
         ASSERT_TRUE(bytes);
         auto bundle = eng::Bundle::Parse(std::move(*bytes), bundleName);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -22,12 +22,18 @@ namespace {
 
 using T = ResourceItemType;
 
+/// An emptied server log file below the build's artefacts.
+std::string FreshServerLog(const std::string& name) {
+    const std::string folder = std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder + "/" + name);
+    return folder + "/" + name;
+}
+
 class RemoteItemsTest : public ListsTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists");
-        serverLog = std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists/http_server.log";
-        std::filesystem::remove(serverLog);
+        serverLog = FreshServerLog("http_server.log");
         ASSERT_TRUE(server.Start(std::string(TAILOR_BINARY_DIR) + "/content/remote", serverLog));
         ListsTest::SetUp();
     }
@@ -84,16 +90,8 @@ TEST_F(RemoteItemsTest, ATappedRemotePatternDownloadsReachesTheSceneAndIsOnTheDe
 class FailingServerListTest : public ListsTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists");
-        serverLog = std::string(TAILOR_BINARY_DIR) + "/artefacts/game/lists/failing_server.log";
-        std::filesystem::remove(serverLog);
-        const std::string script = std::string(TAILOR_SOURCE_DIR) + "/tests/engine/assets/failing_server.py";
-        const std::string remote = std::string(TAILOR_BINARY_DIR) + "/content/remote";
-        ASSERT_TRUE(server.StartProcess(
-            [&](const std::string& port) {
-                return std::vector<std::string>{script, port, remote, "stall,close"};
-            },
-            serverLog));
+        ASSERT_TRUE(server.StartFailing(std::string(TAILOR_BINARY_DIR) + "/content/remote", "stall,close",
+                                        FreshServerLog("failing_server.log")));
         ListsTest::SetUp();
     }
     void Configure(eng::EngineOptions& options) override {
@@ -120,7 +118,6 @@ protected:
     }
 
     eng::testing::HttpServer server;
-    std::string serverLog;
 };
 
 // A failed server is not a missing network: the press shows the error, the game still counts as online and
