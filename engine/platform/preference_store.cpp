@@ -4,7 +4,10 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -96,16 +99,22 @@ void WalChecksum(bool bigEndianWords, const uint8_t* data, size_t size, uint32_t
 /// lost, so the file is worth keeping. Frames from before a log restart (other salts) are normal leftovers.
 std::string WalDamage(const std::string& walPath) {
     constexpr size_t kHeader = 32, kFrameHeader = 24, kMaxPage = 65536;
-    auto bytes = Files::ReadAllBytes(walPath, kHeader + kFrameHeader + kMaxPage);
-    if (!bytes) {
-        // Larger than the cap: only its start matters.
-        std::FILE* file = std::fopen(walPath.c_str(), "rbe");
-        if (!file) return "";
-        bytes.emplace(kHeader + kFrameHeader + kMaxPage);
-        bytes->resize(std::fread(bytes->data(), 1, bytes->size(), file));
-        std::fclose(file);
+    // Only the start matters: the header and the first frame. Not a regular file: SQLite's own open decides.
+    const int fd = ::open(walPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "";
+    struct stat info {};
+    std::vector<uint8_t> b(kHeader + kFrameHeader + kMaxPage);
+    size_t got = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        while (got < b.size()) {
+            const ssize_t n = ::read(fd, b.data() + got, b.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += size_t(n);
+        }
     }
-    const std::vector<uint8_t>& b = *bytes;
+    ::close(fd);
+    b.resize(got);
     if (b.empty()) return "";
     if (b.size() < kHeader) return "its header is cut short";
     const uint32_t magic = BigEndian32(b.data());
