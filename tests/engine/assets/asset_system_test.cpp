@@ -346,7 +346,8 @@ TEST_F(AssetSystemHttpTest, ReachabilityFollowsTheServer) {
 }
 
 /// A server that fails each bundle's first download on purpose (tests/engine/assets/failing_server.py):
-/// frames stall after their headers, stickers get the connection closed without an answer.
+/// frames stall after their headers, stickers get the connection closed without an answer, badges get no
+/// answer at all.
 class FailingServerTest : public AssetTest {
 protected:
     void SetUp() override {
@@ -356,10 +357,12 @@ protected:
         content.AddAsset("Frame_3", "frames", "Frame_3.png");
         content.AddBundle("stickers", true, {{"Sticker_1.png", TestPng(3, 3, 5)}});
         content.AddAsset("Sticker_1", "stickers", "Sticker_1.png");
+        content.AddBundle("badges", true, {{"Badge_1.png", TestPng(3, 3, 7)}});
+        content.AddAsset("Badge_1", "badges", "Badge_1.png");
         content.AddBundle("cards", true, {{"Card_1.png", TestPng(3, 3, 6)}});
         content.AddAsset("Card_1", "cards", "Card_1.png");
         content.WriteManifest();
-        ASSERT_TRUE(server.StartFailing(content.root + "remote", "stall,close", folder + "server.log"));
+        ASSERT_TRUE(server.StartFailing(content.root + "remote", "stall,close,silent", folder + "server.log"));
         AssetSystemOptions options;
         options.contentRoot = content.root;
         options.contentUrl = server.url();
@@ -379,13 +382,15 @@ TEST_F(FailingServerTest, AFailedServerIsRetriedOnTheNextTryAndOnlyNoConnectionI
         const char* served;
     };
     for (const Case c : {Case{"Frame_3", "the transfer stalled", "stall /frames.tbun"},
-                         Case{"Sticker_1", "closed the connection without an answer", "close /stickers.tbun"}}) {
+                         Case{"Sticker_1", "closed the connection without an answer", "close /stickers.tbun"},
+                         Case{"Badge_1", "the transfer stalled", "silent /badges.tbun"}}) {
         SCOPED_TRACE(c.address);
+        const size_t loggedBefore = Logged(c.logged);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(Load(c.address)->succeeded());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the stall limit holds";
         EXPECT_NE(server.Log().find(c.served), std::string::npos) << server.Log();
-        EXPECT_EQ(Logged(c.logged), 1u) << AllLogged();
+        EXPECT_EQ(Logged(c.logged), loggedBefore + 1) << AllLogged();
         EXPECT_TRUE(Reachability::IsInternetAvailable());
         EXPECT_TRUE(Load(c.address)->sprite()) << AllLogged();
     }

@@ -3,8 +3,8 @@
     python3 failing_server.py PORT FOLDER MODE[,MODE...]
 
 Serves FOLDER on 127.0.0.1:PORT. The first GET of the n-th distinct path fails as the n-th MODE says:
-"stall" sends the headers and four bytes, then nothing more; "close" closes the connection without an
-answer. Every later GET of a path, and every path past the modes, is served normally. Each failure is
+"stall" sends the headers and four bytes, then nothing more; "silent" sends nothing at all; "close"
+closes the connection without an answer. Every later GET of a path, and every path past the modes, is served normally. Each failure is
 printed as "MODE PATH" on its own line, so a test can see it happened.
 """
 import http.server
@@ -33,6 +33,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         print(mode, self.path, flush=True)
         if mode == "close":
             self.close_connection = True
+            return
+        if mode == "silent":
+            time.sleep(120)
             return
         path = os.path.join(folder, self.path.lstrip("/"))
         self.send_response(200)
