@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
 
     eng::AppConfig config;
     eng::RegisterTestScene();
-    eng::RegisterWidgetsScene();
+    // Test scenes other than TestScene are registered only when --scene asks for one.
+    if (options.scene == eng::kWidgetsSceneName) eng::RegisterWidgetsScene();
 #ifdef TAILOR_WITH_GAME
     RegisterGame(config);
+    RegisterGameTestScene(options.scene);
 #endif
 
     // Read the script before anything opens: a bad script never starts the game.

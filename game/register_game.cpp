@@ -2,13 +2,13 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/character/choose_scenes.h"
-#include "game/core/home_scene_script.h"
-#include "game/core/loading_scene_script.h"
-#include "game/core/placeholder_scenes.h"
-#include "game/core/popups/popup_builders.h"
+#include "game/home/home_scene_script.h"
+#include "game/home/loading_scene_script.h"
+#include "game/home/placeholder_scenes.h"
 #include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
+#include "game/ui/popups/popup_builders.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
@@ -83,13 +83,23 @@ quit
 
 } // namespace
 
+bool RegisterGameTestScene(const std::string& name) {
+    if (name == game::ListTestSceneScript::kSceneName) {
+        game::RegisterListTestScene();
+        return true;
+    }
+    if (name == game::kPopupsTestSceneName) {
+        game::RegisterPopupsTestScene();
+        return true;
+    }
+    return false;
+}
+
 void RegisterGame(eng::AppConfig& config) {
     config.title = "Stitch Studio";
     game::LimitItemPictureSizes();
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
-    game::RegisterPopupsTestScene();
-    game::RegisterListTestScene();
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterShopScene();

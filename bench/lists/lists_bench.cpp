@@ -32,12 +32,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/scroll_list.h"
 #include "game/core/game_data_state.h"
-#include "game/core/scene_widgets.h"
 #include "game/items/item_list_panel.h"
 #include "game/items/item_scroller.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/items/resource_item_data.h"
 #include "game/items/scene_script_with_item_list.h"
+#include "game/ui/scene_widgets.h"
 
 namespace {
 std::atomic<long> allocations{0};

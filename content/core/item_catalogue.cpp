@@ -5,66 +5,17 @@
 namespace content::catalogue {
 namespace {
 
-constexpr std::array<std::string_view, kItemTypeCount> kNames = {
-    "None",
-    "Boy_Shirt",
-    "Boy_Trouser",
-    "Boy_Suit",
-    "Girl_Dress",
-    "Girl_Trouser",
-    "Girl_Shirt",
-    "Girl_Skirt",
-    "Pattern",
-    "ClothesColor",
-    "ClothesMaterial",
-    "ClothesTexture",
-    "DecorateItem_Vehicle",
-    "DecorateItem_Animal",
-    "DecorateItem_Face",
-    "DecorateItem_Flower",
-    "DecorateItem_Belt",
-    "DecorateItem_Lace",
-    "Background",
-    "PhotoSticker",
-    "PoseAnim",
-    "ParticleEffect",
-    "Frame",
-    "GallerySticker",
-    "Needle",
-    "Clew",
-    "Boy_Shirt_Sample",
-    "Boy_Trouser_Sample",
-    "Boy_Suit_Sample",
-    "Girl_Dress_Sample",
-    "Girl_Trouser_Sample",
-    "Girl_Shirt_Sample",
-    "Girl_Skirt_Sample",
-    "Boy_Shirt_Default",
-    "Boy_Trouser_Default",
-    "Boy_Suit_Default",
-    "Girl_Dress_Default",
-    "Girl_Trouser_Default",
-    "Girl_Shirt_Default",
-    "Girl_Skirt_Default",
-};
-
 const std::vector<ItemRecord> kEmpty;
 
 } // namespace
 
 std::string_view ItemTypeName(ItemType type) {
-    const int i = int(type);
-    return i >= 0 && i < kItemTypeCount ? kNames[size_t(i)] : std::string_view("None");
+    const std::string_view name = game::ResourceItemTypeName(type);
+    return name.empty() ? std::string_view("None") : name;
 }
 
 std::optional<ItemType> ItemTypeFromName(std::string_view name) {
-    for (int i = 0; i < kItemTypeCount; ++i)
-        if (kNames[size_t(i)] == name) return ItemType(i);
-    return std::nullopt;
-}
-
-std::string_view CharacterTypeName(CharacterType type) {
-    return type == CharacterType::babyGirl ? "babyGirl" : "babyBoy";
+    return game::ResourceItemTypeFromName(name);
 }
 
 const std::array<ListField, 25>& ListFields() {

@@ -1,5 +1,5 @@
 #pragma once
-// The item catalogue as content data: item kinds (ResourceItemType, 40 values), catalogue records
+// The item catalogue as content data: item kinds (the game's ResourceItemType, 40 values), catalogue records
 // (ResourceItemProperty), catalogues (ResourceItemData) and the two authoring rules that fill them:
 // AddDataFromScript appends a batch of records to the master catalogue, SetDataRef derives the per-child-kind
 // catalogues from the master. The catalogue family writes the results as JSON (docs/CONTENT.md gives the
@@ -13,71 +13,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/item_kinds.h"
+
 namespace content::catalogue {
 
-/// ResourceItemType, with the game's numbers.
-enum class ItemType : int {
-    None = 0,
-    Boy_Shirt,
-    Boy_Trouser,
-    Boy_Suit,
-    Girl_Dress,
-    Girl_Trouser,
-    Girl_Shirt,
-    Girl_Skirt,
-    Pattern,
-    ClothesColor,
-    ClothesMaterial,
-    ClothesTexture,
-    DecorateItem_Vehicle,
-    DecorateItem_Animal,
-    DecorateItem_Face,
-    DecorateItem_Flower,
-    DecorateItem_Belt,
-    DecorateItem_Lace,
-    Background,
-    PhotoSticker,
-    PoseAnim,
-    ParticleEffect,
-    Frame,
-    GallerySticker,
-    Needle,
-    Clew,
-    Boy_Shirt_Sample,
-    Boy_Trouser_Sample,
-    Boy_Suit_Sample,
-    Girl_Dress_Sample,
-    Girl_Trouser_Sample,
-    Girl_Shirt_Sample,
-    Girl_Skirt_Sample,
-    Boy_Shirt_Default,
-    Boy_Trouser_Default,
-    Boy_Suit_Default,
-    Girl_Dress_Default,
-    Girl_Trouser_Default,
-    Girl_Shirt_Default,
-    Girl_Skirt_Default,
-};
-inline constexpr int kItemTypeCount = 40;
-
-/// CharacterType.
-enum class CharacterType : int { babyGirl = 0, babyBoy = 1 };
+/// ResourceItemType and CharacterType: the game's own lists (game/core/item_kinds.h), so the numbers the
+/// catalogue is written with are the numbers the game reads.
+using ItemType = game::ResourceItemType;
+inline constexpr int kItemTypeCount = game::kResourceItemTypeCount;
+using CharacterType = game::CharacterType;
+using game::CharacterTypeName;
 
 /// The kind's name as the game spells it ("Boy_Shirt", "DecorateItem_Lace", ...).
 std::string_view ItemTypeName(ItemType type);
 std::optional<ItemType> ItemTypeFromName(std::string_view name);
-std::string_view CharacterTypeName(CharacterType type);
 
 /// The garment kind k (0..6: boy shirt, boy trouser, boy suit, girl dress, girl trouser, girl shirt, girl
 /// skirt) as a garment model, a sample and a default kind.
 inline ItemType GarmentModelType(int k) {
-    return ItemType(1 + k);
+    return game::GarmentModelType(game::ClothesType(k));
 }
 inline ItemType GarmentSampleType(int k) {
-    return ItemType(26 + k);
+    return game::GarmentSampleType(game::ClothesType(k));
 }
 inline ItemType GarmentDefaultType(int k) {
-    return ItemType(33 + k);
+    return game::GarmentDefaultType(game::ClothesType(k));
 }
 
 /// One catalogue list: its field name in ResourceItemData and its kind, in the catalogue's order.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/analytics/analytics_service.h"
-#include "game/core/singleton.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ private:
     std::vector<std::function<void()>> posted_;
 };
 
-class QuillCheckInitService : public PersistentSingleton<QuillCheckInitService> {
+class QuillCheckInitService : public eng::PersistentSingleton<QuillCheckInitService> {
 public:
     eng::Event<> OnInitSuccessful;
     eng::Event<> OnInitFailed;

@@ -43,11 +43,11 @@
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/character/data_scale_civil.h"
 #include "game/character/scale_bone_enum.h"
 #include "game/character/skeleton_atlas_asset_holder.h"
 #include "game/character/slot_region_pair.h"
-#include "game/core/singleton.h"
 #include "game/items/item_types.h"
 
 namespace eng {
@@ -62,7 +62,7 @@ class Texture;
 
 namespace game {
 
-class AtlasRegionLoader : public PersistentSingleton<AtlasRegionLoader> {
+class AtlasRegionLoader : public eng::PersistentSingleton<AtlasRegionLoader> {
 public:
     using Texture = std::shared_ptr<eng::Texture>;
     using Holder = std::shared_ptr<SkeletonAtlasAssetHolder>;

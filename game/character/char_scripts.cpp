@@ -13,8 +13,10 @@
 #include "game/character/character_prefabs.h"
 #include "game/character/choose_character_button.h"
 #include "game/core/game_data_state.h"
+#include "game/core/scene_controller.h"
+#include "game/items/scene_script_with_item_list.h"
 #include "game/core/game_manager.h"
-#include "game/core/popups/localization_manager.h"
+#include "game/ui/popups/localization_manager.h"
 
 namespace game {
 namespace {
@@ -30,7 +32,19 @@ int CharacterIndex() {
 } // namespace
 
 void CharScripts::Awake() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
+    // The scene controller (below the character) announces mini-games; the model hides and shows with them.
+    SceneController::OnHideCharacter.Subscribe(this, [this] { HideCharacterWhenOpenMiniGame(); });
+    SceneController::OnShowCharacter.Subscribe(this, [this] { ShowCharacterWhenCloseMiniGame(); });
+    // The item lists (below the character) hand picked garment models to the child through this.
+    SceneScriptWithItemList::garmentWearer =
+        [self = eng::Ref<CharScripts>(this)](std::shared_ptr<InventoryItemData> item, eng::Ref<eng::Button> next,
+                                             SceneScriptWithItemList::ClothesAction onWorn, bool showLoading,
+                                             SceneScriptWithItemList::ClothesAction onFailed) {
+            if (CharScripts* chars = self.get())
+                chars->ChangeClothes_ByIndex(std::move(item), std::move(next), true, std::move(onWorn), showLoading,
+                                             std::move(onFailed));
+        };
 }
 
 void CharScripts::Start() {
@@ -44,6 +58,7 @@ void CharScripts::OnDestroy() {
     if (eng::SkeletonAnimation* model = skeletonAnimation.get(); model && completeToken_)
         model->state()->OnComplete.Unsubscribe(completeToken_);
     completeToken_ = 0;
+    if (instance == this) SceneScriptWithItemList::garmentWearer = nullptr;
     PersistentSingleton::OnDestroy();
 }
 

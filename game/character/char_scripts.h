@@ -17,8 +17,8 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/character/atlas_region_loader.h"
-#include "game/core/singleton.h"
 #include "game/items/item_types.h"
 
 namespace eng {
@@ -31,7 +31,7 @@ class TrackEntry;
 
 namespace game {
 
-class CharScripts : public PersistentSingleton<CharScripts> {
+class CharScripts : public eng::PersistentSingleton<CharScripts> {
 public:
     /// The model now alive (a child of this object), or none.
     eng::Ref<eng::GameObject> currentCharacter;

@@ -13,10 +13,10 @@
 #include "game/character/character_prefabs.h"
 #include "game/character/choose_char_scene_script.h"
 #include "game/character/choose_character_button.h"
-#include "game/core/flow_menu_button.h"
 #include "game/core/game_enums.h"
-#include "game/core/hand_pointer.h"
-#include "game/core/scene_widgets.h"
+#include "game/ui/flow_menu_button.h"
+#include "game/ui/hand_pointer.h"
+#include "game/ui/scene_widgets.h"
 
 namespace game {
 namespace {

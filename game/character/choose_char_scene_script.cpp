@@ -8,8 +8,8 @@
 #include "game/character/choose_character_button.h"
 #include "game/core/game_enums.h"
 #include "game/core/game_manager.h"
-#include "game/core/guided_first_visit.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/guided_first_visit.h"
 
 namespace game {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
-#include "game/core/flow_menu_button.h"
 #include "game/items/item_types.h"
+#include "game/ui/flow_menu_button.h"
 
 namespace eng {
 class Button;

@@ -19,13 +19,13 @@
 #include "engine/ui/ui_image.h"
 #include "game/character/choose_model_scene_script.h"
 #include "game/character/item_group_button.h"
-#include "game/core/flow_menu_button.h"
 #include "game/core/game_enums.h"
-#include "game/core/hand_pointer.h"
-#include "game/core/my_button.h"
-#include "game/core/scene_widgets.h"
 #include "game/items/item_row_view.h"
 #include "game/items/item_scroller.h"
+#include "game/ui/flow_menu_button.h"
+#include "game/ui/hand_pointer.h"
+#include "game/ui/my_button.h"
+#include "game/ui/scene_widgets.h"
 
 namespace game {
 namespace {

@@ -10,11 +10,11 @@
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
 #include "game/core/game_manager.h"
-#include "game/core/guided_first_visit.h"
 #include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/items/item_scroller.h"
+#include "game/ui/guided_first_visit.h"
 
 namespace game {
 namespace {

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/persistent_singleton.h"
 #include "game/core/game_enums.h"
-#include "game/core/singleton.h"
-#include "game/items/item_types.h"
+#include "game/core/item_kinds.h"
 
 namespace game {
 
 class ItemUsedTimesLog;
 
-class GameDataState : public PersistentSingleton<GameDataState> {
+class GameDataState : public eng::PersistentSingleton<GameDataState> {
 public:
     // Preference keys and data names.
     static constexpr const char* FinishStepTutorial = "FinishStepTutorial";

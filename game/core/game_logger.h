@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game/core/game_enums.h"
-#include "game/items/item_types.h"
+#include "game/core/item_kinds.h"
 
 namespace game {
 

@@ -7,8 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_image.h"
-#include "game/core/popups/confirm_popup_game_manager.h"
-#include "game/core/popups/error_popup_game_manager.h"
+#include "game/core/message_popup.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/base/routine.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/core/game_enums.h"
-#include "game/core/singleton.h"
 
 namespace eng {
 class GameObject;
@@ -19,18 +19,17 @@ class UIImage;
 
 namespace game {
 
-class ErrorPopupGameManager;
-class ConfirmPopupGameManager;
+class MessagePopup;
 
-class GameManager : public PersistentSingleton<GameManager> {
+class GameManager : public eng::PersistentSingleton<GameManager> {
 public:
     /// The title and text of every failed item load or missing connection.
     static constexpr const char* kErrorTitle = "Error";
     static constexpr const char* kNetworkErrorText = "Please check your network connection !!!";
 
     eng::GameObject* loadingPanel = nullptr; ///< small indicator shown while an item downloads
-    ErrorPopupGameManager* errorPopup = nullptr;
-    ConfirmPopupGameManager* confirmPopup = nullptr;
+    MessagePopup* errorPopup = nullptr;      ///< an ErrorPopupGameManager (game/ui/popups)
+    MessagePopup* confirmPopup = nullptr;    ///< a ConfirmPopupGameManager (game/ui/popups)
     float timeShow = 0.5f;
     float timeHide = 0.35f;
     eng::UIImage* imgPanelLoading = nullptr;     ///< full-screen black image of the loading screen

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/items/item_types.h"
+#include "game/core/item_kinds.h"
 
 namespace game {
 

@@ -12,12 +12,12 @@
 // It lives in the start scene and survives scene changes; code that can run without it (a scene loaded on
 // its own in a test) checks `instance` first.
 #include "engine/base/event.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/core/game_enums.h"
-#include "game/core/singleton.h"
 
 namespace game {
 
-class QuillButtonFlowController : public PersistentSingleton<QuillButtonFlowController> {
+class QuillButtonFlowController : public eng::PersistentSingleton<QuillButtonFlowController> {
 public:
     eng::Event<> OnDisableAllButton;
     eng::Event<> OnEnableAllButton;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 
@@ -13,7 +12,7 @@ void SceneController::LoadMiniGameScreenAdditive(const std::string& name) {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(false);
     StopRoutine(curCo);
     curCo = StartRoutine(LoadAdditive(name));
-    if (CharScripts::instance) CharScripts::instance->HideCharacterWhenOpenMiniGame();
+    OnHideCharacter.Invoke();
 }
 
 eng::Routine SceneController::LoadAdditive(std::string name) {
@@ -27,8 +26,7 @@ void SceneController::UnLoadMiniGames() {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(true);
     const std::string sceneName(SceneNameOf(GameDataState::currentScene));
     CommonUtils::UnhideAllObjectsOfScene(sceneName);
-    if (!SceneHidesCharacter(sceneName) && CharScripts::instance)
-        CharScripts::instance->ShowCharacterWhenCloseMiniGame();
+    if (!SceneHidesCharacter(sceneName)) OnShowCharacter.Invoke();
 }
 
 bool SceneController::SceneHidesCharacter(const std::string& sceneName) {

@@ -1,8 +1,10 @@
 #pragma once
 // SceneController: lays a mini-game scene over the current scene and takes it away again. Opening hides the
 // root objects of the scene named by GameDataState::currentScene (CommonUtils), the persistent canvas and
-// the child; closing restores them (the child only in scenes that show it). The mini-game unloads its own
-// scene after calling UnLoadMiniGames.
+// the child; closing restores them (the child only in scenes that show it). The child belongs to the
+// character layer above, so the controller only announces it: OnHideCharacter and OnShowCharacter, to which
+// the child's controller (CharScripts) listens. The mini-game unloads its own scene after calling
+// UnLoadMiniGames.
 //
 //     SceneController::instance->LoadMiniGameScreenAdditive("Matching");
 //     ...                                                     // the mini-game's close button:
@@ -10,8 +12,9 @@
 //     eng::SceneManager::UnloadSceneAsync("Matching");
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "game/core/singleton.h"
+#include "engine/scene/persistent_singleton.h"
 
 namespace eng {
 class GameObject;
@@ -19,7 +22,7 @@ class GameObject;
 
 namespace game {
 
-class SceneController : public PersistentSingleton<SceneController> {
+class SceneController : public eng::PersistentSingleton<SceneController> {
 public:
     /// The running additive load, if any.
     eng::RoutineHandle curCo;
@@ -30,6 +33,11 @@ public:
     void LoadMiniGameScreenAdditive(const std::string& name);
     /// Brings the current scene back after a mini-game.
     void UnLoadMiniGames();
+
+    /// A mini-game opened: the child hides with the scene.
+    static inline eng::Event<> OnHideCharacter;
+    /// A mini-game closed over a scene that shows the child: the child shows again.
+    static inline eng::Event<> OnShowCharacter;
 
     /// Scenes that do not show the child: closing a mini-game there leaves it hidden.
     static bool SceneHidesCharacter(const std::string& sceneName);

@@ -27,7 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/ref.h"
-#include "game/core/singleton.h"
+#include "engine/scene/persistent_singleton.h"
 
 namespace eng {
 class AudioClip;
@@ -97,7 +97,7 @@ std::optional<SoundTable> ParseSoundTable(const nlohmann::json& json);
 /// ParseSoundTable of the built-in Sounds/sound_table.json.
 std::optional<SoundTable> LoadSoundTable();
 
-class SoundController : public PersistentSingleton<SoundController> {
+class SoundController : public eng::PersistentSingleton<SoundController> {
 public:
     eng::Ref<eng::AudioSource> effectAudioSource;
     eng::Ref<eng::AudioSource> musicAudioSource;

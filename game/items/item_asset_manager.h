@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "game/core/singleton.h"
+#include "engine/scene/persistent_singleton.h"
 #include "game/items/item_types.h"
 
 namespace eng {
@@ -27,7 +27,7 @@ inline constexpr int kMaxBackdropSide = 2048;
 /// before decoding. Called once by RegisterGame.
 void LimitItemPictureSizes();
 
-class ItemAssetManager : public PersistentSingleton<ItemAssetManager> {
+class ItemAssetManager : public eng::PersistentSingleton<ItemAssetManager> {
 public:
     using SpriteAction = std::function<void(std::shared_ptr<eng::Sprite>, std::shared_ptr<InventoryItemData>)>;
 

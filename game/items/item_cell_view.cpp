@@ -8,7 +8,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/character/char_scripts.h"
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/items/item_asset_manager.h"
@@ -208,13 +207,10 @@ void ItemCellView::OnClickItem() {
             eng::Log::Warning("item list: no item picture loader for %s", entry->ItemName.c_str());
         break;
     case ItemPressLoader::Clothes:
-        if (CharScripts::instance)
-            CharScripts::instance->ChangeClothes_ByIndex(
-                entry, owner->GetClothesNextButton(), true,
-                [ownerRef](std::shared_ptr<InventoryItemData> delivered) { DeliverClothes(ownerRef.get(), delivered); },
-                route.showLoading, UndoChoiceOnFailure(before, owner->GetClothesNextButton()));
-        else
-            eng::Log::Warning("item list: no character to wear %s", entry->ItemName.c_str());
+        owner->LoadClothes(
+            entry,
+            [ownerRef](std::shared_ptr<InventoryItemData> delivered) { DeliverClothes(ownerRef.get(), delivered); },
+            route.showLoading, UndoChoiceOnFailure(before, owner->GetClothesNextButton()));
         break;
     }
 }

@@ -3,7 +3,7 @@
 // the chosen one (with a tick badge), and the button that picks the entry. A press reports the guided step,
 // remembers the pick, and then, once the entry's cache state is known, routes it by kind and cache state:
 //
-//   garment models                 the character controller puts the model on -> ClickButtonItemClothes
+//   garment models                 the scene's LoadClothes (the child puts the model on) -> ClickButtonItemClothes
 //   items to download              ItemAssetManager (the pattern, decorate and photo kinds, poses, effects,
 //                                  needles, yarns and others), or the scene's loader (photo stickers), or the
 //                                  gallery's frame loader (frames, gallery stickers)

@@ -6,10 +6,10 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "game/core/popups/quill_ui_popup.h"
-#include "game/core/popups/ui_kit.h"
 #include "game/items/item_scroller.h"
 #include "game/items/scene_script_with_item_list.h"
+#include "game/ui/popups/quill_ui_popup.h"
+#include "game/ui/popups/ui_kit.h"
 
 namespace game {
 namespace {

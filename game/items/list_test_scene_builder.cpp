@@ -13,14 +13,15 @@
 #include "game/core/game_manager.h"
 #include "game/core/item_used_times_log.h"
 #include "game/core/keep_across_scenes.h"
-#include "game/core/popups/popup_builders.h"
-#include "game/core/popups/ui_kit.h"
 #include "game/core/quill_button_flow_controller.h"
-#include "game/core/scene_widgets.h"
 #include "game/core/sound_controller.h"
 #include "game/items/item_asset_manager.h"
 #include "game/items/item_list_panel.h"
 #include "game/items/list_test_scene_script.h"
+#include "game/ui/popups/error_popup_game_manager.h"
+#include "game/ui/popups/popup_builders.h"
+#include "game/ui/popups/ui_kit.h"
+#include "game/ui/scene_widgets.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,6 @@ constexpr float kPanelShownY = -40;
 
 constexpr float kIndicatorSize = 128;
 constexpr eng::Color kIndicatorDim{0, 0, 0, 0.25f};
-
 
 } // namespace
 

@@ -8,10 +8,10 @@
 #include "engine/scene/rect_transform.h"
 #include "game/core/game_data_state.h"
 #include "game/core/item_used_times_log.h"
-#include "game/core/popups/quill_ui_popup.h"
 #include "game/items/item_asset_manager.h"
 #include "game/items/item_scroller.h"
 #include "game/items/resource_item_data.h"
+#include "game/ui/popups/quill_ui_popup.h"
 
 namespace game {
 namespace {
@@ -304,6 +304,16 @@ void SceneScriptWithItemList::LoadSingleSprite(std::shared_ptr<InventoryItemData
 void SceneScriptWithItemList::LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction pictureHandler,
                                               bool IsShowLoading) {
     LoadSingleSprite(std::move(itemData), std::move(pictureHandler), IsShowLoading);
+}
+
+void SceneScriptWithItemList::LoadClothes(std::shared_ptr<InventoryItemData> itemData, ClothesAction clothesHandler,
+                                          bool IsShowLoading, ClothesAction failedHandler) {
+    if (!garmentWearer) {
+        eng::Log::Warning("item list: no character to wear %s", itemData ? itemData->ItemName.c_str() : "nothing");
+        return;
+    }
+    garmentWearer(std::move(itemData), GetClothesNextButton(), std::move(clothesHandler), IsShowLoading,
+                  std::move(failedHandler));
 }
 
 bool SceneScriptWithItemList::IsChoosenItem(int ItemIndex, int ItemIndexForCharacter) {

@@ -19,9 +19,7 @@
 #include "engine/ui/button.h"
 #include "game/character/character_anim_name.h"
 #include "game/character/character_prefabs.h"
-#include "game/core/flow_menu_button.h"
 #include "game/core/game_data_state.h"
-#include "game/core/scene_widgets.h"
 #include "game/shop/cashier.h"
 #include "game/shop/character.h"
 #include "game/shop/character_request.h"
@@ -29,6 +27,8 @@
 #include "game/shop/shop_scene_camera.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/shop/unit.h"
+#include "game/ui/flow_menu_button.h"
+#include "game/ui/scene_widgets.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,235 @@
+// Start-up, the faded scene change and the flow buttons, as the player sees them.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/platform/preference_store.h"
+#include "engine/scene/scene_manager.h"
+#include "game/character/atlas_region_loader.h"
+#include "game/character/char_scripts.h"
+#include "game/core/game_data_state.h"
+#include "game/core/game_manager.h"
+#include "game/core/quill_button_flow_controller.h"
+#include "game/core/scene_controller.h"
+#include "game/core/sound_controller.h"
+#include "game/items/item_asset_manager.h"
+#include "game/ui/flow_menu_button.h"
+#include "tests/game/home/shell_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using SceneFlowTest = ShellTest;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kAlphaTolerance = 1e-4f;
+
+TEST_F(SceneFlowTest, HomeShowsTwoSecondsAfterStartWithoutTheLoadingScreen) {
+    LoadScene("LoadingScene");
+    ASSERT_TRUE(GameManager::instance && QuillButtonFlowController::instance && GameDataState::instance &&
+                SceneController::instance && SoundController::instance && ItemAssetManager::instance &&
+                AtlasRegionLoader::instance && CharScripts::instance);
+    Frames(115); // 1.93 s
+    EXPECT_FALSE(IsLoaded("HomeScene"));
+    Frames(8);
+    EXPECT_TRUE(IsLoaded("HomeScene"));
+    EXPECT_FALSE(IsLoaded("LoadingScene"));
+    EXPECT_FALSE(LoadingScreenShown());
+    EXPECT_FALSE(GameManager::instance->isLoading);
+    EXPECT_EQ(GameDataState::currentScene, SceneType::HOME_SCENE);
+    // The persistent objects came along.
+    EXPECT_TRUE(eng::SceneManager::PersistentScene().Find("PersistentCanvas"));
+}
+
+TEST_F(SceneFlowTest, FadeInThenLoadThenFadeOutAtTheFrameTimes) {
+    StartAtHome();
+    GameManager* gm = GameManager::instance;
+    gm->ShowLoadingScene(NameScene::ChooseCharScene);
+    ASSERT_TRUE(gm->isLoading);
+    ASSERT_TRUE(LoadingScreenShown());
+    EXPECT_TRUE(gm->objLoadingRotate->activeSelf());
+    EXPECT_EQ(gm->imgPanelLoading->fillAmount(), 1.0f);
+    // alpha = 0.5 x elapsed / timeShow; the first step runs at the call with the last frame's time.
+    struct Step {
+        int frames;
+        float alpha;
+    };
+    int done = 0;
+    for (Step s : {Step{0, kFrame}, Step{14, 15 * kFrame}, Step{28, 29 * kFrame}}) {
+        Frames(s.frames - done);
+        done = s.frames;
+        EXPECT_NEAR(LoadingAlpha(), s.alpha, kAlphaTolerance) << "after " << s.frames << " frames";
+        EXPECT_FALSE(IsLoaded("ChooseCharScene"));
+    }
+    // A second faded change while this one runs is ignored.
+    gm->ShowLoadingScene(NameScene::ShopScene);
+    int frames = 0;
+    while (!IsLoaded("ChooseCharScene") && frames < 10)
+        Frames(1), ++frames;
+    ASSERT_TRUE(IsLoaded("ChooseCharScene"));
+    EXPECT_LE(frames, 3);
+    // The new scene hid the loading screen when it started: 0.5 -> 0 over timeHide.
+    const float perFrame = 0.5f * kFrame / gm->timeHide;
+    EXPECT_NEAR(LoadingAlpha(), 0.5f - perFrame, kAlphaTolerance);
+    EXPECT_FALSE(gm->objLoadingRotate->activeSelf());
+    Frames(10);
+    EXPECT_NEAR(LoadingAlpha(), 0.5f - 11 * perFrame, kAlphaTolerance);
+    EXPECT_TRUE(gm->isLoading);
+    Frames(12);
+    EXPECT_FALSE(LoadingScreenShown());
+    EXPECT_FALSE(gm->isLoading);
+    Frames(40);
+    EXPECT_FALSE(IsLoaded("ShopScene"));
+}
+
+TEST_F(SceneFlowTest, WorkshopScenesLoadAtOnceOthersFade) {
+    StartAtHome();
+    struct Case {
+        NameScene target;
+        bool direct;
+    } cases[] = {
+        {NameScene::MeasureScene, true},  {NameScene::DrawAndCutScene, true}, {NameScene::SewingScene, true},
+        {NameScene::IronScene, true},     {NameScene::ShopScene, false},      {NameScene::ChooseModelScene, false},
+        {NameScene::PatternScene, false}, {NameScene::HomeScene, false},
+    };
+    GameManager* gm = GameManager::instance;
+    for (const Case& c : cases) {
+        const std::string name(NameSceneText(c.target));
+        gm->ShowLoadingScene(c.target);
+        EXPECT_EQ(LoadingScreenShown(), !c.direct) << name;
+        EXPECT_EQ(gm->isLoading, !c.direct) << name;
+        Frames(1);
+        EXPECT_EQ(IsLoaded(name), c.direct) << name;
+        Frames(60); // a faded change is done (in) and hidden (out) by then
+        EXPECT_TRUE(IsLoaded(name)) << name;
+        EXPECT_FALSE(gm->isLoading) << name;
+    }
+}
+
+TEST_F(SceneFlowTest, WorkshopSceneLoadsAtOnceDuringAFade) {
+    StartAtHome();
+    GameManager* gm = GameManager::instance;
+    gm->ShowLoadingScene(NameScene::ChooseModelScene);
+    Frames(5);
+    gm->ShowLoadingScene(NameScene::MeasureScene);
+    Frames(1);
+    EXPECT_TRUE(IsLoaded("MeasureScene"));
+    EXPECT_FALSE(IsLoaded("ChooseModelScene"));
+}
+
+TEST_F(SceneFlowTest, QuickClicksChangeSceneOnceAndLaterClicksCountAgain) {
+    StartAtHome();
+    std::map<std::string, int> loads;
+    eng::SceneManager::sceneLoaded.Subscribe([&](eng::Scene& s, eng::LoadSceneMode) { ++loads[s.name()]; });
+
+    // Two taps on the home play button within a second: one change.
+    Script("tap Play\ntap Play\nwait-scene ChooseCharScene 2\nwait 1.5");
+    EXPECT_EQ(loads["ChooseCharScene"], 1);
+
+    // The debounce alone: a button that outlives the scenes, aimed at a scene that loads at once (so the
+    // fade's own guard cannot help), clicked from code (so the disabled look cannot help either).
+    eng::GameObject* go = eng::GameObject::CreateUI("Probe");
+    go->AddComponent<eng::UIImage>();
+    go->AddComponent<eng::Button>();
+    auto* probe = go->AddComponent<FlowMenuButton>();
+    eng::DontDestroyOnLoad(go);
+    probe->UseChangeScene = true;
+    probe->targetScene = NameScene::SewingScene;
+    probe->OnClickButton();
+    Frames(30);
+    probe->OnClickButton(); // 0.5 s later: ignored
+    Frames(2);
+    EXPECT_EQ(loads["SewingScene"], 1);
+    Frames(30);
+    probe->OnClickButton(); // 1.03 s after the accepted one
+    Frames(2);
+    EXPECT_EQ(loads["SewingScene"], 2);
+}
+
+TEST_F(SceneFlowTest, AConfirmedChangeDisablesEveryFlowButton) {
+    StartAtHome();
+    auto buttons = eng::FindObjectsOfType<FlowMenuButton>();
+    ASSERT_GE(buttons.size(), 2u);
+    for (FlowMenuButton* b : buttons)
+        if (b->gameObject()->name == "Play") ASSERT_TRUE(b->IsUsable());
+    Script("tap Play");
+    EXPECT_FALSE(IsLoaded("ChooseCharScene"));
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>())
+        EXPECT_FALSE(b->IsUsable()) << b->gameObject()->Path();
+}
+
+TEST_F(SceneFlowTest, StartOverAsksFirstAndADeclineChangesNothing) {
+    StartAtHome();
+    GameManager::instance->ShowLoadingScene(NameScene::MeasureScene);
+    Script("wait-scene MeasureScene 1");
+    // The scene's own buttons may wait for its work (the next button until measuring is done): a decline
+    // must leave every button as usable as it was.
+    std::map<FlowMenuButton*, bool> usableBefore;
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>())
+        usableBefore[b] = b->IsUsable();
+    Script(R"(
+expect-active ConfirmButton false
+tap StartOver
+wait 0.3
+expect-active ConfirmButton true
+expect-text ConfirmContent Are you sure to start over? All changes will be lost.
+)");
+    EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);
+    Script("tap DeclineButton\nframes 2");
+    EXPECT_FALSE(GameDataState::instance->IsBackToTheShop);
+    EXPECT_TRUE(IsLoaded("MeasureScene"));
+    EXPECT_FALSE(IsLoaded("ShopScene"));
+    EXPECT_FALSE(GameManager::instance->isLoading);
+    for (FlowMenuButton* b : eng::FindObjectsOfType<FlowMenuButton>())
+        EXPECT_EQ(b->IsUsable(), usableBefore[b]) << b->gameObject()->Path();
+    // Asked again after the debounce and confirmed: the flag is set and the shop is loaded, which reads the
+    // flag once at its start and clears it (sending the customer away).
+    Script("wait 1\ntap StartOver\nwait 0.3\ntap ConfirmButton");
+    EXPECT_TRUE(GameDataState::instance->IsBackToTheShop);
+    Script("wait-scene ShopScene 2\nframes 2");
+    EXPECT_FALSE(GameDataState::instance->IsBackToTheShop);
+}
+
+TEST_F(SceneFlowTest, EndToEndThroughTheHomeButtons) {
+    eng::SceneManager::LoadSceneAsync("LoadingScene");
+    Script(R"(
+wait-scene LoadingScene 1
+expect-active LoadingScreen false
+wait-scene HomeScene 2.1
+expect-active LoadingScreen false
+expect-active MiniGames true
+expect-interactable Gallery false
+tap Play
+wait-scene ChooseCharScene 2
+wait 0.5
+expect-active LoadingScreen false
+tap Back
+wait-scene HomeScene 2
+wait 1.1
+tap MiniGames
+expect-active MiniGamePopup true
+tap PlayMiniGame_Matching
+wait-scene Matching 1
+expect-active Play false
+tap CloseMiniGame
+frames 2
+expect-active Play true
+expect-active MiniGamePopup false
+)");
+    EXPECT_FALSE(IsLoaded("Matching"));
+    // With the gallery reached before, its button leads there and back.
+    eng::Prefs::SetInt(GameDataState::HasReachGalleryScene, 1);
+    LoadScene("HomeScene");
+    Script(R"(
+frames 2
+expect-interactable Gallery true
+tap Gallery
+wait-scene GalleryScene 2
+wait 0.5
+tap Home
+wait-scene HomeScene 2
+)");
+}
+
+} // namespace
+} // namespace game::testing
