@@ -13,9 +13,9 @@
 #include "game/character/character_prefabs.h"
 #include "game/character/choose_character_button.h"
 #include "game/core/game_data_state.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/items/scene_script_with_item_list.h"
-#include "game/core/game_manager.h"
 #include "game/ui/popups/localization_manager.h"
 
 namespace game {
