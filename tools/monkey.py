@@ -21,6 +21,8 @@ import subprocess
 import sys
 import time
 
+# Test scenes registered only when --scene asks for one: the scene list the game prints leaves them out.
+ON_REQUEST = ["list-test", "popups-test", "widgets"]
 REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|UndefinedBehaviorSanitizer")
 SIZE = (960, 540)
 
@@ -30,7 +32,8 @@ def registered_scenes(tailor, env):
     found = re.search(r"registered: ([^)]*)\)", out.stderr)
     if not found:
         sys.exit("cannot read the scene list from: " + out.stderr)
-    return [name.strip() for name in found.group(1).split(",")]
+    names = [name.strip() for name in found.group(1).split(",")]
+    return names + [name for name in ON_REQUEST if name not in names]
 
 
 def random_script(rng, actions, counts):

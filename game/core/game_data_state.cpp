@@ -4,8 +4,7 @@ namespace game {
 
 void GameDataState::ResetClassState() {
     itemUsedTimes.reset();
-    currentSelectedClothesItemIndex = -1;
-    currentSelectedClothesItemType = ResourceItemType::Boy_Shirt;
+    SelectGarment(ResourceItemType::Boy_Shirt, -1);
     lastSaveClothesName.clear();
     currentScene = SceneType::LOADING_SCENE;
 }

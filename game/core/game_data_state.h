@@ -53,9 +53,16 @@ public:
     static inline std::string lastSaveClothesName;
     static inline SceneType currentScene = SceneType::LOADING_SCENE;
 
-    /// Counts one more use of an item in the item-use log and writes the log out (saved_data.h).
+    /// The garment chosen: its kind and its position in the child's list of that kind (-1: none picked).
+    /// The one writer of currentSelectedClothesItemType and currentSelectedClothesItemIndex.
+    static void SelectGarment(ResourceItemType kind, int index) {
+        currentSelectedClothesItemType = kind;
+        currentSelectedClothesItemIndex = index;
+    }
+
+    /// Counts one more use of an item in the item-use log and writes the log out (item_used_times_log.cpp).
     static void IncreaseItemUsedTimeLog(ResourceItemType itemType, int itemIndex);
-    /// Seconds since 1 January 2020, 00:00 local time (saved_data.h).
+    /// Seconds since 1 January 2020, 00:00 local time (item_used_times_log.cpp).
     static int GetCurrentTime();
 
     /// Puts the class-wide fields back to their start values (a new run, or a test).

@@ -25,8 +25,6 @@ constexpr eng::Color kCellFallback{1.0f, 0.96f, 0.88f, 1};
 constexpr float kBadgeSize = 64;
 constexpr eng::Vec2 kBadgeInset{-22, -22};
 
-constexpr const char* kDefaultItemMark = "_D";
-
 bool InRange(ResourceItemType type, ResourceItemType first, ResourceItemType last) {
     return type >= first && type <= last;
 }
@@ -241,15 +239,13 @@ void ItemCellView::DeliverPicture(SceneScriptWithItemList* owner, std::shared_pt
     if (!owner || !entry) return;
     // An entry that had to be downloaded is on the device now: its kind's states are found out again.
     if (entry->CachedState != CacheStateEnum::HasCache) owner->ResetCacheStateForCurrentItemType();
-    owner->ClickButtonItem(entry->ItemType, entry->ItemIndex, entry->ItemIndexForCharacter, entry->ItemEventType,
-                           entry->IsDefaultItem ? kDefaultItemMark : "", std::move(sprite), nullptr);
+    owner->ClickButtonItem(*entry, std::move(sprite), nullptr);
 }
 
 void ItemCellView::DeliverClothes(SceneScriptWithItemList* owner, const std::shared_ptr<InventoryItemData>& entry) {
     if (!owner || !entry) return;
     if (entry->CachedState != CacheStateEnum::HasCache) owner->ResetCacheStateForCurrentItemType();
-    owner->ClickButtonItemClothes(entry->ItemType, entry->ItemIndex, entry->ItemEventType,
-                                  entry->IsDefaultItem ? kDefaultItemMark : "", entry->ItemIndexForCharacter);
+    owner->ClickButtonItemClothes(*entry);
 }
 
 // ---- the standard cell ----

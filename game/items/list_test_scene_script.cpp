@@ -51,12 +51,11 @@ void ListTestSceneScript::ShowKind(ResourceItemType kind) {
     ClickButtonMenuItem(kind);
 }
 
-void ListTestSceneScript::ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                                          const std::string& ItemEventType, const std::string& DefaultItemString,
-                                          std::shared_ptr<eng::Sprite> ItemSprite,
+void ListTestSceneScript::ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
                                           std::shared_ptr<eng::Sprite> ItemSprite2) {
-    SceneScriptWithItemList::ClickButtonItem(ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType,
-                                             DefaultItemString, ItemSprite, ItemSprite2);
+    SceneScriptWithItemList::ClickButtonItem(item, ItemSprite, ItemSprite2);
+    const ResourceItemType ItemType = item.ItemType;
+    const int ItemIndex = item.ItemIndex;
     if (eng::UIImage* image = preview.get()) {
         image->SetSprite(ItemSprite ? ItemSprite : emptyPreview);
         image->SetEnabled(image->sprite() != nullptr);

@@ -47,9 +47,8 @@ public:
     /// Opens the list of the tab's kind.
     void ShowKind(ResourceItemType kind);
 
-    void ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                         const std::string& ItemEventType, const std::string& DefaultItemString,
-                         std::shared_ptr<eng::Sprite> ItemSprite, std::shared_ptr<eng::Sprite> ItemSprite2) override;
+    void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
+                         std::shared_ptr<eng::Sprite> ItemSprite2) override;
 
 protected:
     void Start() override;

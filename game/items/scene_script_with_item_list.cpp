@@ -260,32 +260,26 @@ void SceneScriptWithItemList::CountUse(ResourceItemType ItemType, int ItemIndex)
     }
 }
 
-void SceneScriptWithItemList::ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                                              const std::string& ItemEventType, const std::string& DefaultItemString,
-                                              std::shared_ptr<eng::Sprite> ItemSprite,
+void SceneScriptWithItemList::ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
                                               std::shared_ptr<eng::Sprite> ItemSprite2) {
-    (void)ItemIndexForCharacter;
     (void)ItemSprite;
     (void)ItemSprite2;
-    RecordAppliedItem(ItemType, ItemIndex, ItemEventType, DefaultItemString);
-    CountUse(ItemType, ItemIndex);
+    RecordAppliedItem(item.ItemType, item.ItemIndex, item.ItemEventType, DefaultItemString(item));
+    CountUse(item.ItemType, item.ItemIndex);
     HidePanel();
 }
 
-void SceneScriptWithItemList::ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex,
-                                                     const std::string& ItemEventType,
-                                                     const std::string& DefaultItemString, int ItemIndexForCharacter) {
-    auto [it, added] = itemOnCharacterDict.try_emplace(std::string(ResourceItemTypeName(ItemType)));
+void SceneScriptWithItemList::ClickButtonItemClothes(const InventoryItemData& item) {
+    auto [it, added] = itemOnCharacterDict.try_emplace(std::string(ResourceItemTypeName(item.ItemType)));
     ItemLogger& record = it->second;
     if (added) {
-        record.ItemType = ItemType;
+        record.ItemType = item.ItemType;
         record.ItemQty = 1;
     }
-    record.ItemName = LoggedName(ItemType, ItemIndex, ItemEventType, DefaultItemString);
-    record.ItemIndex = ItemIndex;
-    CountUse(ItemType, ItemIndex);
-    GameDataState::currentSelectedClothesItemIndex = ItemIndexForCharacter;
-    GameDataState::currentSelectedClothesItemType = ItemType;
+    record.ItemName = LoggedName(item.ItemType, item.ItemIndex, item.ItemEventType, DefaultItemString(item));
+    record.ItemIndex = item.ItemIndex;
+    CountUse(item.ItemType, item.ItemIndex);
+    GameDataState::SelectGarment(item.ItemType, item.ItemIndexForCharacter);
     HidePanel();
 }
 

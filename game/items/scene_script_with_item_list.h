@@ -11,11 +11,9 @@
 //         void LoadCacheStateDict() override {
 //             LoadCacheStateDictForResourceItemType(ResourceItemType::Pattern, false);   // one per listed kind
 //         }
-//         void ClickButtonItem(ResourceItemType type, int index, int indexForCharacter, const std::string& event,
-//                              const std::string& defaultItem, std::shared_ptr<eng::Sprite> sprite,
+//         void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> sprite,
 //                              std::shared_ptr<eng::Sprite> sprite2) override {
-//             SceneScriptWithItemList::ClickButtonItem(type, index, indexForCharacter, event, defaultItem,
-//                                                      sprite, sprite2);           // records, counts, hides
+//             SceneScriptWithItemList::ClickButtonItem(item, sprite, sprite2);      // records, counts, hides
 //             ApplyPattern(sprite);
 //         }
 //     };
@@ -129,15 +127,19 @@ public:
     void ResetCacheStateForCurrentItemType();
     /// Ends the guided hint over the list (base: hides handOnItem).
     virtual void FinishTutorial();
-    /// The player picked an item and its sprite is ready (nullptr for items without a picture or the none
+    /// The player picked `item` and its sprite is ready (nullptr for items without a picture or the none
     /// entry). Base: records it in itemOnCharacterDict, counts the use, updates its entry, hides the panel.
-    virtual void ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                                 const std::string& ItemEventType, const std::string& DefaultItemString,
-                                 std::shared_ptr<eng::Sprite> ItemSprite, std::shared_ptr<eng::Sprite> ItemSprite2);
-    /// The child now wears the picked garment model. Base: records it, counts the use, sets
-    /// GameDataState's current garment (index and kind) and hides the panel.
-    virtual void ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex, const std::string& ItemEventType,
-                                        const std::string& DefaultItemString, int ItemIndexForCharacter);
+    /// The entry carries what the design passes one by one: ItemType, ItemIndex, ItemIndexForCharacter,
+    /// ItemEventType and DefaultItemString (DefaultItemString(item)).
+    virtual void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
+                                 std::shared_ptr<eng::Sprite> ItemSprite2);
+    /// The child now wears the picked garment model `item`. Base: records it, counts the use, makes it
+    /// GameDataState's chosen garment (SelectGarment with its kind and ItemIndexForCharacter) and hides the
+    /// panel.
+    virtual void ClickButtonItemClothes(const InventoryItemData& item);
+
+    /// What the logged name of a pick ends with: "_D" for an item shipped with the game, else "".
+    static std::string DefaultItemString(const InventoryItemData& item) { return item.IsDefaultItem ? "_D" : ""; }
 
     // ---- loaders the list cells route to (scenes with loaders of their own override them) ----
 

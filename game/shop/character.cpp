@@ -143,7 +143,8 @@ void Character::SetRequest() {
     if (kinds.empty()) return;
     auto it = kinds.begin();
     std::advance(it, eng::Random::Index(int(kinds.size())));
-    GameDataState::currentSelectedClothesItemType = it->first;
+    // The request names a garment kind; which garment of it is chosen later, in the choose-model scene.
+    GameDataState::SelectGarment(it->first, GameDataState::currentSelectedClothesItemIndex);
     if (eng::SpriteRenderer* icon = iconRequest.get()) icon->sprite = it->second;
 }
 

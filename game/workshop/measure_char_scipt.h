@@ -1,7 +1,8 @@
 #pragma once
-// MeasureCharScipt: the walking copy of the child in the measuring scene. It is a second skeleton of the
-// child's rig, dressed in the same look, that walks in from the left while the real model waits hidden; the
-// scene swaps them when the copy arrives beside the scale.
+// MeasureCharScipt (the design's spelling of "measure character script"): the walking copy of the child in
+// the measuring scene. It is a second skeleton of the child's rig, dressed in the same look, that walks in
+// from the left while the real model waits hidden; the scene swaps them when the copy arrives beside the
+// scale.
 //
 //     copy->Setup({-13, floorY, 0}, "girl1");
 //     copy->WalkTo(4.7f, 5);      // "walk_vui" at 1.5x, constant speed, 5 s

@@ -47,7 +47,7 @@ public:
     /// The written results.
     eng::Ref<eng::Text> text_weight;
     eng::Ref<eng::Text> text_height;
-    /// Markers of the line being asked.
+    /// Markers of the line being asked: the weight line and the height line (the design's "high").
     eng::Ref<eng::GameObject> selected_weight;
     eng::Ref<eng::GameObject> selected_high;
     /// The hint hand.

@@ -72,10 +72,11 @@ public:
     /// The hand that shows the next button at the end of the first visit.
     eng::Ref<eng::GameObject> tutorialHand;
     eng::Ref<MeasureNoteBook> noteBook;
-    /// The walking copy of the model.
+    /// The walking copy of the model (the design's name: read "measuring character").
     eng::Ref<MeasureCharScipt> measureChar34;
     /// The model (the character controller's, or the scene's own stand-in).
     eng::Ref<eng::SkeletonAnimation> skeletonAnim;
+    /// The scale the child stands on; it holds the ruler (the design's spelling of "balance").
     eng::Ref<Balance> blance;
     /// The celebration when measuring is done.
     eng::Ref<eng::GameObject> effect;

@@ -1,10 +1,6 @@
 #include "game/ui/popups/confirm_popup_game_manager.h"
 
-#include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/touch_controller.h"
@@ -18,10 +14,6 @@ void BlockWorkshopTouches(bool blocked) {
 
 } // namespace
 
-void ConfirmPopupGameManager::Awake() {
-    Bind();
-}
-
 void ConfirmPopupGameManager::Bind() {
     if (confirmButton && !confirmToken_) confirmToken_ = confirmButton->onClick.Subscribe(this, [this] { Confirm(); });
     if (declineButton && !declineToken_)
@@ -33,26 +25,14 @@ void ConfirmPopupGameManager::OnDestroy() {
     if (declineButton) declineButton->onClick.Unsubscribe(declineToken_);
 }
 
-void ConfirmPopupGameManager::SetError(const std::string& titleString, const std::string& contentString) {
-    Bind();
+void ConfirmPopupGameManager::OnOpening() {
     BlockWorkshopTouches(true);
-    gameObject()->SetActive(true);
-    if (popupTransform) {
-        eng::Tweens::Kill(popupTransform.get());
-        popupTransform->SetLocalScale({0, 0, 1});
-        eng::Tweens::Scale(popupTransform.get(), 1.0f, kShowTime).SetEase(eng::Ease::OutBack);
-    }
-    if (titleText) titleText->SetText(titleString);
-    if (titleBar) titleBar->SetActive(!titleString.empty());
-    if (contentText) contentText->SetText(contentString);
-    OnShowConfirmPopup.Invoke();
 }
 
 void ConfirmPopupGameManager::Hide() {
     SoundController::Play(TypeSound::button);
     BlockWorkshopTouches(false);
-    if (popupTransform) eng::Tweens::Kill(popupTransform.get(), true);
-    gameObject()->SetActive(false);
+    HidePanel();
 }
 
 void ConfirmPopupGameManager::Confirm() {

@@ -257,8 +257,7 @@ TEST_F(ChooseModelSceneTest, TheKindChosenBeforeOpensWithItsGarmentMarked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ResourceItemTypeName(c.chosenKind)));
-        GameDataState::currentSelectedClothesItemType = c.chosenKind;
-        GameDataState::currentSelectedClothesItemIndex = c.chosenIndex;
+        GameDataState::SelectGarment(c.chosenKind, c.chosenIndex);
         OpenChooseModel(c.child);
         EXPECT_EQ(Scene()->lastListItemType, c.opens);
         int marked = -1;

@@ -1,8 +1,8 @@
-// The names the game's saved data and scene loads depend on.
+// The names and numbers the game's saved data and scene loads depend on: scene names and the item kinds.
 #include <gtest/gtest.h>
 
 #include "game/core/game_enums.h"
-#include "game/items/item_types.h"
+#include "game/core/item_kinds.h"
 
 namespace game {
 namespace {
@@ -24,11 +24,14 @@ TEST(GameEnums, GarmentFamiliesMapToBodyParts) {
         ResourceItemType type;
         ClothesPartType part;
     } cases[] = {
-        {ResourceItemType::Boy_Shirt, ClothesPartType::Shirt},        {ResourceItemType::Girl_Dress, ClothesPartType::Suit},
-        {ResourceItemType::Girl_Skirt_Sample, ClothesPartType::Skirt}, {ResourceItemType::Girl_Trouser_Default, ClothesPartType::Trouser},
+        {ResourceItemType::Boy_Shirt, ClothesPartType::Shirt},
+        {ResourceItemType::Girl_Dress, ClothesPartType::Suit},
+        {ResourceItemType::Girl_Skirt_Sample, ClothesPartType::Skirt},
+        {ResourceItemType::Girl_Trouser_Default, ClothesPartType::Trouser},
         {ResourceItemType::Pattern, ClothesPartType::Suit},
     };
-    for (const Case& c : cases) EXPECT_EQ(ClothesPartOf(c.type), c.part) << ResourceItemTypeName(c.type);
+    for (const Case& c : cases)
+        EXPECT_EQ(ClothesPartOf(c.type), c.part) << ResourceItemTypeName(c.type);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(ListBuildingTest, UseCountsComeFromTheItemUseLogAndTheListKeepsCatalogueO
 
     // A pick counts in the log and on the entry.
     const int before = GameDataState::GetCurrentTime();
-    script->ClickButtonItem(T::Pattern, 1, 1, "N", "_D", nullptr, nullptr);
+    script->ClickButtonItem(Entry(T::Pattern, 1, 1, "N", true), nullptr, nullptr);
     EXPECT_EQ(list[1]->UsedTimes, 3);
     EXPECT_GE(list[1]->LastTimeUsedThisItemInSecond, before);
     ASSERT_NE(GameDataState::itemUsedTimes->Find(T::Pattern, 1), nullptr);
@@ -145,7 +145,7 @@ TEST_F(ListBuildingTest, PicksAreRecordedPerGarmentKindOrPerDecorationAndFrame) 
     struct Pick {
         T type;
         int index;
-        const char* defaultItem;
+        bool isDefault;
     };
     struct Case {
         const char* what;
@@ -156,22 +156,22 @@ TEST_F(ListBuildingTest, PicksAreRecordedPerGarmentKindOrPerDecorationAndFrame) 
         int qty;
     } cases[] = {
         {"the same decoration twice",
-         {{T::DecorateItem_Face, 4, ""}, {T::DecorateItem_Face, 4, ""}},
+         {{T::DecorateItem_Face, 4, false}, {T::DecorateItem_Face, 4, false}},
          "DecorateItem_Face4",
          "DecorateItem_Face4_N",
          4,
          2},
-        {"two shirts", {{T::Boy_Shirt, 3, ""}, {T::Boy_Shirt, 7, ""}}, "Boy_Shirt", "Boy_Shirt7_N", 7, 1},
-        {"a default frame", {{T::Frame, 0, "_D"}}, "Frame0", "Frame0_N_D", 0, 1},
-        {"the none frame", {{T::Frame, -1, "_D"}}, "Frame-1", "Frame-1_N_D", -1, 1},
-        {"a pattern", {{T::Pattern, 3, ""}}, nullptr, "", 0, 0},
-        {"a pose", {{T::PoseAnim, 2, ""}}, nullptr, "", 0, 0},
+        {"two shirts", {{T::Boy_Shirt, 3, false}, {T::Boy_Shirt, 7, false}}, "Boy_Shirt", "Boy_Shirt7_N", 7, 1},
+        {"a default frame", {{T::Frame, 0, true}}, "Frame0", "Frame0_N_D", 0, 1},
+        {"the none frame", {{T::Frame, -1, true}}, "Frame-1", "Frame-1_N_D", -1, 1},
+        {"a pattern", {{T::Pattern, 3, false}}, nullptr, "", 0, 0},
+        {"a pose", {{T::PoseAnim, 2, false}}, nullptr, "", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         script->itemOnCharacterDict.clear();
         for (const Pick& p : c.picks)
-            script->ClickButtonItem(p.type, p.index, p.index, "N", p.defaultItem, nullptr, nullptr);
+            script->ClickButtonItem(Entry(p.type, p.index, p.index, "N", p.isDefault), nullptr, nullptr);
         if (!c.key) {
             EXPECT_TRUE(script->itemOnCharacterDict.empty());
             continue;
@@ -191,7 +191,7 @@ TEST_F(ListBuildingTest, PicksAreRecordedPerGarmentKindOrPerDecorationAndFrame) 
     Frames(40);
     Quill_UIPopup& popup = *script->accessoriesPopup;
     ASSERT_NE(popup.popupTransform->localPosition().y, popup.originalLocalPos.y) << "the panel slid in";
-    script->ClickButtonItemClothes(T::Girl_Dress, 5, "N", "", 4);
+    script->ClickButtonItemClothes(Entry(T::Girl_Dress, 5, 4, "N", false));
     EXPECT_EQ(GameDataState::currentSelectedClothesItemIndex, 4);
     EXPECT_EQ(GameDataState::currentSelectedClothesItemType, T::Girl_Dress);
     ASSERT_EQ(script->itemOnCharacterDict.count("Girl_Dress"), 1u);

@@ -75,22 +75,32 @@ public:
         loaderCalls.push_back({"frame", itemData->ItemIndex, IsShowLoading});
     }
     void SetCurrentFrameIndex(int frameIndex) override { frameIndices.push_back(frameIndex); }
-    void ClickButtonItem(ResourceItemType ItemType, int ItemIndex, int ItemIndexForCharacter,
-                         const std::string& ItemEventType, const std::string& DefaultItemString,
-                         std::shared_ptr<eng::Sprite> ItemSprite, std::shared_ptr<eng::Sprite> ItemSprite2) override {
-        SceneScriptWithItemList::ClickButtonItem(ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType,
-                                                 DefaultItemString, ItemSprite, ItemSprite2);
-        picks.push_back(
-            {ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType, DefaultItemString, ItemSprite, false});
+    void ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
+                         std::shared_ptr<eng::Sprite> ItemSprite2) override {
+        SceneScriptWithItemList::ClickButtonItem(item, ItemSprite, ItemSprite2);
+        picks.push_back({item.ItemType, item.ItemIndex, item.ItemIndexForCharacter, item.ItemEventType,
+                         DefaultItemString(item), ItemSprite, false});
     }
-    void ClickButtonItemClothes(ResourceItemType ItemType, int ItemIndex, const std::string& ItemEventType,
-                                const std::string& DefaultItemString, int ItemIndexForCharacter) override {
-        SceneScriptWithItemList::ClickButtonItemClothes(ItemType, ItemIndex, ItemEventType, DefaultItemString,
-                                                        ItemIndexForCharacter);
-        picks.push_back({ItemType, ItemIndex, ItemIndexForCharacter, ItemEventType, DefaultItemString, nullptr, true});
+    void ClickButtonItemClothes(const InventoryItemData& item) override {
+        SceneScriptWithItemList::ClickButtonItemClothes(item);
+        picks.push_back({item.ItemType, item.ItemIndex, item.ItemIndexForCharacter, item.ItemEventType,
+                         DefaultItemString(item), nullptr, true});
     }
     void CallLoadCacheStateDict() { LoadCacheStateDict(); }
 };
+
+/// A list entry as a cell hands it on: kind, catalogue index, position in the child's list, event name and
+/// whether it ships with the game.
+inline InventoryItemData Entry(ResourceItemType type, int index, int indexForCharacter, const std::string& event,
+                               bool isDefault) {
+    InventoryItemData item;
+    item.ItemType = type;
+    item.ItemIndex = index;
+    item.ItemIndexForCharacter = indexForCharacter;
+    item.ItemEventType = event;
+    item.IsDefaultItem = isDefault;
+    return item;
+}
 
 class ListsTest : public GameTest {
 protected:

@@ -55,7 +55,7 @@ TEST_F(ShopTest, TheCustomerWalksInAndAsksForAGarmentOfItsKind) {
                  {CharacterType::babyBoy, 1, 11, "boy2", "Shop_Boy"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
-        GameDataState::currentSelectedClothesItemType = ResourceItemType::None;
+        GameDataState::SelectGarment(ResourceItemType::None, GameDataState::currentSelectedClothesItemIndex);
         EnterShop(c.kind, c.look, c.seed);
         EXPECT_EQ(Skin(), c.skin);
         EXPECT_TRUE(eng::GameObject::Find(c.room));
