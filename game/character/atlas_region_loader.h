@@ -11,20 +11,20 @@
 //   Sample   a built-in sample garment (at once)
 //   Default  the rig's own clothes numbered 0, which differ by look
 //
-// The outfit cache remembers the top and the bottom now worn, so changing one half puts the other back
-// (or its default). After every change of a shirt, trousers or a skirt the tuck and proportion steps run
-// (atlas_region_loader_civil.cpp): whether the shirt is tucked in, the shirt's size and the legs' placing,
-// from the shipped tables keyed by the outfit.
+// After a shirt, trousers or a skirt goes on, the other half of the outfit is put back (the remembered one,
+// or its default) and the tuck state and proportions are looked up for the outfit.
 //
 //     loader->SetSkeletonAnim(model);                        // the character controller, for each new model
 //     loader->SetDefaultClothes_Girl();
-//     behaviour->StartRoutine(loader->ChangeClothes_Girl_Shirt_Model(item, nullptr, false, nextButton));
-//     loader->ChangeClothes_Girl_Skirt_Sample(2);
+//     using Loader = AtlasRegionLoader;
+//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton};
+//     behaviour->StartRoutine(loader->ChangeClothes(ClothesType::Girl_Shirt, shirt));
+//     loader->ChangeClothes_Girl_Skirt_Sample(2);    // ChangeClothes(ClothesType::Girl_Skirt, Loader::FromSample{2})
 //
-// Garment templates are loaded by address ("Girl_Shirt_3") through the asset system; a failed load, or a
-// bundle that arrived but whose picture, atlas or holder cannot be built, shows the network error popup and
-// leaves the model as it was. Each kind keeps its newest template in
-// atlasHolderDict; a newer load of the kind releases the older one.
+// The work is done by four parts, each with one job: GarmentSlotLists (where a kind goes on the rig and the
+// slot list made from it), GarmentTemplates (templates by address, kept one per kind, and their release),
+// OutfitCache (the remembered top and bottom) and TuckAndFit (the tuck and proportion tables and bones).
+// The names per kind below are the game's entry points; each forwards to the one call in one line.
 //
 // Two cases the game's flows never reach are settled here: a remembered half that came from a catalogue
 // model (it has no holder to re-apply) counts as no remembered garment, so its default goes on; a Custom
@@ -32,11 +32,8 @@
 // without that sleeve does.
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,18 +42,20 @@
 #include "engine/base/routine.h"
 #include "engine/scene/persistent_singleton.h"
 #include "game/character/data_scale_civil.h"
+#include "game/character/garment_slot_lists.h"
+#include "game/character/garment_templates.h"
+#include "game/character/outfit_cache.h"
 #include "game/character/scale_bone_enum.h"
 #include "game/character/skeleton_atlas_asset_holder.h"
 #include "game/character/slot_region_pair.h"
+#include "game/character/tuck_and_fit.h"
 #include "game/items/item_types.h"
 
 namespace eng {
-class Atlas;
 class Bone;
 class Button;
 class Skeleton;
 class SkeletonAnimation;
-class Slot;
 class Texture;
 } // namespace eng
 
@@ -66,18 +65,30 @@ class AtlasRegionLoader : public eng::PersistentSingleton<AtlasRegionLoader> {
 public:
     using Texture = std::shared_ptr<eng::Texture>;
     using Holder = std::shared_ptr<SkeletonAtlasAssetHolder>;
+    using Prefixes = AttachmentPrefixes;
     /// Called with the list entry once a Model change has loaded its template.
     using ItemAction = std::function<void(std::shared_ptr<InventoryItemData>)>;
 
-    /// A loaded garment template: its holder (none when the object loaded is not one) and the addresses it
-    /// holds references on (none for samples, which come from the built-in resources).
-    struct TemplateObject {
-        Holder holder;
-        std::vector<std::string> addresses;
+    /// Custom: the player's garment made from catalogue garment `ItemIndex` (the index for the character)
+    /// of the kind, and its saved pieces; a sleeve may be none when the garment has no such sleeve.
+    struct FromCustom {
+        int ItemIndex = 0;
+        Texture BodyTexture, LeftHandTexture, RightHandTexture;
     };
-
-    /// Attachment-name prefixes of a garment: body, left sleeve, right sleeve.
-    using Prefixes = std::array<std::string_view, 3>;
+    /// Model: the catalogue garment of a list entry. Once its template is loaded, `btnNext` becomes
+    /// interactable and `ScriptAction` is called; the other half of the outfit gets its default. When the
+    /// template cannot be loaded or built, `FailedAction` is called instead.
+    struct FromModel {
+        std::shared_ptr<InventoryItemData> ItemData;
+        ItemAction ScriptAction;
+        bool ShowLoadingPanel = false;
+        eng::Ref<eng::Button> btnNext;
+        ItemAction FailedAction;
+    };
+    /// Sample `index` (from 0) of the kind among the built-in resources.
+    struct FromSample {
+        int index = 0;
+    };
 
     // ---- the model ----
 
@@ -88,83 +99,124 @@ public:
     eng::Skeleton* skeleton() const;
     eng::SkeletonAnimation* skeletonRenderer() const;
 
-    /// The slot list being applied.
-    std::vector<SlotRegionPair> slotList;
     /// The holder of the garment put on last (after a Model change, the template the workshop works on).
     Holder atlasHolder;
     /// Whether the last template load succeeded.
-    bool isLoaded = false;
-    /// The newest template per garment kind (and the shirt samples under their _Sample kinds).
-    std::map<ResourceItemType, TemplateObject> atlasHolderDict;
-
-    // ---- the outfit cache ----
-
-    ResourceItemType cacheTopType = ResourceItemType::None;
-    /// Negative: no remembered top (a default top stores -(k + 1), k the look).
-    int cacheShirtIndex = -1;
-    Holder cacheAtlasHolder_Shirt;
-    std::string cacheRegionBodyName, cacheRegionLeftHandName, cacheRegionRightHandName;
-    Texture cacheBodyTexture, cacheLeftHandTexture, cacheRightHandTexture;
-    ResourceItemType cacheBottomType = ResourceItemType::Girl_Skirt;
-    /// Negative: no remembered bottom.
-    int cacheSkirtPantIndex = -1;
-    Holder cacheAtlasHolder_SkirtPant;
-    std::string cacheRegionBodyBotName;
-    Texture cacheSkirtPantTexture;
+    bool isLoaded() const { return templates_.isLoaded(); }
+    /// The newest template kept for a kind (and the shirt samples under their _Sample kinds), or none.
+    const Holder& HolderOf(ResourceItemType kind) const { return templates_.HolderOf(kind); }
+    /// The remembered top and bottom.
+    const OutfitCache& outfit() const { return outfit_; }
+    /// The tuck and proportion tables as read.
+    const TuckAndFit& tuckAndFit() const { return fit_; }
 
     // ---- putting garments on ----
 
-    /// Custom: the player's garment made from catalogue garment `ItemIndex` of the kind (a routine; start it
-    /// on a behaviour). A sleeve texture may be none when the garment has no such sleeve.
-    eng::Routine ChangeClothes_Custom(ClothesType kind, int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                      Texture RightHandTexture);
+    /// A garment of the kind from one source: a routine for Custom and Model (start it on a behaviour); at
+    /// once for Sample, false when the sample is not among the built-in resources (the garments of that sex
+    /// have then been taken off and atlasHolder is none). A failed template load, or a bundle that arrived
+    /// but whose picture, atlas or holder cannot be built, shows the network error popup and leaves the
+    /// model as it was.
+    eng::Routine ChangeClothes(ClothesType kind, FromCustom garment);
+    eng::Routine ChangeClothes(ClothesType kind, FromModel garment);
+    bool ChangeClothes(ClothesType kind, FromSample garment);
+
     eng::Routine ChangeClothes_Boy_Suit_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                               Texture RightHandTexture);
+                                               Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Boy_Suit,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Boy_Shirt_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                Texture RightHandTexture);
+                                                Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Boy_Shirt,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Boy_Trouser_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                  Texture RightHandTexture);
+                                                  Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Boy_Trouser,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Girl_Dress_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                 Texture RightHandTexture);
+                                                 Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Girl_Dress,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Girl_Shirt_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                 Texture RightHandTexture);
+                                                 Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Girl_Shirt,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Girl_Skirt_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                 Texture RightHandTexture);
+                                                 Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Girl_Skirt,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
     eng::Routine ChangeClothes_Girl_Trouser_Custom(int ItemIndex, Texture BodyTexture, Texture LeftHandTexture,
-                                                   Texture RightHandTexture);
+                                                   Texture RightHandTexture) {
+        return ChangeClothes(
+            ClothesType::Girl_Trouser,
+            FromCustom{ItemIndex, std::move(BodyTexture), std::move(LeftHandTexture), std::move(RightHandTexture)});
+    }
 
-    /// Model: the catalogue garment of a list entry with its own texture (a routine). Once the template is
-    /// loaded, `btnNext` becomes interactable and `ScriptAction` is called; the other half gets its default.
-    /// When the template cannot be loaded or built, the error popup shows, the model stays as it was and
-    /// `FailedAction` is called.
-    eng::Routine ChangeClothes_Model(ClothesType kind, std::shared_ptr<InventoryItemData> ItemData,
-                                     ItemAction ScriptAction, bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext,
-                                     ItemAction FailedAction = nullptr);
     eng::Routine ChangeClothes_Boy_Suit_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                              bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                              bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Boy_Suit,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Boy_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Boy_Shirt,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Boy_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Boy_Trouser,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Girl_Dress_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Girl_Dress,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Girl_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Girl_Shirt,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Girl_Skirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Girl_Skirt,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
     eng::Routine ChangeClothes_Girl_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
-                                                  bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext);
+                                                  bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
+        return ChangeClothes(ClothesType::Girl_Trouser,
+                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+    }
 
-    /// Sample `index` (from 0) of the kind, at once. False when the sample is not among the built-in
-    /// resources (the garments of that sex have then been taken off and atlasHolder is none).
-    bool ChangeClothes_Sample(ClothesType kind, int index);
-    bool ChangeClothes_Boy_Suit_Sample(int index) { return ChangeClothes_Sample(ClothesType::Boy_Suit, index); }
-    bool ChangeClothes_Boy_Shirt_Sample(int index) { return ChangeClothes_Sample(ClothesType::Boy_Shirt, index); }
-    bool ChangeClothes_Boy_Trouser_Sample(int index) { return ChangeClothes_Sample(ClothesType::Boy_Trouser, index); }
-    bool ChangeClothes_Girl_Dress_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Dress, index); }
-    bool ChangeClothes_Girl_Shirt_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Shirt, index); }
-    bool ChangeClothes_Girl_Skirt_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Skirt, index); }
-    bool ChangeClothes_Girl_Trouser_Sample(int index) { return ChangeClothes_Sample(ClothesType::Girl_Trouser, index); }
+    bool ChangeClothes_Boy_Suit_Sample(int index) { return ChangeClothes(ClothesType::Boy_Suit, FromSample{index}); }
+    bool ChangeClothes_Boy_Shirt_Sample(int index) { return ChangeClothes(ClothesType::Boy_Shirt, FromSample{index}); }
+    bool ChangeClothes_Boy_Trouser_Sample(int index) {
+        return ChangeClothes(ClothesType::Boy_Trouser, FromSample{index});
+    }
+    bool ChangeClothes_Girl_Dress_Sample(int index) {
+        return ChangeClothes(ClothesType::Girl_Dress, FromSample{index});
+    }
+    bool ChangeClothes_Girl_Shirt_Sample(int index) {
+        return ChangeClothes(ClothesType::Girl_Shirt, FromSample{index});
+    }
+    bool ChangeClothes_Girl_Skirt_Sample(int index) {
+        return ChangeClothes(ClothesType::Girl_Skirt, FromSample{index});
+    }
+    bool ChangeClothes_Girl_Trouser_Sample(int index) {
+        return ChangeClothes(ClothesType::Girl_Trouser, FromSample{index});
+    }
 
     /// The look's whole default outfit, then the tuck state and proportions.
     void SetDefaultClothes_Boy();
@@ -179,81 +231,74 @@ public:
     /// The bow of the girl with look 2: shown for true, taken off for false; nobody else's "bow0" is touched.
     void ShowHideBowForGirl(bool IsHide);
 
-    /// Empty a garment group's slots.
-    void Hide_Boy_Suit();
-    void Hide_Boy_Shirt();
-    void Hide_Boy_Trouser();
-    void Hide_Girl_Dress();
-    void Hide_Girl_Shirt();
-    void Hide_Girl_Skirt();
-    void Hide_Girl_Trouser();
+    /// Empties a garment kind's slots.
+    void Hide(ClothesType kind);
+    void Hide_Boy_Suit() { Hide(ClothesType::Boy_Suit); }
+    void Hide_Boy_Shirt() { Hide(ClothesType::Boy_Shirt); }
+    void Hide_Boy_Trouser() { Hide(ClothesType::Boy_Trouser); }
+    void Hide_Girl_Dress() { Hide(ClothesType::Girl_Dress); }
+    void Hide_Girl_Shirt() { Hide(ClothesType::Girl_Shirt); }
+    void Hide_Girl_Skirt() { Hide(ClothesType::Girl_Skirt); }
+    void Hide_Girl_Trouser() { Hide(ClothesType::Girl_Trouser); }
 
-    /// Put the remembered half back on.
-    void ChangeCacheClothes_Boy_Shirt();
-    void ChangeCacheClothes_Boy_Pant();
-    void ChangeCacheClothes_Girl_Shirt();
-    void ChangeCacheClothes_Girl_Skirt();
-    void ChangeCacheClothes_Girl_Pant();
+    /// Puts the remembered half back on as a garment of the kind (nothing when it has no template).
+    void ChangeCacheClothes(ClothesType kind);
+    void ChangeCacheClothes_Boy_Shirt() { ChangeCacheClothes(ClothesType::Boy_Shirt); }
+    void ChangeCacheClothes_Boy_Pant() { ChangeCacheClothes(ClothesType::Boy_Trouser); }
+    void ChangeCacheClothes_Girl_Shirt() { ChangeCacheClothes(ClothesType::Girl_Shirt); }
+    void ChangeCacheClothes_Girl_Skirt() { ChangeCacheClothes(ClothesType::Girl_Skirt); }
+    void ChangeCacheClothes_Girl_Pant() { ChangeCacheClothes(ClothesType::Girl_Trouser); }
 
-    /// Builds slotList for garment `index` of the kind from a holder and its prefixes. A sleeve shows only
-    /// when the holder has its atlas and the wear flag is set; otherwise it shows "clothes/nothing".
+    /// Builds the slot list for garment `index` of the kind from a holder and its prefixes
+    /// (GarmentSlotLists::Build); ChangeClothesAfterLoadHolder applies it to the model in list order.
     void SetSlotList(ClothesType kind, const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes,
                      bool wearLeft = true, bool wearRight = true);
-    void SetSlotList_Boy_Suit(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Boy_Shirt(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Boy_Trouser(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Girl_Dress(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Girl_Shirt(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Girl_Skirt(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    void SetSlotList_Girl_Trouser(const SkeletonAtlasAssetHolder* holder, int index, const Prefixes& prefixes);
-    /// Applies slotList to the model, in list order.
+    void SetSlotList_Boy_Suit(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Boy_Suit, h, i, p);
+    }
+    void SetSlotList_Boy_Shirt(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Boy_Shirt, h, i, p);
+    }
+    void SetSlotList_Boy_Trouser(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Boy_Trouser, h, i, p);
+    }
+    void SetSlotList_Girl_Dress(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Girl_Dress, h, i, p);
+    }
+    void SetSlotList_Girl_Shirt(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Girl_Shirt, h, i, p);
+    }
+    void SetSlotList_Girl_Skirt(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Girl_Skirt, h, i, p);
+    }
+    void SetSlotList_Girl_Trouser(const SkeletonAtlasAssetHolder* h, int i, const Prefixes& p) {
+        SetSlotList(ClothesType::Girl_Trouser, h, i, p);
+    }
     void ChangeClothesAfterLoadHolder();
 
-    /// Loads the template of (kind, index for the character) by address into atlasHolderDict and sets
-    /// isLoaded; shows the loading indicator only while a download is needed, the error popup on failure.
+    /// Loads the template of (kind, index for the character) by address and keeps it under the kind (a
+    /// routine; the catalogue index is not used): GarmentTemplates::Load.
     eng::Routine LoadSkeletonAtlasHolder(ResourceItemType kind, int catalogueIndex, int indexForCharacter,
                                          bool showLoading);
-    /// The holder stored for a kind, or none.
-    Holder HolderOf(ResourceItemType kind) const;
 
-    /// The attachment-name prefixes of a kind for Custom and Model changes, and for samples.
-    static Prefixes CustomPrefixes(ClothesType kind);
-    static Prefixes SamplePrefixes(ClothesType kind);
-    /// The region an attachment samples: its name with every "clothes/" and then every "macdinh/" removed.
-    static std::string RegionNameOf(std::string_view attachmentName);
+    // ---- tuck and proportions (TuckAndFit) ----
 
-    // ---- tuck and proportions (atlas_region_loader_civil.cpp) ----
-
-    /// The shipped tables (read when the loader is created).
-    DataScaleCivil dataScaleCivil;
-    std::unordered_map<std::string, bool> dicCivil;
-    std::unordered_map<std::string, std::string> dicScaleBone;
-    /// Whether the shirt is worn tucked in now.
+    /// Whether the shirt is worn tucked in now ("civil" is the game's word for tucked in).
     bool isCivil = false;
     /// Raised with the new state each time the tuck state is set.
     eng::Event<bool> OnChangeCivilState;
     /// Raised when the game (not the fit panel) sets a proportion.
     eng::Event<float, ScaleBoneEnum> OnScaleAction;
-    /// Leg placing by bottom garment for an outfit without its own proportion entry.
-    std::map<std::pair<ResourceItemType, int>, std::pair<float, float>> ScaleBoneSettingDefault = {
-        {{ResourceItemType::Boy_Trouser, 0}, {-0.4843885f, 0.4861729f}},
-        {{ResourceItemType::Boy_Trouser, 5}, {-0.4843885f, 0.4861729f}},
-        {{ResourceItemType::Boy_Trouser, 7}, {-0.4f, 0.43f}},
-        {{ResourceItemType::Girl_Skirt, -1}, {-0.3615495f, 0.3935509f}},
-        {{ResourceItemType::Girl_Trouser, -1}, {-0.3615495f, 0.3935509f}},
-        {{ResourceItemType::Girl_Trouser, 2}, {-0.3615495f, 0.3935509f}},
-        {{ResourceItemType::Girl_Trouser, 22}, {-0.3615495f, 0.3935509f}},
-    };
 
     /// The model's bones "ao" (shirt size), "L_day" and "R_day" (leg placing); null when missing.
-    eng::Bone* shirtBone() const;
-    eng::Bone* leftPantBone() const;
-    eng::Bone* rightPantBone() const;
+    eng::Bone* shirtBone() const { return fit_.BoneOf(skeleton(), ScaleBoneEnum::ShirtBone); }
+    eng::Bone* leftPantBone() const { return fit_.BoneOf(skeleton(), ScaleBoneEnum::LeftPantBone); }
+    eng::Bone* rightPantBone() const { return fit_.BoneOf(skeleton(), ScaleBoneEnum::RightPantBone); }
 
-    /// Reads dataScaleCivil into dicCivil and dicScaleBone.
-    void LoadTables();
+    /// Uses other tables than the shipped ones (read when the loader is created).
+    void LoadTables(DataScaleCivil tables) { fit_.UseTables(std::move(tables)); }
     /// "topKind,topIndex,bottomKind,bottomIndex" of the outfit cache.
-    std::string OutfitKey() const;
+    std::string OutfitKey() const { return outfit_.Key(); }
     /// Looks the outfit's tuck state up (untucked when the table does not list it).
     void AutoSetCivilState();
     void SetCivilState(bool value);
@@ -269,36 +314,32 @@ protected:
     void OnDestroy() override;
 
 private:
+    enum class GarmentSource { Custom, Model, Sample };
+    /// Puts atlasHolder on as garment `index` of the kind from a source, wearing `pieces` (body, sleeves),
+    /// then remembers it and puts the other half back (Custom, Sample) or its default (Model), and fits the
+    /// outfit. Suits and dresses stop after the slot list. The one body of every garment change.
+    void Wear(ClothesType kind, GarmentSource source, int index, std::array<Texture, 3> pieces, int rememberedIndex);
     /// Takes off what a change of the kind replaces (the bow for a girl's dress or shirt, then every garment
-    /// group of the kind's sex).
+    /// kind of that sex).
     void TakeOffFor(ClothesType kind);
     /// Makes the textures the main textures of the holder's materials (a sleeve only when both are there).
-    static void WearTextures(const SkeletonAtlasAssetHolder& holder, const Texture& body, const Texture& left,
-                             const Texture& right);
-    void Remember(ClothesType kind, ResourceItemType type, Holder holder, int index, const Prefixes& prefixes,
-                  Texture body, Texture left, Texture right);
+    static void WearTextures(const SkeletonAtlasAssetHolder& holder, const std::array<Texture, 3>& textures);
+    static std::array<Texture, 3> OwnPieces(const SkeletonAtlasAssetHolder& holder);
     /// Puts the other half back after a Custom or Sample change: the remembered one, or the default.
     void PutBackOtherHalf(ClothesType changed);
-    /// Puts the other half's default on after a Model change.
+    /// Puts the other half's default on (after a Model change, and when nothing can be put back).
     void PutDefaultOtherHalf(ClothesType changed);
     void DefaultBottomOfGirl();
     /// Tuck lookup, tuck state, proportions.
     void FitOutfit();
-    void ReapplyTop(ClothesType kind);
-    void ReapplyBottom(ClothesType kind);
-    /// Replaces the slot's attachment by a copy sampling the atlas's region for `attachmentName`.
-    void RepointSlot(eng::Slot& slot, const eng::Atlas& atlas, std::string_view attachmentName);
-    void ReleaseTemplate(const TemplateObject& object);
-    void HideSlots(std::initializer_list<const char*> slots);
     bool IsGirl() const;
     int CharacterIndex() const;
-    eng::Bone* BoneAt(int index) const;
 
-    int shirtBoneIndex_ = -1;
-    int leftPantBoneIndex_ = -1;
-    int rightPantBoneIndex_ = -1;
-    /// Sample holders by kind and index: built-in, loaded once, never released.
-    std::map<std::pair<ClothesType, int>, Holder> sampleHolders_;
+    /// The slot list being applied.
+    std::vector<SlotRegionPair> slotList_;
+    GarmentTemplates templates_;
+    OutfitCache outfit_;
+    TuckAndFit fit_;
 };
 
 } // namespace game

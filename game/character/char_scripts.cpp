@@ -198,8 +198,9 @@ void CharScripts::ChangeClothes_ByIndex(std::shared_ptr<InventoryItemData> ItemD
     AtlasRegionLoader* loader = AtlasRegionLoader::instance;
     const int type = ItemData ? int(ItemData->ItemType) : 0;
     if (loader && type >= int(ResourceItemType::Boy_Shirt) && type <= int(ResourceItemType::Girl_Skirt))
-        StartRoutine(loader->ChangeClothes_Model(*GarmentKindOf(ItemData->ItemType), ItemData, std::move(ScriptAction),
-                                                 false, btnNext, std::move(FailedAction)));
+        StartRoutine(loader->ChangeClothes(
+            *GarmentKindOf(ItemData->ItemType),
+            AtlasRegionLoader::FromModel{ItemData, std::move(ScriptAction), false, btnNext, std::move(FailedAction)}));
     if (IsPlayAnim) PlayAnimWhenChangeClothes();
 }
 

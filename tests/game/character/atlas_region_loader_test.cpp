@@ -2,6 +2,7 @@
 // which garment region and texture it samples, after Model, Sample, Custom and Default changes; the outfit
 // cache; the bow; template references; and failed or damaged loads.
 #include <functional>
+#include <set>
 
 #include "engine/ui/button.h"
 #include "tests/game/character/character_fixture.h"
@@ -88,7 +89,7 @@ TEST_F(ClothesLoaderTest, ModelAndSampleGarmentsPointTheirSlotsAtTheirRegions) {
         MakeChild(c.child, 0);
         const ClothesType kind = *GarmentKindOf(c.kind);
         if (c.sample)
-            ASSERT_TRUE(loader->ChangeClothes_Sample(kind, c.index));
+            ASSERT_TRUE(loader->ChangeClothes(kind, AtlasRegionLoader::FromSample{c.index}));
         else
             Model(c.kind, c.index);
         ASSERT_TRUE(loader->atlasHolder);
@@ -144,6 +145,40 @@ TEST_F(ClothesLoaderTest, AMissingSleeveShowsNothingWhileTheRestOfTheShirtShows)
         EXPECT_EQ(Shows(UsedShirtSlot()), c.body);
         EXPECT_EQ(Shows("clothes/L_arm"), c.left);
         EXPECT_EQ(Shows("clothes/R_arm"), c.right);
+    }
+}
+
+TEST_F(ClothesLoaderTest, HidingAKindEmptiesExactlyItsSlots) {
+    struct Case {
+        CharacterType child;
+        int look;
+        ClothesType kind;
+        std::set<std::string> emptied;
+    };
+    const auto boy = CharacterType::babyBoy, girl = CharacterType::babyGirl;
+    const std::set<std::string> shirt = {"shirt", "shirt2", "clothes/L_arm", "clothes/R_arm"};
+    const Case cases[] = {
+        {boy, 0, ClothesType::Boy_Suit, {"clothes/suit", "clothes/L_arm", "clothes/R_arm"}},
+        {boy, 0, ClothesType::Boy_Shirt, shirt},
+        {boy, 0, ClothesType::Boy_Trouser, {"pant"}},
+        {girl, 0, ClothesType::Girl_Dress, {"dress", "clothes/L_arm", "clothes/R_arm"}},
+        {girl, 0, ClothesType::Girl_Shirt, shirt},
+        {girl, 1, ClothesType::Girl_Skirt, {"skirt"}},
+        {girl, 0, ClothesType::Girl_Trouser, {"pant"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        MakeChild(c.child, c.look);
+        const auto before = SlotSnapshot();
+        loader->Hide(c.kind);
+        const auto& slots = Skeleton().slots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const std::string& name = slots[i].data().name;
+            if (c.emptied.count(name))
+                EXPECT_EQ(Shows(name), "clothes/nothing") << name;
+            else
+                EXPECT_EQ(slots[i].attachment().get(), before[i]) << name;
+        }
     }
 }
 
@@ -226,8 +261,8 @@ TEST_F(ClothesLoaderTest, TheOtherHalfIsTheRememberedOneOrTheDefault) {
                   [](auto& t) { t.loader->ChangeClothes_Boy_Trouser_Sample(0); },
                   {{"pant", "clothes/macdinh/pant1", ""}, {"SHIRT", "shirt0", ""}}},
              });
-    EXPECT_EQ(loader->cacheTopType, RT::Boy_Shirt_Default);
-    EXPECT_EQ(loader->cacheShirtIndex, -1);
+    EXPECT_EQ(loader->outfit().top().type, RT::Boy_Shirt_Default);
+    EXPECT_EQ(loader->outfit().top().index, -1);
 
     // The girls: a remembered skirt sample comes back under a new shirt; a remembered default bottom is the
     // default bottom of that look again (trousers for the first girl, the skirt for the others).
@@ -358,7 +393,7 @@ TEST_F(ClothesLoaderTest, SamplesAndTemplatesThatAreNotThereLeaveAClearState) {
     loader->SetDefaultClothes_Boy();
     const auto before = SlotSnapshot();
     Model(RT::Boy_Shirt, 400);
-    EXPECT_FALSE(loader->isLoaded);
+    EXPECT_FALSE(loader->isLoaded());
     EXPECT_EQ(SlotSnapshot(), before);
     EXPECT_EQ(LogLinesWith(GameManager::kNetworkErrorText), 1u);
 }

@@ -288,7 +288,7 @@ class OfflineCharacterTest : public CharacterTest {
 TEST_F(OfflineCharacterTest, ARemoteTemplateWhileOfflineShowsTheErrorAndChangesNothing) {
     MakeChild(CharacterType::babyGirl, 0);
     Model(RT::Girl_Shirt, 1); // shipped with the game: loads offline
-    ASSERT_TRUE(loader->isLoaded);
+    ASSERT_TRUE(loader->isLoaded());
     const auto holder = loader->atlasHolder;
     const auto before = SlotSnapshot();
     const std::string key = loader->OutfitKey();
@@ -299,7 +299,7 @@ TEST_F(OfflineCharacterTest, ARemoteTemplateWhileOfflineShowsTheErrorAndChangesN
     Run(loader->ChangeClothes_Girl_Shirt_Model(
         Item(RT::Girl_Shirt, 4), [&](auto) { ++calls; }, true, next));
     EXPECT_EQ(LogLinesWith(GameManager::kNetworkErrorText), 1u);
-    EXPECT_FALSE(loader->isLoaded);
+    EXPECT_FALSE(loader->isLoaded());
     EXPECT_EQ(loader->atlasHolder, holder);
     EXPECT_EQ(SlotSnapshot(), before);
     EXPECT_EQ(loader->OutfitKey(), key);

@@ -133,7 +133,8 @@ public:
         return item;
     }
     void Model(ResourceItemType type, int index) {
-        Run(loader->ChangeClothes_Model(*GarmentKindOf(type), Item(type, index), nullptr, false, nullptr));
+        Run(loader->ChangeClothes(*GarmentKindOf(type),
+                                  AtlasRegionLoader::FromModel{Item(type, index), nullptr, false, nullptr}));
     }
 
     /// A piece the player made, as the workshop saves it ("SaveClothes/<kind>/<index>_<piece>_<ticks>.png"

@@ -83,8 +83,10 @@ TEST_F(CharacterSheetTest, BothChildrenInEveryLookWearingEachKindOfShirtTuckedAn
                  return image.empty() ? nullptr : t.SavedPiece(kind, index, name, Restyled(image, a, b));
              };
              const eng::Color32 red{235, 70, 80, 255}, white{250, 250, 245, 255}, blue{60, 110, 230, 255};
-             t.Run(t.loader->ChangeClothes_Custom(*GarmentKindOf(kind), index, piece("Body", red, white),
-                                                  piece("LeftHand", blue, white), piece("RightHand", blue, white)));
+             t.Run(t.loader->ChangeClothes(*GarmentKindOf(kind),
+                                           AtlasRegionLoader::FromCustom{index, piece("Body", red, white),
+                                                                         piece("LeftHand", blue, white),
+                                                                         piece("RightHand", blue, white)}));
          }},
     };
 

@@ -47,9 +47,9 @@ expect-pref FinishStepTutorial 3)");
     EXPECT_EQ(GameDataState::currentSelectedClothesItemIndex, 2);
     EXPECT_FALSE(GameDataState::instance->IsBackToModelScene);
     // The workshop works on the picked skirt's template.
-    ASSERT_TRUE(AtlasRegionLoader::instance->isLoaded);
-    ASSERT_TRUE(AtlasRegionLoader::instance->atlasHolderDict.count(ResourceItemType::Girl_Skirt));
-    EXPECT_EQ(AtlasRegionLoader::instance->atlasHolderDict.at(ResourceItemType::Girl_Skirt).holder,
+    ASSERT_TRUE(AtlasRegionLoader::instance->isLoaded());
+    ASSERT_TRUE(AtlasRegionLoader::instance->HolderOf(ResourceItemType::Girl_Skirt));
+    EXPECT_EQ(AtlasRegionLoader::instance->HolderOf(ResourceItemType::Girl_Skirt),
               AtlasRegionLoader::instance->atlasHolder);
     EXPECT_TRUE(Model());
 }

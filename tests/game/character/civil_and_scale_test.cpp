@@ -10,9 +10,10 @@ using RT = ResourceItemType;
 class CivilAndScaleTest : public CharacterTest {
 public:
     void UseTables(std::vector<std::string> civil, std::vector<std::string> scale) {
-        loader->dataScaleCivil.dataCivil = std::move(civil);
-        loader->dataScaleCivil.dataScaleBone = std::move(scale);
-        loader->LoadTables();
+        DataScaleCivil tables;
+        tables.dataCivil = std::move(civil);
+        tables.dataScaleBone = std::move(scale);
+        loader->LoadTables(std::move(tables));
     }
     void ExpectShirtIn(const std::string& used, const std::string& attachment) {
         const std::string other = used == "shirt" ? "shirt2" : "shirt";
@@ -23,8 +24,8 @@ public:
 };
 
 TEST_F(CivilAndScaleTest, TheShippedTablesTuckAShirtDrawnForIt) {
-    EXPECT_EQ(loader->dicCivil.size(), loader->dataScaleCivil.dataCivil.size());
-    EXPECT_GT(loader->dicScaleBone.size(), 1000u);
+    EXPECT_EQ(loader->tuckAndFit().civilEntries().size(), loader->tuckAndFit().tables().dataCivil.size());
+    EXPECT_GT(loader->tuckAndFit().scaleEntries().size(), 1000u);
     MakeChild(CharacterType::babyBoy, 0);
     Model(RT::Boy_Shirt, 1); // a collar shirt with his own trousers: 1,1,34,-1 is tucked
     EXPECT_EQ(loader->OutfitKey(), "1,1,34,-1");
