@@ -17,7 +17,7 @@
 //     loader->SetSkeletonAnim(model);                        // the character controller, for each new model
 //     loader->SetDefaultClothes_Girl();
 //     using Loader = AtlasRegionLoader;
-//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton};
+//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton, nullptr};
 //     behaviour->StartRoutine(loader->ChangeClothes(ClothesType::Girl_Shirt, shirt));
 //     loader->ChangeClothes_Girl_Skirt_Sample(2);    // ChangeClothes(ClothesType::Girl_Skirt, Loader::FromSample{2})
 //
@@ -166,38 +166,38 @@ public:
 
     eng::Routine ChangeClothes_Boy_Suit_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Suit,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Suit, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                              ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Boy_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Shirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Shirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                               ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Boy_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                  bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Trouser,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Trouser, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                 ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Dress_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Dress,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Dress, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Shirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Shirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Skirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Skirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Skirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                   bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Trouser,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Trouser, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                  ShowLoadingPanel, btnNext, nullptr});
     }
 
     bool ChangeClothes_Boy_Suit_Sample(int index) { return ChangeClothes(ClothesType::Boy_Suit, FromSample{index}); }
