@@ -4,6 +4,8 @@
 #   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless
 #   ./build.sh demo   set up, build and play the design flow headless, writing screenshots to build/demo
 #   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
+#   ./build.sh package  build (release) the Debian package into build/release/ and check it (lintian, the
+#                     menu entry and the AppStream metainfo)
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -17,9 +19,14 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-install_packages() {
+# Only `./build.sh package` needs these: the Debian packaging and its checkers.
+package_tools=(dpkg-dev fakeroot file lintian desktop-file-utils appstream)
+
+install_packages() { # [package...] (default: the build's packages)
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${packages[@]}")
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -86,8 +93,14 @@ case "$cmd" in
         configure_and_build bench
         "$root/bench/run.sh" "$root/build/bench"
         ;;
+    package)
+        install_packages
+        install_packages "${package_tools[@]}"
+        configure_and_build release
+        "$root/packaging/check-package.sh" "$root/build/release"
+        ;;
     *)
-        echo "usage: ./build.sh run|test|demo|bench" >&2
+        echo "usage: ./build.sh run|test|demo|bench|package" >&2
         exit 2
         ;;
 esac

@@ -1,20 +1,25 @@
-// tailor: the game's executable. Parses the flags, starts the engine, registers the game's scenes and runs
-// the game, a script or the demo. The flags and the script language are in docs/AUTOMATION.md.
+// tailor: the game's executable. Parses the flags, finds the game's content, starts the engine, registers
+// the game's scenes and runs the game, a script or the demo. The flags and the script language are in
+// docs/AUTOMATION.md; where the content is looked for is in engine/runtime/content_folder.h.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "engine/base/log.h"
+#include "engine/platform/data_folder.h"
 #include "engine/render/font.h"
+#include "engine/runtime/app_config.h"
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/content_folder.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
-#include "engine/testing/command_line.h"
 #include "engine/testing/screenshotter.h"
 #include "engine/testing/script.h"
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_scene.h"
 #include "engine/testing/widgets_scene.h"
+#include "tailor/version.h"
 #ifdef TAILOR_WITH_GAME
 #include "game/register_game.h" // void RegisterGame(eng::AppConfig&)
 #endif
@@ -26,6 +31,28 @@ bool HasDisplay() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(var); v && *v) return true;
     return false;
+}
+
+/// What --version prints: the version, the content folder the game would use and the data folder.
+int PrintVersion(const eng::AppOptions& options, const eng::ContentLookup& content) {
+    if (!options.engine.dataDir.empty() && !eng::DataFolder::SetOverride(options.engine.dataDir)) {
+        std::fprintf(stderr, "tailor: cannot use %s as the data folder\n", options.engine.dataDir.c_str());
+        return eng::kExitFailed;
+    }
+    std::printf("tailor %s\n", tailor::kVersion);
+    if (content.ok())
+        std::printf("content: %s (%s)\n", content.folder.c_str(), content.source.c_str());
+    else
+        std::printf("content: none: %s\n", content.error.c_str());
+    std::printf("data: %s\n", eng::DataFolder::Path().c_str());
+    return content.ok() ? eng::kExitOk : eng::kExitFailed;
+}
+
+/// The desktop matches a window to its menu entry (and so to its icon) by the window's class (X11) or app
+/// id (Wayland); SDL takes both from the environment. A value the user set is kept.
+void NameTheWindowClass() {
+    setenv("SDL_VIDEO_X11_WMCLASS", tailor::kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", tailor::kAppId, 0);
 }
 
 } // namespace
@@ -41,6 +68,14 @@ int main(int argc, char** argv) {
         return eng::kExitOk;
     }
     eng::AppOptions options = parsed.options;
+
+    const eng::ContentLookup content = eng::FindContentFolder(eng::ContentPlacesOfThisProcess(), tailor::kVersion);
+    if (parsed.status == eng::CommandLineStatus::Version) return PrintVersion(options, content);
+    if (!content.ok()) {
+        std::fprintf(stderr, "tailor: %s\n", content.error.c_str());
+        return eng::kExitFailed;
+    }
+    options.engine.contentRoot = content.folder;
 
     eng::AppConfig config;
     eng::RegisterTestScene();
@@ -88,6 +123,7 @@ int main(int argc, char** argv) {
 
     if (!options.fontPath.empty()) eng::Font::SetSearchOverride(options.fontPath);
     options.engine.title = config.title;
+    NameTheWindowClass();
     eng::Engine engine(options.engine);
     if (!engine.Init()) {
         const bool dataFolder = engine.failure().find("data folder") != std::string::npos;
@@ -95,6 +131,8 @@ int main(int argc, char** argv) {
                      options.engine.headless || dataFolder ? "" : "; without a display, run with --headless");
         return eng::kExitFailed;
     }
+    eng::Log::Info("content: %s (%s); data: %s", content.folder.c_str(), content.source.c_str(),
+                   eng::DataFolder::Path().c_str());
     std::optional<eng::Screenshotter> sceneShots;
     if (!options.shotsDir.empty()) {
         sceneShots.emplace(engine);

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // Files a previous run made that this one did not are stale: remove them so the output is exactly this
     // run's (only for full runs, and only inside the generator's own output folders).
     if (only.empty()) {
-        for (const char* folder : {"builtin", "bundles", "remote", "preview"}) {
+        for (const char* folder : {"builtin", "bundles", "remote", "preview", "icons"}) {
             std::filesystem::path dir = std::filesystem::path(out) / folder;
             if (!std::filesystem::is_directory(dir)) continue;
             for (auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (auto& [name, count] : writer.filesPerFamily) std::printf("content %-24s %d files\n", name.c_str(), count);
+    for (auto& [name, count] : writer.filesPerFamily)
+        std::printf("content %-24s %d files\n", name.c_str(), count);
     return 0;
 }

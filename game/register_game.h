@@ -7,7 +7,7 @@
 //     RegisterGameTestScene(options.scene);   // false (and nothing registered) for any other name
 #include <string>
 
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 
 void RegisterGame(eng::AppConfig& config);
 /// Registers the game's test scene `name` when it is one; false otherwise.

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_manifest.h"
 #include "engine/assets/sha256.h"
 #include "engine/platform/data_folder.h"
+#include "tailor/version.h"
 
 namespace content {
 namespace {
@@ -54,6 +55,7 @@ const std::vector<WrittenBundle>& WrittenBundles() {
 
 nlohmann::json ManifestJson(const std::vector<WrittenBundle>& bundles) {
     nlohmann::json manifest = {{"formatVersion", eng::AssetManifest::kFormatVersion},
+                               {"contentVersion", tailor::kVersion},
                                {"bundles", nlohmann::json::object()},
                                {"assets", nlohmann::json::object()}};
     for (const WrittenBundle& b : bundles) {

@@ -60,7 +60,8 @@ const WrittenBundle& AddBundle(ContentWriter& out, BundleSpec spec);
 /// Every bundle added in this run, in the order added.
 const std::vector<WrittenBundle>& WrittenBundles();
 
-/// The manifest JSON for `bundles` (eng::AssetManifest's format, version 1).
+/// The manifest JSON for `bundles` (eng::AssetManifest's format, version 1), with the game's version as
+/// "contentVersion" so the executable can tell content of another version.
 nlohmann::json ManifestJson(const std::vector<WrittenBundle>& bundles);
 
 } // namespace content

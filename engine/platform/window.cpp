@@ -44,6 +44,12 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     w->videoDriver_ = driver ? driver : "";
     w->headless_ = options.headless || w->videoDriver_ == "offscreen";
+    // The ES profile is chosen before the GL library loads: SDL picks the library by it, and without it loads
+    // desktop OpenGL (libGL.so.1), which a machine with only the GLES and EGL libraries does not have.
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     // One extra reference on the GL driver that is never released: the driver stays loaded for the rest of
     // the process. Unloading Mesa's EGL when the last window closes would leave its allocations in unmapped
     // modules (reported as leaks nobody can attribute) and make the next window reload it.
@@ -51,11 +57,6 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
         Log::Error("Window: cannot load the GL driver (%s): %s", w->videoDriver_.c_str(), SDL_GetError());
         return nullptr;
     }
-
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -142,6 +143,27 @@ void Window::SetSize(int width, int height) {
 
 void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool Window::SetIcon(int width, int height, const uint8_t* rgbaTopDown, size_t byteCount) {
+    if (width <= 0 || height <= 0 || width > 1024 || height > 1024 || byteCount != size_t(width) * height * 4) {
+        Log::Warning("Window: icon of %dx%d with %zu bytes refused", width, height, byteCount);
+        return false;
+    }
+    // SDL only reads the pixels while setting the icon, so the surface may borrow them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgbaTopDown), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("Window: no surface for the icon (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+void Window::SizeInPoints(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void Window::Swap() {

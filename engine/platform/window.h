@@ -13,6 +13,7 @@
 //
 // Sizes are drawable pixels (a high-DPI screen has more pixels than window points); pointScale() converts
 // SDL's mouse coordinates (points) into pixels.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +63,11 @@ public:
     /// Changes the window size in points (a headless pbuffer keeps its size; see the header paragraph).
     void SetSize(int width, int height);
     void SetTitle(const std::string& title);
+    /// Sets the icon the desktop shows for the window: width x height RGBA pixels, 4 bytes each, rows from
+    /// the top. False (and a log line) for a wrong size or when SDL refuses.
+    bool SetIcon(int width, int height, const uint8_t* rgbaTopDown, size_t byteCount);
+    /// The window's size in points as the desktop has it (the windowed size while not fullscreen).
+    void SizeInPoints(int& width, int& height) const;
 
     /// Presents the frame drawn into the default framebuffer.
     void Swap();

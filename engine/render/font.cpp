@@ -23,6 +23,7 @@ constexpr const char* kDefaultFontName = "Quicksand-Bold";
 
 struct SearchState {
     std::string override;
+    std::string contentFolder;
     std::map<std::string, std::shared_ptr<Font>> cache;
     std::set<std::string> reported;
 };
@@ -104,6 +105,7 @@ std::vector<std::string> Font::SearchFolders() {
     const std::string& override = Search().override;
     if (!override.empty() && IsFolder(override)) folders.push_back(override);
     if (const char* dir = std::getenv("TAILOR_FONT_DIR"); dir && *dir) folders.push_back(dir);
+    if (!Search().contentFolder.empty()) folders.push_back(Search().contentFolder);
     if (char* base = SDL_GetBasePath()) {
         folders.push_back((std::filesystem::path(base) / "fonts").string());
         SDL_free(base);
@@ -117,6 +119,10 @@ std::vector<std::string> Font::SearchFolders() {
 
 void Font::SetSearchOverride(const std::string& fileOrFolder) {
     Search().override = fileOrFolder;
+}
+
+void Font::SetContentFolder(const std::string& folder) {
+    Search().contentFolder = folder;
 }
 
 void Font::ClearCache() {

@@ -9,8 +9,9 @@
 //     auto own = eng::Font::Load("/path/to/file.ttf");   // nullptr (and one log line) on a bad file
 //
 // Where fonts are found, first match wins: Font::SetSearchOverride (the app's --font FILE or DIR), the
-// environment variables TAILOR_FONT (a file, used for every request) and TAILOR_FONT_DIR (a folder),
-// "fonts" beside the executable and in the working directory, then the system's font folders
+// environment variables TAILOR_FONT (a file, used for every request) and TAILOR_FONT_DIR (a folder), the
+// fonts shipped with the game's content (Font::SetContentFolder), "fonts" beside the executable and in the working
+// directory, then the system's font folders
 // (/usr/share/fonts/truetype/quicksand, from Debian's fonts-quicksand). A font that is not found logs one
 // line naming the folders searched; text then draws nothing.
 //
@@ -53,6 +54,9 @@ public:
     /// A font file or a folder searched before everything else (the app's --font); "" clears it. Fonts
     /// found earlier stay loaded.
     static void SetSearchOverride(const std::string& fileOrFolder);
+    /// The folder of the fonts that come with the game's content ("<content>/builtin/Fonts"; "" = none),
+    /// searched after the environment's and before the executable's and the system's.
+    static void SetContentFolder(const std::string& folder);
     /// The folders searched, in order (for messages and tests).
     static std::vector<std::string> SearchFolders();
     /// Forgets the fonts Find and Default have cached (tests; atlases go with the last user).

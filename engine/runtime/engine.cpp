@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/assets/asset_system.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
@@ -18,7 +22,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/runtime/window_memory.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
@@ -29,6 +35,22 @@ namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 // A long stall (a breakpoint, a dragged window) must not turn into one huge step for every animation.
 constexpr double kMaxRealStep = 0.1;
+
+/// The built-in picture `resource` as the window's icon (rows turned top-down for SDL).
+void SetWindowIcon(Window& window, const std::string& resource) {
+    std::optional<Image> image = Resources::LoadImage(resource);
+    if (!image) return; // Resources logged what was missing
+    if (image->format() != PixelFormat::RGBA32) {
+        Log::Warning("window icon %s is not an RGBA picture", resource.c_str());
+        return;
+    }
+    const size_t row = size_t(image->width()) * 4;
+    std::vector<uint8_t> topDown(image->bytes().size());
+    for (int y = 0; y < image->height(); ++y)
+        std::copy_n(image->data() + size_t(y) * row, row, topDown.data() + size_t(image->height() - 1 - y) * row);
+    window.SetIcon(image->width(), image->height(), topDown.data(), topDown.size());
+}
+
 } // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -63,6 +85,7 @@ bool Engine::Init() {
     }
     Log::OpenFile(DataFolder::Join(DataFolder::Path(), kLogFolderName));
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
+    RestoreRememberedWindow(options_);
 
     Window::Options w;
     w.title = options_.title;
@@ -91,10 +114,14 @@ bool Engine::Init() {
     assets.contentUrl = options_.contentUrl;
     assets.offline = options_.offline;
     assets.downloadStallSeconds = options_.downloadStallSeconds;
-    if (!options_.contentRoot.empty()) Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+    if (!options_.contentRoot.empty()) {
+        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
+    }
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
         LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    if (!options_.headless && !options_.iconResource.empty()) SetWindowIcon(*window_, options_.iconResource);
 
     instance = this;
     initialised_ = true;
@@ -112,12 +139,20 @@ void Engine::PollEvents() {
             Quit(0);
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && window_->SetFullscreen(!window_->fullscreen()) &&
+                RemembersWindow())
+                RememberFullscreen(window_->fullscreen());
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 device_->SetScreenSize(window_->width(), window_->height());
                 Input::SetScreenSize(window_->width(), window_->height());
+            }
+            // Only the player's own resizes of a window are kept, not the desktop size of fullscreen.
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED && !window_->fullscreen() && RemembersWindow()) {
+                int width = 0, height = 0;
+                window_->SizeInPoints(width, height);
+                RememberWindowSize(width, height);
             }
             break;
         default:
@@ -152,6 +187,10 @@ int Engine::Run() {
 void Engine::Quit(int exitCode) {
     quit_ = true;
     exitCode_ = exitCode;
+}
+
+bool Engine::RemembersWindow() const {
+    return options_.rememberWindow && !options_.headless;
 }
 
 int Engine::screenWidth() const {

@@ -30,6 +30,13 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    /// Open the window at the size and fullscreen state the player left it in, and keep them when they change
+    /// (window_memory.h). The command line turns this off when it sets --size or --fullscreen; headless runs
+    /// never remember.
+    bool rememberWindow = true;
+    /// The window's icon: a built-in picture (resource path, "" = none). A missing picture is logged once and
+    /// the window keeps the desktop's default icon.
+    std::string iconResource = "App/Icon";
     bool vsync = true;
     /// Seconds per frame; 0 = real time in a window. Headless runs default to 1/60.
     double fixedDeltaTime = 0;
@@ -87,6 +94,7 @@ public:
 
 private:
     void PollEvents();
+    bool RemembersWindow() const;
 
     EngineOptions options_;
     std::unique_ptr<Window> window_;

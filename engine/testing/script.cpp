@@ -9,7 +9,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
-#include "engine/testing/text_parse.h"
+#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {

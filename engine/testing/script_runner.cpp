@@ -16,7 +16,7 @@
 #include "engine/testing/glob.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/scene_dump.h"
-#include "engine/testing/text_parse.h"
+#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
-#include "engine/testing/command_line.h"
+#include "engine/runtime/command_line.h"
 #include "engine/testing/screenshotter.h"
 #include "engine/testing/script.h"
 

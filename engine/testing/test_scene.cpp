@@ -169,4 +169,18 @@ void RegisterTestScene() {
     SceneManager::Register(kTestSceneName, BuildTestScene);
 }
 
+const char* BuiltinDemoScript() {
+    return "# Built-in demo: the engine's test scene, played by itself.\n"
+           "wait-scene TestScene 5\n"
+           "screenshot demo_01_start.png\n"
+           "tap PlayButton\n"
+           "wait-active Panel 1\n"
+           "expect-text Status Played 1\n"
+           "drag-to DragHandle Panel 0.5\n"
+           "expect-text Status Dropped\n"
+           "screenshot demo_02_played.png\n"
+           "dump demo_tree.json\n"
+           "quit\n";
+}
+
 } // namespace eng

@@ -17,11 +17,12 @@
 //
 //     eng::RegisterTestScene();                  // registers "TestScene" with the SceneManager
 //     eng::SceneManager::LoadSceneAsync(eng::kTestSceneName);
+#include "engine/runtime/app_config.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
 
-inline constexpr const char* kTestSceneName = "TestScene";
+inline constexpr const char* kTestSceneName = kFallbackStartScene;
 /// The preference a click on PlayButton counts in.
 inline constexpr const char* kTestScenePlaysKey = "TestScene.Plays";
 
@@ -29,5 +30,8 @@ inline constexpr const char* kTestScenePlaysKey = "TestScene.Plays";
 void BuildTestScene(Scene& scene);
 /// Registers BuildTestScene under kTestSceneName (again is harmless).
 void RegisterTestScene();
+
+/// The demo played by --demo when the game gives none: taps through TestScene and takes screenshots.
+const char* BuiltinDemoScript();
 
 } // namespace eng

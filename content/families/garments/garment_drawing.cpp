@@ -579,100 +579,175 @@ void SuitTrousers(cairo_t* cr, const GarmentKind& k, const Design& d, const Look
     cairo_restore(cr);
 }
 
-void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& look) {
-    if (IsSuit(k)) SuitTrousers(cr, k, d, look);
-    GarmentPainter gp(cr, d, look);
-    const TopGeom g = MakeTopGeom(k, d);
-    const bool dress = IsDress(k), suit = IsSuit(k);
+/// What every part of a top is drawn from: its kind, its design and its measures, worked out once.
+struct TopPlan {
+    const GarmentKind& k;
+    const Design& d;
+    TopGeom g;
     SkirtGeom sg;
-    sg.cx = g.cx, sg.waistY = g.waistY, sg.waistHalf = g.waistHalf, sg.hemY = g.hemY, sg.cut = d.cut,
-    sg.tiers = d.tiers;
-    sg.hemHalf = SkirtHemHalf(d.cut, g.W);
-    const double neckY = NeckCentreY(g, d);
+    bool dress = false, suit = false;
+    double neckY = 0;      ///< the centre of the neckline
+    double placketTop = 0; ///< where the front opening starts
+};
 
-    auto side = [&](Half& h, int s) {
-        TopNeckAndShoulder(h, k, d, g, s);
-        const double cx = g.cx;
-        if (dress) {
-            if (d.cut == Cut::Shift) {
-                SkirtGeom shift = sg;
-                shift.waistY = h.y, shift.waistHalf = g.armpit;
-                h.Curve(cx + s * g.armpit, g.armpitY + 60, cx + s * (shift.hemHalf - 10), g.hemY - 120,
-                        cx + s * shift.hemHalf, g.hemY - 10);
-                HemTo(h, cx, g.hemY, 0, 0, false);
-            } else {
-                h.Curve(cx + s * g.armpit, g.armpitY + 40, cx + s * g.waistHalf, g.waistY - 40, cx + s * g.waistHalf,
-                        g.waistY);
-                SkirtSide(h, sg, s);
-            }
-            return;
-        }
-        switch (d.cut) {
-        case Cut::Peplum:
-            h.Curve(cx + s * g.armpit, g.armpitY + 50, cx + s * g.waistHalf, g.waistY - 50, cx + s * g.waistHalf,
-                    g.waistY);
-            h.Curve(cx + s * (g.waistHalf + 20), g.waistY + 30, cx + s * g.hemHalf, g.hemY - 50, cx + s * g.hemHalf,
-                    g.hemY - 12);
-            HemTo(h, cx, g.hemY, 3, 10, true);
-            break;
-        case Cut::Curved:
-            h.Line(cx + s * g.hemHalf, g.hemY - 30);
-            h.Curve(cx + s * g.hemHalf * 0.9, g.hemY - 4, cx + s * g.hemHalf * 0.4, g.hemY, cx, g.hemY);
-            break;
-        case Cut::Pointed:
-            h.Line(cx + s * g.hemHalf, g.hemY - 50);
-            h.Line(cx + s * g.hemHalf * 0.45, g.hemY);
-            h.Line(cx + s * 6, g.hemY - 34);
-            h.Line(cx, g.hemY - 34);
-            break;
-        case Cut::Tails:
-            h.Line(cx + s * g.hemHalf, g.hemY);
-            h.Line(cx + s * g.hemHalf * 0.6, g.hemY);
-            h.Curve(cx + s * g.hemHalf * 0.4, g.hemY - 70, cx + s * 40, g.hemY - 110, cx + s * 6, g.hemY - 120);
-            h.Line(cx, g.hemY - 120);
-            break;
-        default:
-            h.Line(cx + s * g.hemHalf, g.hemY);
-            h.Line(cx, g.hemY);
-            break;
-        }
-    };
-    auto path = [&] {
-        Half r(g.cx, neckY), l(g.cx, neckY);
-        side(r, 1), side(l, -1);
-        Outline(cr, r, l);
-    };
+TopPlan MakeTopPlan(const GarmentKind& k, const Design& d) {
+    TopPlan t{k, d, MakeTopGeom(k, d), SkirtGeom{}, IsDress(k), IsSuit(k), 0, 0};
+    const TopGeom& g = t.g;
+    t.sg.cx = g.cx, t.sg.waistY = g.waistY, t.sg.waistHalf = g.waistHalf, t.sg.hemY = g.hemY, t.sg.cut = d.cut,
+    t.sg.tiers = d.tiers;
+    t.sg.hemHalf = SkirtHemHalf(d.cut, g.W);
+    t.neckY = NeckCentreY(g, d);
+    t.placketTop = g.printedOpening ? g.top + g.openingDepth : t.neckY;
+    return t;
+}
 
-    const double placketTop = g.printedOpening ? g.top + g.openingDepth : neckY;
-    gp.Shape(path, [&] {
-        if (d.fill == Fill::Yoke) {
-            gp.SetColor(gp.Accent());
-            cairo_rectangle(cr, 0, 0, g.W, g.top + 0.2 * g.H);
-            cairo_fill(cr);
-        }
-        if (d.cut == Cut::Band) {
-            gp.SetColor(gp.Tone(p::Shade(d.main)).WithAlpha(0.7f));
-            cairo_rectangle(cr, 0, g.hemY - 30, g.W, 40);
-            cairo_fill(cr);
-        }
-        if (dress && d.belt) {
-            gp.SetColor(gp.Accent());
-            cairo_rectangle(cr, 0, g.waistY - 16, g.W, 30);
-            cairo_fill(cr);
-        }
-        if (g.printedOpening) {
-            // the shirt inside the opening
-            const double vy = placketTop;
-            gp.SetColor(gp.Tone(p::White));
-            cairo_move_to(cr, g.cx - g.nw - 6, g.top - 10);
-            cairo_line_to(cr, g.cx + g.nw + 6, g.top - 10);
+/// A dress's side below the armpit: straight down as a shift, else in to the waist and out into its skirt.
+void DressSide(Half& h, const TopPlan& t, int s) {
+    const TopGeom& g = t.g;
+    const double cx = g.cx;
+    if (t.d.cut == Cut::Shift) {
+        SkirtGeom shift = t.sg;
+        shift.waistY = h.y, shift.waistHalf = g.armpit;
+        h.Curve(cx + s * g.armpit, g.armpitY + 60, cx + s * (shift.hemHalf - 10), g.hemY - 120, cx + s * shift.hemHalf,
+                g.hemY - 10);
+        HemTo(h, cx, g.hemY, 0, 0, false);
+    } else {
+        h.Curve(cx + s * g.armpit, g.armpitY + 40, cx + s * g.waistHalf, g.waistY - 40, cx + s * g.waistHalf, g.waistY);
+        SkirtSide(h, t.sg, s);
+    }
+}
+
+/// A shirt's or jacket's side below the armpit, ending at the centre of its cut's hem.
+void TopHemSide(Half& h, const TopPlan& t, int s) {
+    const TopGeom& g = t.g;
+    const double cx = g.cx;
+    switch (t.d.cut) {
+    case Cut::Peplum:
+        h.Curve(cx + s * g.armpit, g.armpitY + 50, cx + s * g.waistHalf, g.waistY - 50, cx + s * g.waistHalf, g.waistY);
+        h.Curve(cx + s * (g.waistHalf + 20), g.waistY + 30, cx + s * g.hemHalf, g.hemY - 50, cx + s * g.hemHalf,
+                g.hemY - 12);
+        HemTo(h, cx, g.hemY, 3, 10, true);
+        break;
+    case Cut::Curved:
+        h.Line(cx + s * g.hemHalf, g.hemY - 30);
+        h.Curve(cx + s * g.hemHalf * 0.9, g.hemY - 4, cx + s * g.hemHalf * 0.4, g.hemY, cx, g.hemY);
+        break;
+    case Cut::Pointed:
+        h.Line(cx + s * g.hemHalf, g.hemY - 50);
+        h.Line(cx + s * g.hemHalf * 0.45, g.hemY);
+        h.Line(cx + s * 6, g.hemY - 34);
+        h.Line(cx, g.hemY - 34);
+        break;
+    case Cut::Tails:
+        h.Line(cx + s * g.hemHalf, g.hemY);
+        h.Line(cx + s * g.hemHalf * 0.6, g.hemY);
+        h.Curve(cx + s * g.hemHalf * 0.4, g.hemY - 70, cx + s * 40, g.hemY - 110, cx + s * 6, g.hemY - 120);
+        h.Line(cx, g.hemY - 120);
+        break;
+    default:
+        h.Line(cx + s * g.hemHalf, g.hemY);
+        h.Line(cx, g.hemY);
+        break;
+    }
+}
+
+/// One side of a top from the neck centre down to the hem centre.
+void TopSide(Half& h, const TopPlan& t, int s) {
+    TopNeckAndShoulder(h, t.k, t.d, t.g, s);
+    if (t.dress)
+        DressSide(h, t, s);
+    else
+        TopHemSide(h, t, s);
+}
+
+/// The top's closed outline: neck, shoulders, sides and hem.
+void TopOutline(cairo_t* cr, const TopPlan& t) {
+    Half r(t.g.cx, t.neckY), l(t.g.cx, t.neckY);
+    TopSide(r, t, 1);
+    TopSide(l, t, -1);
+    Outline(cr, r, l);
+}
+
+/// What is printed inside the outline: a yoke, a hem band, a dress's belt, the shirt inside a suit's opening.
+void TopPrints(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    if (d.fill == Fill::Yoke) {
+        gp.SetColor(gp.Accent());
+        cairo_rectangle(cr, 0, 0, g.W, g.top + 0.2 * g.H);
+        cairo_fill(cr);
+    }
+    if (d.cut == Cut::Band) {
+        gp.SetColor(gp.Tone(p::Shade(d.main)).WithAlpha(0.7f));
+        cairo_rectangle(cr, 0, g.hemY - 30, g.W, 40);
+        cairo_fill(cr);
+    }
+    if (t.dress && d.belt) {
+        gp.SetColor(gp.Accent());
+        cairo_rectangle(cr, 0, g.waistY - 16, g.W, 30);
+        cairo_fill(cr);
+    }
+    if (g.printedOpening) {
+        // the shirt inside the opening
+        const double vy = t.placketTop;
+        gp.SetColor(gp.Tone(p::White));
+        cairo_move_to(cr, g.cx - g.nw - 6, g.top - 10);
+        cairo_line_to(cr, g.cx + g.nw + 6, g.top - 10);
+        cairo_line_to(cr, g.cx, vy);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
+
+/// A printed opening (lapels, shawl collar or a V): the tie or bow tie in it, then the lapels or the V's line.
+void OpeningNeck(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    const double vy = t.placketTop;
+    if (d.tie)
+        gp.Part(
+            [&] {
+                cairo_move_to(cr, g.cx - 10, g.top + 8);
+                cairo_line_to(cr, g.cx + 10, g.top + 8);
+                cairo_line_to(cr, g.cx + 18, vy - 30);
+                cairo_line_to(cr, g.cx, vy - 6);
+                cairo_line_to(cr, g.cx - 18, vy - 30);
+                cairo_close_path(cr);
+            },
+            d.accent);
+    if (d.bowTie) gp.Bow(g.cx, g.top + 18, 22, d.accent);
+    if (d.neck != Neck::V)
+        for (int s : {-1, 1})
+            gp.Part(
+                [&] {
+                    cairo_move_to(cr, g.cx + s * (g.nw + 6), g.top - 8);
+                    if (d.neck == Neck::Shawl) {
+                        cairo_curve_to(cr, g.cx + s * (g.nw + 40), g.top + 60, g.cx + s * 30, vy - 60, g.cx, vy);
+                    } else {
+                        cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
+                        cairo_line_to(cr, g.cx + s * (g.nw + 10), g.top + 86);
+                        cairo_line_to(cr, g.cx, vy);
+                    }
+                    cairo_line_to(cr, g.cx + s * 4, vy - 10);
+                    cairo_line_to(cr, g.cx + s * (g.nw - 4), g.top - 6);
+                    cairo_close_path(cr);
+                },
+                p::Shade(d.main));
+    else
+        gp.Line([&] {
+            cairo_move_to(cr, g.cx - g.nw - 6, g.top - 8);
             cairo_line_to(cr, g.cx, vy);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-    });
+            cairo_line_to(cr, g.cx + g.nw + 6, g.top - 8);
+        });
+}
 
-    // collars and necklines
+/// Collars and necklines.
+void TopNeckline(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
     switch (d.neck) {
     case Neck::Collar:
         Collar(gp, g, d, d.main, false);
@@ -709,53 +784,21 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
     case Neck::Lapel:
     case Neck::Shawl:
     case Neck::V:
-        if (g.printedOpening) {
-            const double vy = placketTop;
-            if (d.tie)
-                gp.Part(
-                    [&] {
-                        cairo_move_to(cr, g.cx - 10, g.top + 8);
-                        cairo_line_to(cr, g.cx + 10, g.top + 8);
-                        cairo_line_to(cr, g.cx + 18, vy - 30);
-                        cairo_line_to(cr, g.cx, vy - 6);
-                        cairo_line_to(cr, g.cx - 18, vy - 30);
-                        cairo_close_path(cr);
-                    },
-                    d.accent);
-            if (d.bowTie) gp.Bow(g.cx, g.top + 18, 22, d.accent);
-            if (d.neck != Neck::V)
-                for (int s : {-1, 1})
-                    gp.Part(
-                        [&] {
-                            cairo_move_to(cr, g.cx + s * (g.nw + 6), g.top - 8);
-                            if (d.neck == Neck::Shawl) {
-                                cairo_curve_to(cr, g.cx + s * (g.nw + 40), g.top + 60, g.cx + s * 30, vy - 60, g.cx,
-                                               vy);
-                            } else {
-                                cairo_line_to(cr, g.cx + s * (g.nw + 30), g.top + 70);
-                                cairo_line_to(cr, g.cx + s * (g.nw + 10), g.top + 86);
-                                cairo_line_to(cr, g.cx, vy);
-                            }
-                            cairo_line_to(cr, g.cx + s * 4, vy - 10);
-                            cairo_line_to(cr, g.cx + s * (g.nw - 4), g.top - 6);
-                            cairo_close_path(cr);
-                        },
-                        p::Shade(d.main));
-            else
-                gp.Line([&] {
-                    cairo_move_to(cr, g.cx - g.nw - 6, g.top - 8);
-                    cairo_line_to(cr, g.cx, vy);
-                    cairo_line_to(cr, g.cx + g.nw + 6, g.top - 8);
-                });
-        }
+        if (g.printedOpening) OpeningNeck(gp, t);
         break;
     default:
         break;
     }
+}
 
-    // front opening, zip and buttons
+/// The front opening, the zip and the buttons.
+void TopFastenings(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    const double placketTop = t.placketTop;
     const double frontBottom = d.cut == Cut::Pointed ? g.hemY - 34 : d.cut == Cut::Tails ? g.hemY - 120 : g.hemY;
-    if (suit && !d.zip)
+    if (t.suit && !d.zip)
         gp.Line([&] {
             cairo_move_to(cr, g.cx, placketTop);
             cairo_line_to(cr, g.cx, frontBottom);
@@ -773,11 +816,11 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
         gp.Part([&] { RoundRect(cr, g.cx - 7, g.top + g.depth + 10, 14, 30, 5); }, p::Sun, false);
     }
     if (d.buttons > 0) {
-        double y0 = placketTop + 24, y1 = (dress ? g.waistY : frontBottom) - 30;
+        double y0 = placketTop + 24, y1 = (t.dress ? g.waistY : frontBottom) - 30;
         if (d.neck == Neck::Henley || d.neck == Neck::Polo) y1 = std::min(y1, y0 + 40.0 * d.buttons);
-        if (suit && !d.doubleBreasted && d.neck == Neck::Lapel) y0 = placketTop + 10;
+        if (t.suit && !d.doubleBreasted && d.neck == Neck::Lapel) y0 = placketTop + 10;
         const int rows = d.doubleBreasted ? (d.buttons + 1) / 2 : d.buttons;
-        if (!suit && d.neck != Neck::Henley)
+        if (!t.suit && d.neck != Neck::Henley)
             gp.Fold([&] {
                 cairo_move_to(cr, g.cx - 12, placketTop);
                 cairo_line_to(cr, g.cx - 12, y1 + 20);
@@ -788,93 +831,138 @@ void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& loo
                 gp.Button(g.cx - 30, y, 10);
                 gp.Button(g.cx + 30, y, 10);
             } else {
-                gp.Button(g.cx + (suit ? 12 : 0), y, suit ? 10 : 8);
+                gp.Button(g.cx + (t.suit ? 12 : 0), y, t.suit ? 10 : 8);
             }
         }
     }
-    // pockets
-    const double chestY = g.armpitY - 6;
-    auto patch = [&](double x, double y, double w, double h, bool flap) {
-        gp.Part([&] { RoundRect(cr, x - w / 2, y, w, h, 10); }, d.main);
-        if (flap)
-            gp.Part([&] { RoundRect(cr, x - w / 2 - 4, y - 6, w + 8, 24, 8); }, p::Shade(d.main), false);
-        else
-            gp.Fold([&] {
-                cairo_move_to(cr, x - w / 2 + 6, y + 12);
-                cairo_line_to(cr, x + w / 2 - 6, y + 12);
+}
+
+/// The chest line of a top's pockets.
+double ChestY(const TopGeom& g) {
+    return g.armpitY - 6;
+}
+
+/// A patch pocket w x h with its top edge centred at (x, y): a flap over it, or a fold line across it.
+void PatchPocket(GarmentPainter& gp, const Design& d, double x, double y, double w, double h, bool flap) {
+    cairo_t* cr = gp.cr();
+    gp.Part([&] { RoundRect(cr, x - w / 2, y, w, h, 10); }, d.main);
+    if (flap)
+        gp.Part([&] { RoundRect(cr, x - w / 2 - 4, y - 6, w + 8, 24, 8); }, p::Shade(d.main), false);
+    else
+        gp.Fold([&] {
+            cairo_move_to(cr, x - w / 2 + 6, y + 12);
+            cairo_line_to(cr, x + w / 2 - 6, y + 12);
+        });
+}
+
+/// A suit jacket's pockets (flapped, welted or slanted), its breast pocket square and its belt.
+void SuitPockets(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    const double chestY = ChestY(g);
+    const double hipY = std::min(g.hemY - 90, g.armpitY + 0.45 * g.H);
+    if (d.pockets == 4) {
+        PatchPocket(gp, d, g.cx - 0.24 * g.W, chestY - 20, 70, 70, true);
+        PatchPocket(gp, d, g.cx + 0.24 * g.W, chestY - 20, 70, 70, true);
+        PatchPocket(gp, d, g.cx - 0.25 * g.W, hipY - 20, 84, 84, true);
+        PatchPocket(gp, d, g.cx + 0.25 * g.W, hipY - 20, 84, 84, true);
+    } else if (d.pockets >= 2 && d.length > 0) {
+        for (int s : {-1, 1})
+            gp.Part([&] { RoundRect(cr, g.cx + s * 0.25 * g.W - 42, hipY, 84, 22, 6); }, p::Shade(d.main), false);
+    } else if (d.pockets >= 2) {
+        for (int s : {-1, 1})
+            gp.Line([&] {
+                cairo_move_to(cr, g.cx + s * 0.2 * g.W, g.hemY - 120);
+                cairo_line_to(cr, g.cx + s * 0.3 * g.W, g.hemY - 60);
             });
-    };
-    if (!suit && !dress) {
-        if (d.pockets >= 1) patch(g.cx - 0.22 * g.W, chestY, 62, 66, false);
-        if (d.pockets >= 2) patch(g.cx + 0.22 * g.W, chestY, 62, 66, false);
-    } else if (suit) {
-        const double hipY = std::min(g.hemY - 90, g.armpitY + 0.45 * g.H);
-        if (d.pockets == 4) {
-            patch(g.cx - 0.24 * g.W, chestY - 20, 70, 70, true);
-            patch(g.cx + 0.24 * g.W, chestY - 20, 70, 70, true);
-            patch(g.cx - 0.25 * g.W, hipY - 20, 84, 84, true);
-            patch(g.cx + 0.25 * g.W, hipY - 20, 84, 84, true);
-        } else if (d.pockets >= 2 && d.length > 0) {
-            for (int s : {-1, 1})
-                gp.Part([&] { RoundRect(cr, g.cx + s * 0.25 * g.W - 42, hipY, 84, 22, 6); }, p::Shade(d.main), false);
-        } else if (d.pockets >= 2) {
-            for (int s : {-1, 1})
-                gp.Line([&] {
-                    cairo_move_to(cr, g.cx + s * 0.2 * g.W, g.hemY - 120);
-                    cairo_line_to(cr, g.cx + s * 0.3 * g.W, g.hemY - 60);
-                });
-        }
-        if (d.pockets == 3) {
-            gp.Part(
-                [&] {
-                    cairo_move_to(cr, g.cx + 0.2 * g.W, chestY);
-                    cairo_line_to(cr, g.cx + 0.24 * g.W, chestY - 22);
-                    cairo_line_to(cr, g.cx + 0.28 * g.W, chestY - 8);
-                    cairo_line_to(cr, g.cx + 0.31 * g.W, chestY);
-                    cairo_close_path(cr);
-                },
-                d.accent, false);
-            gp.Part([&] { cairo_rectangle(cr, g.cx + 0.18 * g.W, chestY, 0.15 * g.W, 14); }, p::Shade(d.main), false);
-        }
-        if (d.belt) {
-            const double y = g.armpitY + 0.3 * g.H;
-            gp.Part([&] { cairo_rectangle(cr, g.cx - g.hemHalf + 2, y, 2 * g.hemHalf - 4, 26); }, p::Shade(d.main),
-                    false);
-            gp.Part([&] { cairo_rectangle(cr, g.cx - 18, y - 4, 36, 34); }, p::Sun, false);
-        }
+    }
+    if (d.pockets == 3) {
+        gp.Part(
+            [&] {
+                cairo_move_to(cr, g.cx + 0.2 * g.W, chestY);
+                cairo_line_to(cr, g.cx + 0.24 * g.W, chestY - 22);
+                cairo_line_to(cr, g.cx + 0.28 * g.W, chestY - 8);
+                cairo_line_to(cr, g.cx + 0.31 * g.W, chestY);
+                cairo_close_path(cr);
+            },
+            d.accent, false);
+        gp.Part([&] { cairo_rectangle(cr, g.cx + 0.18 * g.W, chestY, 0.15 * g.W, 14); }, p::Shade(d.main), false);
+    }
+    if (d.belt) {
+        const double y = g.armpitY + 0.3 * g.H;
+        gp.Part([&] { cairo_rectangle(cr, g.cx - g.hemHalf + 2, y, 2 * g.hemHalf - 4, 26); }, p::Shade(d.main), false);
+        gp.Part([&] { cairo_rectangle(cr, g.cx - 18, y - 4, 36, 34); }, p::Sun, false);
+    }
+}
+
+/// Pockets: on the chest of a shirt, the suit's own, on the skirt of a dress.
+void TopPockets(GarmentPainter& gp, const TopPlan& t) {
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    if (!t.suit && !t.dress) {
+        if (d.pockets >= 1) PatchPocket(gp, d, g.cx - 0.22 * g.W, ChestY(g), 62, 66, false);
+        if (d.pockets >= 2) PatchPocket(gp, d, g.cx + 0.22 * g.W, ChestY(g), 62, 66, false);
+    } else if (t.suit) {
+        SuitPockets(gp, t);
     } else if (d.pockets >= 2) {
         const double y = g.waistY + (g.hemY - g.waistY) * 0.35;
-        patch(g.cx - 0.2 * g.W, y, 64, 60, false);
-        patch(g.cx + 0.2 * g.W, y, 64, 60, false);
+        PatchPocket(gp, d, g.cx - 0.2 * g.W, y, 64, 60, false);
+        PatchPocket(gp, d, g.cx + 0.2 * g.W, y, 64, 60, false);
     }
-    if (dress) {
-        if (d.cut != Cut::Shift) {
-            gp.Line([&] {
-                cairo_move_to(cr, g.cx - g.waistHalf, g.waistY);
-                cairo_line_to(cr, g.cx + g.waistHalf, g.waistY);
-            });
-            cairo_save(cr);
-            path();
-            cairo_clip(cr);
-            SkirtDetails(gp, sg);
-            cairo_restore(cr);
-        }
-        if (d.belt) gp.Bow(g.cx + g.waistHalf * 0.6, g.waistY, 36, d.accent);
-        if (d.lace) LaceTrim(gp, g.cx - sg.hemHalf + 20, g.cx + sg.hemHalf - 20, g.hemY - 6);
+}
+
+/// A dress's waist seam and skirt details (clipped to the outline), its belt's bow and its lace hem.
+void DressSkirt(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    if (d.cut != Cut::Shift) {
+        gp.Line([&] {
+            cairo_move_to(cr, g.cx - g.waistHalf, g.waistY);
+            cairo_line_to(cr, g.cx + g.waistHalf, g.waistY);
+        });
+        cairo_save(cr);
+        TopOutline(cr, t);
+        cairo_clip(cr);
+        SkirtDetails(gp, t.sg);
+        cairo_restore(cr);
     }
-    if (d.bow) gp.Bow(g.cx, neckY + 6, 30, d.neck == Neck::Sailor ? p::Red : d.accent);
+    if (d.belt) gp.Bow(g.cx + g.waistHalf * 0.6, g.waistY, 36, d.accent);
+    if (d.lace) LaceTrim(gp, g.cx - t.sg.hemHalf + 20, g.cx + t.sg.hemHalf - 20, g.hemY - 6);
+}
+
+/// The trims drawn last: the neck bow, the hood's drawstrings and the motif.
+void TopTrims(GarmentPainter& gp, const TopPlan& t) {
+    cairo_t* cr = gp.cr();
+    const TopGeom& g = t.g;
+    const Design& d = t.d;
+    if (d.bow) gp.Bow(g.cx, t.neckY + 6, 30, d.neck == Neck::Sailor ? p::Red : d.accent);
     if (d.drawstring)
         for (int s : {-1, 1})
             gp.Line(
                 [&] {
-                    cairo_move_to(cr, g.cx + s * 14, neckY);
-                    cairo_line_to(cr, g.cx + s * 18, neckY + 70);
+                    cairo_move_to(cr, g.cx + s * 14, t.neckY);
+                    cairo_line_to(cr, g.cx + s * 18, t.neckY + 70);
                 },
                 gp.detail() * 1.2);
     if (d.motif != Motif::None) {
         const bool centre = d.buttons == 0 && !g.printedOpening && !d.zip;
-        gp.Motif(d.motif, centre ? g.cx : g.cx - 0.2 * g.W, (dress ? g.armpitY + 20 : chestY + 60), centre ? 44 : 28);
+        gp.Motif(d.motif, centre ? g.cx : g.cx - 0.2 * g.W, (t.dress ? g.armpitY + 20 : ChestY(g) + 60),
+                 centre ? 44 : 28);
     }
+}
+
+void DrawTop(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& look) {
+    if (IsSuit(k)) SuitTrousers(cr, k, d, look);
+    GarmentPainter gp(cr, d, look);
+    const TopPlan t = MakeTopPlan(k, d);
+    gp.Shape([&] { TopOutline(cr, t); }, [&] { TopPrints(gp, t); });
+    TopNeckline(gp, t);
+    TopFastenings(gp, t);
+    TopPockets(gp, t);
+    if (t.dress) DressSkirt(gp, t);
+    TopTrims(gp, t);
 }
 
 void DrawSkirt(cairo_t* cr, const GarmentKind& k, const Design& d, const Look& look) {

@@ -297,14 +297,7 @@ void Bouquet(cairo_t* cr) {
     SmallFlower(cr, 138, 66, 34, p::Sun);
     SmallFlower(cr, 100, 44, 38, p::Coral);
     // A bow where the paper is tied.
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 100, 140);
-        cairo_curve_to(cr, 100 + side * 10, 124, 100 + side * 30, 126, 100 + side * 30, 140);
-        cairo_curve_to(cr, 100 + side * 30, 154, 100 + side * 10, 156, 100, 140);
-        cairo_close_path(cr);
-        Paint(cr, p::Red, {.outline = 4, .shade = true, .highlight = false});
-    }
+    BowLoops(cr, 100, 140, 30, p::Red, {.outline = 4, .shade = true, .highlight = false});
     cairo_new_path(cr);
     CirclePath(cr, 100, 140, 7);
     Paint(cr, p::Red, {.outline = 4, .shade = false, .highlight = false});

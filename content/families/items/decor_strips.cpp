@@ -336,203 +336,226 @@ int Repeats(double length, double size) {
     return std::max(2, int(std::lround((length - 4) / size)));
 }
 
+/// Scallops (single or double), crochet and eyelet: arcs hanging from the tape, with holes.
+void ScallopEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    const int n = Repeats(length, l.edge == Edge::DoubleScallop ? 34 : 40);
+    const double w = (length - 4) / n, r = w / 2;
+    if (l.edge == Edge::DoubleScallop) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2, top);
+        for (int i = 0; i < n; ++i)
+            cairo_arc_negative(cr, 2 + (i + 0.5) * w, top + 40, r, M_PI, 0);
+        cairo_line_to(cr, length - 2, top);
+        cairo_close_path(cr);
+        LacePaint(cr, Lighter(l.colour, 0.3f));
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, top);
+    const double drop = l.edge == Edge::DoubleScallop ? 16 : 34;
+    cairo_line_to(cr, 2, top + drop);
+    for (int i = 0; i < n; ++i)
+        cairo_arc_negative(cr, 2 + (i + 0.5) * w, top + drop, r, M_PI, 0);
+    cairo_line_to(cr, length - 2, top);
+    cairo_close_path(cr);
+    for (int i = 0; i < n; ++i) {
+        const double cx = 2 + (i + 0.5) * w;
+        if (l.edge == Edge::Eyelet) {
+            FlowerPath(cr, cx, top + drop - 2, r * 0.55, 5, 0.4);
+        } else if (l.edge == Edge::Crochet) {
+            for (double a : {0.25, 0.5, 0.75})
+                CirclePath(cr, cx + r * 0.55 * std::cos(M_PI * a), top + drop + r * 0.55 * std::sin(M_PI * a),
+                           r * 0.13);
+            CirclePath(cr, cx, top + drop * 0.45, r * 0.18);
+        } else {
+            CirclePath(cr, cx, top + drop + r * 0.35, r * 0.28);
+            if (l.edge != Edge::DoubleScallop) CirclePath(cr, cx, top + drop * 0.45, r * 0.18);
+        }
+    }
+    LacePaint(cr, l.colour, true);
+    if (l.edge == Edge::Eyelet)
+        for (int i = 0; i < n; ++i) {
+            cairo_new_path(cr);
+            FlowerPath(cr, 2 + (i + 0.5) * w, top + drop - 2, r * 0.55, 5, 0.4);
+            Stroke(cr, l.accent, 2.5);
+        }
+}
+
+/// Points: a zigzag with holes and a bead at every tip.
+void PointsEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    const int n = Repeats(length, 32);
+    const double w = (length - 4) / n;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, top);
+    for (int i = 0; i < n; ++i) {
+        cairo_line_to(cr, 2 + i * w, top + 26);
+        cairo_line_to(cr, 2 + (i + 0.5) * w, top + 66);
+    }
+    cairo_line_to(cr, length - 2, top + 26);
+    cairo_line_to(cr, length - 2, top);
+    cairo_close_path(cr);
+    for (int i = 0; i < n; ++i) {
+        CirclePath(cr, 2 + (i + 0.5) * w, top + 34, 5);
+        CirclePath(cr, 2 + (i + 0.5) * w, top + 14, 3.5);
+    }
+    LacePaint(cr, l.colour, true);
+    for (int i = 0; i < n; ++i) {
+        cairo_new_path(cr);
+        CirclePath(cr, 2 + (i + 0.5) * w, top + 70, 5);
+        LacePaint(cr, l.colour);
+    }
+}
+
+/// A gathered ruffle; tulle is two layers with little stars.
+void RuffleEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    const int layers = l.edge == Edge::Tulle ? 2 : 1;
+    for (int layer = layers - 1; layer >= 0; --layer) {
+        const int n = Repeats(length, 26);
+        const double w = (length - 4) / n, depth = 58 + layer * 12 - (layers - 1) * 8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2, top);
+        cairo_line_to(cr, 2, top + depth - 8);
+        for (int i = 0; i < n; ++i)
+            cairo_curve_to(cr, 2 + (i + 0.3) * w, top + depth + 6, 2 + (i + 0.7) * w, top + depth + 6, 2 + (i + 1) * w,
+                           top + depth - 8);
+        cairo_line_to(cr, length - 2, top);
+        cairo_close_path(cr);
+        const Color c = layer == 0 ? l.colour : Lighter(l.colour, 0.25f * layer);
+        LacePaint(cr, c);
+        if (layer == 0)
+            for (int i = 1; i < n; ++i)
+                Line(cr, 2 + i * w, top + 8, 2 + i * w, top + depth - 12, Darker(c, 0.18f), 2.5);
+    }
+    if (l.edge == Edge::Tulle)
+        for (double x = 20; x < length - 10; x += 40) {
+            cairo_new_path(cr);
+            StarPath(cr, x, top + 44, 5, 0.45);
+            Fill(cr, l.accent);
+        }
+}
+
+/// Pearls on threads, pompoms or tassels hanging from the tape.
+void HangingEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    const int n = Repeats(length, l.edge == Edge::Pearls ? 24 : 32);
+    const double w = (length - 4) / n;
+    for (int i = 0; i < n; ++i) {
+        const double x = 2 + (i + 0.5) * w;
+        const double hang = l.edge == Edge::Pearls ? (i % 2 ? 30 : 48) : 46;
+        Line(cr, x, top, x, top + hang, Darker(l.colour, 0.35f), 2.5);
+        cairo_new_path(cr);
+        if (l.edge == Edge::Pearls) {
+            for (double y = top + 14; y <= top + hang + 1; y += 16) {
+                cairo_new_path(cr);
+                CirclePath(cr, x, y, 7);
+                Paint(cr, l.accent, {.outline = 3, .shade = true, .highlight = true});
+            }
+        } else if (l.edge == Edge::Pompoms) {
+            CirclePath(cr, x, top + hang, 12);
+            Paint(cr, i % 2 ? l.accent : p::Pink, {.outline = 3.5, .shade = true, .highlight = true});
+        } else {
+            RoundedPolygonPath(cr, {x - 4, top + 16, x + 4, top + 16, x + 11, top + 66, x - 11, top + 66}, 4);
+            Paint(cr, l.accent, {.outline = 3.5, .shade = true, .highlight = false});
+            cairo_new_path(cr);
+            CirclePath(cr, x, top + 18, 7);
+            Paint(cr, l.colour, {.outline = 3, .shade = false, .highlight = true});
+        }
+    }
+}
+
+/// Ricrac: a wavy braid.
+void RicracEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    cairo_new_path(cr);
+    const int n = Repeats(length, 30);
+    const double w = (length - 4) / n;
+    cairo_move_to(cr, 6, top + 26);
+    for (int i = 0; i < n; ++i) {
+        cairo_curve_to(cr, 6 + (i + 0.25) * w, top + 4, 6 + (i + 0.25) * w, top + 4, 6 + (i + 0.5) * w, top + 26);
+        cairo_curve_to(cr, 6 + (i + 0.75) * w, top + 48, 6 + (i + 0.75) * w, top + 48,
+                       std::min(length - 6, 6 + (i + 1) * w), top + 26);
+    }
+    OutlinedStroke(cr, l.colour, 14, 4);
+}
+
+/// A row of motifs (flowers, hearts, bows or leaf pairs) under the tape.
+void MotifEdge(cairo_t* cr, const Lace& l, double length, double top) {
+    const int n = Repeats(length, 44);
+    const double w = (length - 4) / n;
+    for (int i = 0; i < n; ++i) {
+        const double x = 2 + (i + 0.5) * w, y = top + 26;
+        cairo_new_path(cr);
+        if (l.edge == Edge::Flowers) {
+            FlowerPath(cr, x, y, 17, 5, 0.4, 0.3);
+            LacePaint(cr, i % 2 ? l.accent : l.colour);
+            cairo_new_path(cr);
+            CirclePath(cr, x, y, 5);
+            Fill(cr, p::Sun);
+        } else if (l.edge == Edge::Hearts) {
+            HeartPath(cr, x, y + 2, 30);
+            Paint(cr, i % 2 ? l.accent : Lighter(l.accent, 0.45f), {.outline = 3.5, .shade = true, .highlight = true});
+        } else if (l.edge == Edge::Bows) {
+            for (int side : {-1, 1}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + side * 6, y - 14, x + side * 18, y - 12, x + side * 18, y);
+                cairo_curve_to(cr, x + side * 18, y + 12, x + side * 6, y + 14, x, y);
+                cairo_close_path(cr);
+                Paint(cr, l.accent, {.outline = 3.5, .shade = true, .highlight = false});
+                cairo_new_path(cr);
+                PolygonPath(cr, {x + side * 2, y + 2, x + side * 10, y + 22, x + side * 4, y + 22});
+                Paint(cr, l.accent, {.outline = 3, .shade = false, .highlight = false});
+            }
+            cairo_new_path(cr);
+            CirclePath(cr, x, y, 5);
+            Paint(cr, Darker(l.accent, 0.1f), {.outline = 3, .shade = false, .highlight = false});
+        } else {
+            for (int side : {-1, 1}) {
+                cairo_save(cr);
+                cairo_translate(cr, x, top + 4);
+                cairo_rotate(cr, M_PI / 2 + side * 0.5);
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, 12, -10, 30, -8, 40, 0);
+                cairo_curve_to(cr, 30, 8, 12, 10, 0, 0);
+                cairo_close_path(cr);
+                cairo_restore(cr);
+                Paint(cr, side < 0 ? l.colour : l.accent, {.outline = 3.5, .shade = true, .highlight = false});
+            }
+        }
+    }
+}
+
+/// The lace's edge below its tape, by the kind of edge.
 void DrawEdge(cairo_t* cr, const Lace& l, double length) {
     const double top = kTapeBottom - 4;
     switch (l.edge) {
     case Edge::Scallop:
     case Edge::DoubleScallop:
     case Edge::Crochet:
-    case Edge::Eyelet: {
-        const int n = Repeats(length, l.edge == Edge::DoubleScallop ? 34 : 40);
-        const double w = (length - 4) / n, r = w / 2;
-        if (l.edge == Edge::DoubleScallop) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 2, top);
-            for (int i = 0; i < n; ++i)
-                cairo_arc_negative(cr, 2 + (i + 0.5) * w, top + 40, r, M_PI, 0);
-            cairo_line_to(cr, length - 2, top);
-            cairo_close_path(cr);
-            LacePaint(cr, Lighter(l.colour, 0.3f));
-        }
-        cairo_new_path(cr);
-        cairo_move_to(cr, 2, top);
-        const double drop = l.edge == Edge::DoubleScallop ? 16 : 34;
-        cairo_line_to(cr, 2, top + drop);
-        for (int i = 0; i < n; ++i)
-            cairo_arc_negative(cr, 2 + (i + 0.5) * w, top + drop, r, M_PI, 0);
-        cairo_line_to(cr, length - 2, top);
-        cairo_close_path(cr);
-        for (int i = 0; i < n; ++i) {
-            const double cx = 2 + (i + 0.5) * w;
-            if (l.edge == Edge::Eyelet) {
-                FlowerPath(cr, cx, top + drop - 2, r * 0.55, 5, 0.4);
-            } else if (l.edge == Edge::Crochet) {
-                for (double a : {0.25, 0.5, 0.75})
-                    CirclePath(cr, cx + r * 0.55 * std::cos(M_PI * a), top + drop + r * 0.55 * std::sin(M_PI * a),
-                               r * 0.13);
-                CirclePath(cr, cx, top + drop * 0.45, r * 0.18);
-            } else {
-                CirclePath(cr, cx, top + drop + r * 0.35, r * 0.28);
-                if (l.edge != Edge::DoubleScallop) CirclePath(cr, cx, top + drop * 0.45, r * 0.18);
-            }
-        }
-        LacePaint(cr, l.colour, true);
-        if (l.edge == Edge::Eyelet)
-            for (int i = 0; i < n; ++i) {
-                cairo_new_path(cr);
-                FlowerPath(cr, 2 + (i + 0.5) * w, top + drop - 2, r * 0.55, 5, 0.4);
-                Stroke(cr, l.accent, 2.5);
-            }
+    case Edge::Eyelet:
+        ScallopEdge(cr, l, length, top);
         break;
-    }
-    case Edge::Points: {
-        const int n = Repeats(length, 32);
-        const double w = (length - 4) / n;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 2, top);
-        for (int i = 0; i < n; ++i) {
-            cairo_line_to(cr, 2 + i * w, top + 26);
-            cairo_line_to(cr, 2 + (i + 0.5) * w, top + 66);
-        }
-        cairo_line_to(cr, length - 2, top + 26);
-        cairo_line_to(cr, length - 2, top);
-        cairo_close_path(cr);
-        for (int i = 0; i < n; ++i) {
-            CirclePath(cr, 2 + (i + 0.5) * w, top + 34, 5);
-            CirclePath(cr, 2 + (i + 0.5) * w, top + 14, 3.5);
-        }
-        LacePaint(cr, l.colour, true);
-        for (int i = 0; i < n; ++i) {
-            cairo_new_path(cr);
-            CirclePath(cr, 2 + (i + 0.5) * w, top + 70, 5);
-            LacePaint(cr, l.colour);
-        }
+    case Edge::Points:
+        PointsEdge(cr, l, length, top);
         break;
-    }
     case Edge::Ruffle:
-    case Edge::Tulle: {
-        const int layers = l.edge == Edge::Tulle ? 2 : 1;
-        for (int layer = layers - 1; layer >= 0; --layer) {
-            const int n = Repeats(length, 26);
-            const double w = (length - 4) / n, depth = 58 + layer * 12 - (layers - 1) * 8;
-            cairo_new_path(cr);
-            cairo_move_to(cr, 2, top);
-            cairo_line_to(cr, 2, top + depth - 8);
-            for (int i = 0; i < n; ++i)
-                cairo_curve_to(cr, 2 + (i + 0.3) * w, top + depth + 6, 2 + (i + 0.7) * w, top + depth + 6,
-                               2 + (i + 1) * w, top + depth - 8);
-            cairo_line_to(cr, length - 2, top);
-            cairo_close_path(cr);
-            const Color c = layer == 0 ? l.colour : Lighter(l.colour, 0.25f * layer);
-            LacePaint(cr, c);
-            if (layer == 0)
-                for (int i = 1; i < n; ++i)
-                    Line(cr, 2 + i * w, top + 8, 2 + i * w, top + depth - 12, Darker(c, 0.18f), 2.5);
-        }
-        if (l.edge == Edge::Tulle)
-            for (double x = 20; x < length - 10; x += 40) {
-                cairo_new_path(cr);
-                StarPath(cr, x, top + 44, 5, 0.45);
-                Fill(cr, l.accent);
-            }
+    case Edge::Tulle:
+        RuffleEdge(cr, l, length, top);
         break;
-    }
     case Edge::Pearls:
     case Edge::Pompoms:
-    case Edge::Tassels: {
-        const int n = Repeats(length, l.edge == Edge::Pearls ? 24 : 32);
-        const double w = (length - 4) / n;
-        for (int i = 0; i < n; ++i) {
-            const double x = 2 + (i + 0.5) * w;
-            const double hang = l.edge == Edge::Pearls ? (i % 2 ? 30 : 48) : 46;
-            Line(cr, x, top, x, top + hang, Darker(l.colour, 0.35f), 2.5);
-            cairo_new_path(cr);
-            if (l.edge == Edge::Pearls) {
-                for (double y = top + 14; y <= top + hang + 1; y += 16) {
-                    cairo_new_path(cr);
-                    CirclePath(cr, x, y, 7);
-                    Paint(cr, l.accent, {.outline = 3, .shade = true, .highlight = true});
-                }
-            } else if (l.edge == Edge::Pompoms) {
-                CirclePath(cr, x, top + hang, 12);
-                Paint(cr, i % 2 ? l.accent : p::Pink, {.outline = 3.5, .shade = true, .highlight = true});
-            } else {
-                RoundedPolygonPath(cr, {x - 4, top + 16, x + 4, top + 16, x + 11, top + 66, x - 11, top + 66}, 4);
-                Paint(cr, l.accent, {.outline = 3.5, .shade = true, .highlight = false});
-                cairo_new_path(cr);
-                CirclePath(cr, x, top + 18, 7);
-                Paint(cr, l.colour, {.outline = 3, .shade = false, .highlight = true});
-            }
-        }
+    case Edge::Tassels:
+        HangingEdge(cr, l, length, top);
         break;
-    }
-    case Edge::Ricrac: {
-        cairo_new_path(cr);
-        const int n = Repeats(length, 30);
-        const double w = (length - 4) / n;
-        cairo_move_to(cr, 6, top + 26);
-        for (int i = 0; i < n; ++i) {
-            cairo_curve_to(cr, 6 + (i + 0.25) * w, top + 4, 6 + (i + 0.25) * w, top + 4, 6 + (i + 0.5) * w, top + 26);
-            cairo_curve_to(cr, 6 + (i + 0.75) * w, top + 48, 6 + (i + 0.75) * w, top + 48,
-                           std::min(length - 6, 6 + (i + 1) * w), top + 26);
-        }
-        OutlinedStroke(cr, l.colour, 14, 4);
+    case Edge::Ricrac:
+        RicracEdge(cr, l, length, top);
         break;
-    }
     case Edge::Flowers:
     case Edge::Hearts:
     case Edge::Bows:
-    case Edge::Leaves: {
-        const int n = Repeats(length, 44);
-        const double w = (length - 4) / n;
-        for (int i = 0; i < n; ++i) {
-            const double x = 2 + (i + 0.5) * w, y = top + 26;
-            cairo_new_path(cr);
-            if (l.edge == Edge::Flowers) {
-                FlowerPath(cr, x, y, 17, 5, 0.4, 0.3);
-                LacePaint(cr, i % 2 ? l.accent : l.colour);
-                cairo_new_path(cr);
-                CirclePath(cr, x, y, 5);
-                Fill(cr, p::Sun);
-            } else if (l.edge == Edge::Hearts) {
-                HeartPath(cr, x, y + 2, 30);
-                Paint(cr, i % 2 ? l.accent : Lighter(l.accent, 0.45f),
-                      {.outline = 3.5, .shade = true, .highlight = true});
-            } else if (l.edge == Edge::Bows) {
-                for (int side : {-1, 1}) {
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, x, y);
-                    cairo_curve_to(cr, x + side * 6, y - 14, x + side * 18, y - 12, x + side * 18, y);
-                    cairo_curve_to(cr, x + side * 18, y + 12, x + side * 6, y + 14, x, y);
-                    cairo_close_path(cr);
-                    Paint(cr, l.accent, {.outline = 3.5, .shade = true, .highlight = false});
-                    cairo_new_path(cr);
-                    PolygonPath(cr, {x + side * 2, y + 2, x + side * 10, y + 22, x + side * 4, y + 22});
-                    Paint(cr, l.accent, {.outline = 3, .shade = false, .highlight = false});
-                }
-                cairo_new_path(cr);
-                CirclePath(cr, x, y, 5);
-                Paint(cr, Darker(l.accent, 0.1f), {.outline = 3, .shade = false, .highlight = false});
-            } else {
-                for (int side : {-1, 1}) {
-                    cairo_save(cr);
-                    cairo_translate(cr, x, top + 4);
-                    cairo_rotate(cr, M_PI / 2 + side * 0.5);
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, 0, 0);
-                    cairo_curve_to(cr, 12, -10, 30, -8, 40, 0);
-                    cairo_curve_to(cr, 30, 8, 12, 10, 0, 0);
-                    cairo_close_path(cr);
-                    cairo_restore(cr);
-                    Paint(cr, side < 0 ? l.colour : l.accent, {.outline = 3.5, .shade = true, .highlight = false});
-                }
-            }
-        }
+    case Edge::Leaves:
+        MotifEdge(cr, l, length, top);
         break;
     }
-    }
 }
-
 } // namespace
 
 int BeltDesigns() {

@@ -372,6 +372,17 @@ void CuteFace(cairo_t* cr, double cx, double cy, double r, bool cheeks) {
     Stroke(cr, p::Outline, std::max(1.5, r * 0.08));
 }
 
+void BowLoops(cairo_t* cr, double cx, double cy, double w, eng::Color fill, const Look& look) {
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, cx + side * w / 3, cy - w * 16 / 30, cx + side * w, cy - w * 14 / 30, cx + side * w, cy);
+        cairo_curve_to(cr, cx + side * w, cy + w * 14 / 30, cx + side * w / 3, cy + w * 16 / 30, cx, cy);
+        cairo_close_path(cr);
+        Paint(cr, fill, look);
+    }
+}
+
 void Badge(cairo_t* cr, double cx, double cy, double r, eng::Color fill) {
     cairo_new_path(cr);
     CirclePath(cr, cx, cy, r);

@@ -121,6 +121,9 @@ void WithShadow(cairo_t* cr, double dy, const std::function<void()>& draw);
 void Wrapped(cairo_t* cr, double w, double h, const std::function<void()>& draw);
 /// Two dot eyes with a sparkle, pink cheeks and a smile, for a face of radius r centred on cx, cy.
 void CuteFace(cairo_t* cr, double cx, double cy, double r, bool cheeks = true);
+/// The two loops of a bow tied at (cx, cy), each reaching `w` to the side, painted with `look` (the knot is
+/// the caller's).
+void BowLoops(cairo_t* cr, double cx, double cy, double w, eng::Color fill, const Look& look);
 /// A round badge (an icon's backdrop): a disc in `fill` with a lighter inner ring.
 void Badge(cairo_t* cr, double cx, double cy, double r, eng::Color fill);
 

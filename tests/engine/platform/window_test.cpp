@@ -1,8 +1,10 @@
 // The window: a headless window is a real GLES 3 context of the asked size on the offscreen driver, windows
-// can be opened again after one closed, and bad sizes are refused.
+// can be opened again after one closed, bad sizes are refused, and an icon must match its size.
 #include "engine/platform/window.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -43,6 +45,18 @@ TEST(WindowTest, BadSizesAreRefused) {
     EXPECT_EQ(Window::Create(Headless(0, 100)), nullptr);
     EXPECT_EQ(Window::Create(Headless(100, -5)), nullptr);
     EXPECT_EQ(Window::Create(Headless(100000, 100)), nullptr);
+    Log::SetEnabled(true);
+}
+
+TEST(WindowTest, AnIconTakesRgbaPixelsOfItsSizeOnly) {
+    auto window = Window::Create(Headless(64, 48));
+    ASSERT_TRUE(window);
+    std::vector<uint8_t> pixels(16 * 8 * 4, 200);
+    EXPECT_TRUE(window->SetIcon(16, 8, pixels.data(), pixels.size()));
+    Log::SetEnabled(false);
+    EXPECT_FALSE(window->SetIcon(16, 9, pixels.data(), pixels.size())); // fewer bytes than the size needs
+    EXPECT_FALSE(window->SetIcon(0, 8, pixels.data(), 0));
+    EXPECT_FALSE(window->SetIcon(4096, 8, pixels.data(), pixels.size()));
     Log::SetEnabled(true);
 }
 

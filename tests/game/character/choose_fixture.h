@@ -12,7 +12,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 #include "engine/ui/button.h"
 #include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"

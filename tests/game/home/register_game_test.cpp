@@ -2,8 +2,8 @@
 // asks for one by name.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/app_config.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
 #include "game/register_game.h"
 
 namespace {

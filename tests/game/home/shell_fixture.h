@@ -10,7 +10,7 @@
 #include "engine/render/font.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/common_utils.h"

@@ -19,7 +19,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 #include "engine/tween/tweens.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"

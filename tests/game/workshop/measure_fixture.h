@@ -13,7 +13,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 #include "engine/testing/object_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

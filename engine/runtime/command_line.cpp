@@ -1,8 +1,8 @@
-#include "engine/testing/command_line.h"
+#include "engine/runtime/command_line.h"
 
 #include <functional>
 
-#include "engine/testing/text_parse.h"
+#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {
@@ -38,11 +38,15 @@ const std::vector<Flag>& Flags() {
              o.engine.headless = true;
              return std::string();
          }},
-        {"--size", "WxH", "window or offscreen size in pixels (default 1280x720)",
-         [](AppOptions& o, const std::string& v) { return ParseSize(v, o.engine); }},
+        {"--size", "WxH", "window or offscreen size in pixels (default: as last time, else 1280x720)",
+         [](AppOptions& o, const std::string& v) {
+             o.engine.rememberWindow = false;
+             return ParseSize(v, o.engine);
+         }},
         {"--fullscreen", "", "open the window fullscreen",
          [](AppOptions& o, const std::string&) {
              o.engine.fullscreen = true;
+             o.engine.rememberWindow = false;
              return std::string();
          }},
         {"--data-dir", "DIR", "keep the player's files and preferences in DIR instead of the user folder",
@@ -102,7 +106,8 @@ const std::vector<Flag>& Flags() {
              o.maxFrames = n;
              return std::string();
          }},
-        {"--content-url", "URL", "fetch remote content from URL (http://, https:// or file://; default: the build's own)",
+        {"--content-url", "URL",
+         "fetch remote content from URL (http://, https:// or file://; default: the build's own)",
          [](AppOptions& o, const std::string& v) {
              if (!v.starts_with("http://") && !v.starts_with("https://") && !v.starts_with("file://"))
                  return "--content-url wants an http://, https:// or file:// URL, got '" + v + "'";
@@ -114,6 +119,8 @@ const std::vector<Flag>& Flags() {
              o.engine.offline = true;
              return std::string();
          }},
+        {"--version", "", "print the version, the content folder and the data folder, and exit",
+         [](AppOptions&, const std::string&) { return std::string(); }},
         {"--help", "", "print this help and exit", [](AppOptions&, const std::string&) { return std::string(); }},
     };
     return flags;
@@ -155,6 +162,10 @@ CommandLineResult ParseCommandLine(std::span<const std::string> args) {
         }
         if (name == "--help") {
             result.status = CommandLineStatus::Help;
+            continue;
+        }
+        if (name == "--version") {
+            if (result.status != CommandLineStatus::Help) result.status = CommandLineStatus::Version;
             continue;
         }
         if (std::string error = flag->apply(result.options, value); !error.empty()) return fail(error);

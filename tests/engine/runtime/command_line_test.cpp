@@ -1,7 +1,7 @@
 // Flags of the tailor executable: good command lines set the options, bad ones give one error line.
 #include <gtest/gtest.h>
 
-#include "engine/testing/command_line.h"
+#include "engine/runtime/command_line.h"
 
 namespace eng {
 namespace {
@@ -49,7 +49,7 @@ TEST(CommandLine, GoodFlagsSetTheOptions) {
     EXPECT_TRUE(ParseCommandLine(std::vector<std::string>{"--demo"}).options.demo);
 }
 
-TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpIsRecognised) {
+TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpAndVersionAreRecognised) {
     CommandLineResult r = ParseCommandLine(std::vector<std::string>{});
     EXPECT_EQ(r.status, CommandLineStatus::Run);
     EXPECT_FALSE(r.options.engine.headless);
@@ -59,13 +59,20 @@ TEST(CommandLine, NoFlagsKeepTheDefaultsAndHelpIsRecognised) {
     const char* argv[] = {"tailor", "--headless", "--help"};
     EXPECT_EQ(ParseCommandLine(3, argv).status, CommandLineStatus::Help);
     EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"-h"}).status, CommandLineStatus::Help);
+
+    // --version still takes the other flags (it prints the data folder --data-dir chose); --help wins.
+    r = ParseCommandLine(std::vector<std::string>{"--version", "--data-dir", "saves"});
+    EXPECT_EQ(r.status, CommandLineStatus::Version);
+    EXPECT_EQ(r.options.engine.dataDir, "saves");
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--version", "--help"}).status, CommandLineStatus::Help);
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--version=1"}).status, CommandLineStatus::Error);
 }
 
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string help = CommandLineHelp();
-    for (const char* flag : {"--headless", "--size WxH", "--fullscreen", "--data-dir DIR", "--seed N", "--fixed-dt S",
-                             "--script FILE", "--shots DIR", "--scene NAME", "--demo", "--content-url URL", "--offline",
-                             "--help"})
+    for (const char* flag :
+         {"--headless", "--size WxH", "--fullscreen", "--data-dir DIR", "--seed N", "--fixed-dt S", "--script FILE",
+          "--shots DIR", "--scene NAME", "--demo", "--content-url URL", "--offline", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -10,11 +10,15 @@
 //         config.demoScript = kDemoScript;     // what --demo plays
 //     }
 //
-// The executable always registers the engine's own "TestScene" (test_scene.h) as well, so a build without
-// the game still starts, and `--scene TestScene` works in every build.
+// The executable always registers the engine's own "TestScene" (engine/testing/test_scene.h) as well, so a build
+// without the game still starts, and `--scene TestScene` works in every build.
 #include <string>
 
 namespace eng {
+
+/// The scene a run falls back to when nothing else is registered: the engine's own test scene
+/// (engine/testing/test_scene.h registers it under this name).
+inline constexpr const char* kFallbackStartScene = "TestScene";
 
 struct AppConfig {
     /// The scene a run starts in. Empty: "LoadingScene" when it is registered, else "TestScene".
@@ -30,8 +34,5 @@ struct AppConfig {
 /// else "LoadingScene", else "TestScene" — the first one that is registered. A requested scene that is not
 /// registered gives "" and an error line naming the registered scenes.
 std::string ResolveStartScene(const AppConfig& config, const std::string& requested, std::string* error);
-
-/// The demo played by --demo when the game gives none: taps through TestScene and takes screenshots.
-const char* BuiltinDemoScript();
 
 } // namespace eng

@@ -1,27 +1,26 @@
 // Which scene a run starts in: --scene, the game's start scene, "LoadingScene", then the built-in TestScene.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/app_config.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/app_config.h"
-#include "engine/testing/test_scene.h"
 
 namespace eng {
 namespace {
 
 TEST(StartScene, RequestedThenConfiguredThenLoadingSceneThenTestScene) {
-    RegisterTestScene();
+    SceneManager::Register(kFallbackStartScene, [](Scene&) {});
     SceneManager::Register("DriverMenu", [](Scene&) {});
     AppConfig config;
     std::string error;
 
-    EXPECT_EQ(ResolveStartScene(config, "", &error), kTestSceneName); // nothing else set or registered
+    EXPECT_EQ(ResolveStartScene(config, "", &error), kFallbackStartScene); // nothing else set or registered
     config.startScene = "NotRegistered";
-    EXPECT_EQ(ResolveStartScene(config, "", &error), kTestSceneName); // a wrong setting falls back
+    EXPECT_EQ(ResolveStartScene(config, "", &error), kFallbackStartScene); // a wrong setting falls back
     SceneManager::Register("LoadingScene", [](Scene&) {});
     EXPECT_EQ(ResolveStartScene(config, "", &error), "LoadingScene");
     config.startScene = "DriverMenu";
     EXPECT_EQ(ResolveStartScene(config, "", &error), "DriverMenu");
-    EXPECT_EQ(ResolveStartScene(config, kTestSceneName, &error), kTestSceneName);
+    EXPECT_EQ(ResolveStartScene(config, kFallbackStartScene, &error), kFallbackStartScene);
 
     EXPECT_EQ(ResolveStartScene(config, "HomeScen", &error), "");
     EXPECT_NE(error.find("unknown scene 'HomeScen'"), std::string::npos) << error;

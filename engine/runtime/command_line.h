@@ -42,7 +42,9 @@ struct AppOptions {
     int64_t maxFrames = 0;
 };
 
-enum class CommandLineStatus { Run, Help, Error };
+/// Run the game; print the help; print the version (the other flags still apply, e.g. --data-dir); or a bad
+/// command line. --help wins over --version.
+enum class CommandLineStatus { Run, Help, Version, Error };
 
 struct CommandLineResult {
     CommandLineStatus status = CommandLineStatus::Run;

@@ -1,10 +1,9 @@
-#include "engine/testing/app_config.h"
+#include "engine/runtime/app_config.h"
 
 #include <algorithm>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/testing/test_scene.h"
 
 namespace eng {
 
@@ -24,21 +23,7 @@ std::string ResolveStartScene(const AppConfig& config, const std::string& reques
         Log::Warning("start scene %s is not registered", config.startScene.c_str());
     }
     if (SceneManager::IsRegistered("LoadingScene")) return "LoadingScene";
-    return kTestSceneName;
-}
-
-const char* BuiltinDemoScript() {
-    return "# Built-in demo: the engine's test scene, played by itself.\n"
-           "wait-scene TestScene 5\n"
-           "screenshot demo_01_start.png\n"
-           "tap PlayButton\n"
-           "wait-active Panel 1\n"
-           "expect-text Status Played 1\n"
-           "drag-to DragHandle Panel 0.5\n"
-           "expect-text Status Dropped\n"
-           "screenshot demo_02_played.png\n"
-           "dump demo_tree.json\n"
-           "quit\n";
+    return kFallbackStartScene;
 }
 
 } // namespace eng
