@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
     NameTheWindowClass();
     eng::Engine engine(options.engine);
     if (!engine.Init()) {
-        std::fprintf(stderr, "tailor: could not open the window or start the renderer (see the lines above)%s\n",
-                     options.engine.headless ? "" : "; without a display, run with --headless");
+        const bool dataFolder = engine.failure().find("data folder") != std::string::npos;
+        std::fprintf(stderr, "tailor: %s%s\n", engine.failure().c_str(),
+                     options.engine.headless || dataFolder ? "" : "; without a display, run with --headless");
         return eng::kExitFailed;
     }
     eng::Log::Info("content: %s (%s); data: %s", content.folder.c_str(), content.source.c_str(),

@@ -5,6 +5,7 @@
 #include "game/home/home_scene_script.h"
 #include "game/home/loading_scene_script.h"
 #include "game/home/placeholder_scenes.h"
+#include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
@@ -148,6 +149,7 @@ bool RegisterGameTestScene(const std::string& name) {
 
 void RegisterGame(eng::AppConfig& config) {
     config.title = "Stitch Studio";
+    game::LimitItemPictureSizes();
     eng::SceneManager::Register(game::LoadingSceneScript::kSceneName, game::BuildLoadingScene);
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterChooseScenes();

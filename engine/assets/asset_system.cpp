@@ -121,8 +121,13 @@ bool OnDevice(const AssetSystemState& s, const BundleInfo& info) {
     return s.settledBundles.count(info.name) > 0 || s.store->IsCached(info);
 }
 
+std::vector<std::pair<std::string, PictureSizeLimit>>& PictureLimits() {
+    static std::vector<std::pair<std::string, PictureSizeLimit>> limits;
+    return limits;
+}
+
 /// Worker side of a load: the bundle, the entry, then the decoding its kind needs.
-Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleInfo& info) {
+Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleInfo& info, PictureSizeLimit limit) {
     Decoded out;
     out.address = entry.address;
     out.kind = entry.kind;
@@ -137,8 +142,18 @@ Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleIn
     }
     switch (entry.kind) {
     case AssetKind::Picture: {
+        // The header's size is checked before any pixel memory is taken.
+        PngLimits limits;
+        limits.maxWidth = limit.maxWidth;
+        limits.maxHeight = limit.maxHeight;
+        limits.maxDecodedBytes = size_t(limit.maxWidth) * size_t(limit.maxHeight) * 4;
         std::string error;
-        if (!DecodePng(bytes.data(), bytes.size(), out.image, &error)) return out; // DecodePng logged
+        if (!DecodePng(bytes.data(), bytes.size(), out.image, &error, limits)) {
+            Log::Warning("asset %s: bundle %s refused: %s is not a picture it may hold (%s; at most %dx%d)",
+                         entry.address.c_str(), info.name.c_str(), entry.entry.c_str(), error.c_str(), limit.maxWidth,
+                         limit.maxHeight);
+            return out;
+        }
         break;
     }
     case AssetKind::Json: {
@@ -214,6 +229,7 @@ bool AssetSystem::Configure(const AssetSystemOptions& options) {
     storeOptions.localFolder = o.localBundleFolder;
     storeOptions.cacheFolder = o.cacheFolder;
     storeOptions.contentUrl = o.contentUrl;
+    storeOptions.downloader.stallSeconds = o.downloadStallSeconds;
     state->store = std::make_shared<BundleStore>(storeOptions);
     state->pool = std::make_shared<WorkerPool>(o.workerThreads);
 
@@ -301,8 +317,9 @@ std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& addres
         state->appointments[address] = {frame + LockstepFrames(download ? info.size : 0), state->appointmentsMade++,
                                         info.name};
     }
-    state->pool->Post([done, store, job = *entry, info] {
-        Decoded decoded = LoadOnWorker(*store, job, info);
+    const PictureSizeLimit limit = PictureSizeLimitOf(address);
+    state->pool->Post([done, store, job = *entry, info, limit] {
+        Decoded decoded = LoadOnWorker(*store, job, info, limit);
         {
             std::lock_guard lock(done->mutex);
             done->items.push_back(std::move(decoded));
@@ -310,6 +327,24 @@ std::shared_ptr<AssetOperation> AssetSystem::LoadAsync(const std::string& addres
         done->arrived.notify_all();
     });
     return op;
+}
+
+void AssetSystem::SetPictureSizeLimit(const std::string& addressPrefix, PictureSizeLimit limit) {
+    auto& limits = PictureLimits();
+    for (auto& [prefix, known] : limits)
+        if (prefix == addressPrefix) {
+            known = limit;
+            return;
+        }
+    limits.emplace_back(addressPrefix, limit);
+}
+
+PictureSizeLimit AssetSystem::PictureSizeLimitOf(const std::string& address) {
+    for (const auto& [prefix, limit] : PictureLimits())
+        if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0 &&
+            address[prefix.size()] == '_')
+            return limit;
+    return {};
 }
 
 std::shared_ptr<DownloadSizeOperation> AssetSystem::GetDownloadSize(const std::string& address) {

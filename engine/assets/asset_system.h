@@ -33,6 +33,9 @@
 //                                       this folder as a file:// URL, so a build works offline)
 //     <data folder>/cache/              downloaded remote bundles
 //
+// Pictures are refused before decoding when their PNG header declares more than the address's size limit
+// (SetPictureSizeLimit), so a small bundle cannot make the game spend gigabytes on pixels.
+//
 // The default content root is "<folder of the executable>/../content/". Main thread only.
 #include <cstdint>
 #include <functional>
@@ -65,6 +68,14 @@ struct AssetSystemOptions {
     /// completes on frame F + LockstepFrames(bytes it downloads); at that frame's pump the main loop waits
     /// for the worker if it is not done, and a result that came earlier waits for its frame.
     bool lockstep = false;
+    /// A download that receives nothing for this long fails as a stalled server.
+    long downloadStallSeconds = 15;
+};
+
+/// The largest picture an address may declare in its PNG header.
+struct PictureSizeLimit {
+    int maxWidth = 4096;
+    int maxHeight = 4096;
 };
 
 class AssetSystem {
@@ -104,6 +115,13 @@ public:
     /// Runs `job` on the system's worker threads (CPU work the main loop must not wait for, such as PNG
     /// encoding); false, and the job not run, when the system is not configured. Any thread.
     static bool PostWork(std::function<void()> job);
+
+    /// Pictures of addresses that start with `addressPrefix` + "_" may declare at most `limit` in their PNG
+    /// header; the size is read from the header before anything is decoded, and a larger picture fails its
+    /// load (one log line). Every other picture: PictureSizeLimit's default. Kept across Configure.
+    static void SetPictureSizeLimit(const std::string& addressPrefix, PictureSizeLimit limit);
+    /// The limit that applies to `address`.
+    static PictureSizeLimit PictureSizeLimitOf(const std::string& address);
 
     /// One frame of main-thread work: uploads decoded pictures and completes due operations.
     static void Pump();

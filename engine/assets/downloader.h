@@ -1,8 +1,10 @@
 #pragma once
 // Downloader: fetches one URL into memory with libcurl (http, https and file URLs only, no redirects),
 // for the asset system's worker threads. A fetch is synchronous on the calling thread and bounded: it stops
-// at `maxBytes`, after the connect and transfer timeouts, or when the cancel flag is set. Every attempt at
-// an http(s) URL is reported to Reachability (the server answered or not).
+// at `maxBytes`, after the connect and transfer timeouts, after `stallSeconds` without a byte, or when the
+// cancel flag is set. Every attempt at an http(s) URL is reported to Reachability: a server that was reached
+// but failed (stalled, or closed the connection without an answer) shows the network is there, so the next
+// attempt goes ahead; only a connection that could not be made at all counts as no network.
 //
 //     eng::Downloader downloader;
 //     eng::DownloadResult r = downloader.Fetch(url, expectedSize);
@@ -17,6 +19,19 @@
 
 namespace eng {
 
+/// Why a fetch failed.
+enum class DownloadFailure {
+    None,
+    /// No connection to the server could be made (no network, no such host, nothing listening).
+    NoNetwork,
+    /// The server was reached but gave no whole answer: it stalled, or closed or reset the connection.
+    ServerFailed,
+    /// The server answered with something other than the content (an error status, too large a body), or the
+    /// URL is not one the downloader fetches.
+    Refused,
+    Cancelled,
+};
+
 struct DownloadResult {
     /// The whole body arrived with status 2xx (file URLs: the file was read).
     bool ok = false;
@@ -24,6 +39,7 @@ struct DownloadResult {
     bool answered = false;
     long httpStatus = 0;
     std::vector<uint8_t> bytes;
+    DownloadFailure failure = DownloadFailure::None;
     /// One line saying what went wrong (empty when ok).
     std::string error;
 };
@@ -31,6 +47,8 @@ struct DownloadResult {
 struct DownloaderOptions {
     long connectTimeoutSeconds = 5;
     long transferTimeoutSeconds = 60;
+    /// A transfer that receives nothing for this long fails as a stalled server.
+    long stallSeconds = 15;
 };
 
 class Downloader {

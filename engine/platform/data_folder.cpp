@@ -33,6 +33,25 @@ std::string ComputeDefaultPath() {
     return WithTrailingSlash(fallback.generic_string());
 }
 
+std::filesystem::path AbsoluteFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) absolute = path;
+    return absolute.lexically_normal();
+}
+
+/// Creates the folder (and its parents); "" when it is a folder afterwards, else the reason.
+std::string MakeFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::error_code statError;
+    if (std::filesystem::is_directory(folder, statError)) return "";
+    if (std::filesystem::exists(folder, statError))
+        return "the data folder " + folder.string() + " is not a folder: a file of that name is there";
+    return "cannot create the data folder " + folder.string() + ": " +
+           (ec ? ec.message() : std::string("not a folder"));
+}
+
 } // namespace
 
 std::string DataFolder::Path() {
@@ -42,18 +61,19 @@ std::string DataFolder::Path() {
     return gDefaultPath;
 }
 
+std::string DataFolder::OverrideProblem(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return "the data folder path is empty or invalid";
+    return MakeFolder(AbsoluteFolder(path));
+}
+
 bool DataFolder::SetOverride(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos) {
         Log::Warning("DataFolder: empty or invalid data folder path");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (ec) absolute = path;
-    absolute = absolute.lexically_normal();
-    std::filesystem::create_directories(absolute, ec);
-    if (!std::filesystem::is_directory(absolute, ec)) {
-        Log::Warning("DataFolder: cannot create data folder %s", absolute.c_str());
+    const std::filesystem::path absolute = AbsoluteFolder(path);
+    if (const std::string problem = MakeFolder(absolute); !problem.empty()) {
+        Log::Error("DataFolder: %s", problem.c_str());
         return false;
     }
     std::lock_guard lock(gMutex);

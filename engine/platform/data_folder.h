@@ -24,6 +24,10 @@ public:
     /// Uses `path` as the data folder from now on (relative paths are made absolute). Creates the folder;
     /// returns false and keeps the current folder if it cannot be created.
     static bool SetOverride(const std::string& path);
+    /// Why SetOverride(path) failed, in one line naming the folder ("the data folder X is not a folder: a
+    /// file of that name is there", "cannot create the data folder X: <reason>"); "" when the folder is
+    /// usable. Like SetOverride, it creates the folder when it can.
+    static std::string OverrideProblem(const std::string& path);
     /// Goes back to the default folder.
     static void ClearOverride();
     /// `base` and `name` joined by exactly one "/" (an empty part gives the other part unchanged).

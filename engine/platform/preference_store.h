@@ -13,11 +13,20 @@
 // Types: each key holds an int, a float or a string. A Get of another type than the key holds (GetInt on a
 // string) returns the given default. A float NaN is stored as "no value" (reads give the default).
 //
-// Damage: if the file is not a database or fails SQLite's integrity check, it is renamed aside to
+// Damage: a write-ahead log ("-wal") that SQLite would discard unread (a bad header or first frame) is first
+// renamed aside to "prefs.sqlite-wal.damaged-<n>" with one warning, and the store opens with what the main
+// file holds. If the file is not a database or fails SQLite's integrity check, it is renamed aside to
 // "prefs.sqlite.damaged-<n>" (never deleted), one warning is logged and the store starts empty. If the file
 // cannot be opened at all (no permission, a folder in its place), the store keeps values in memory for this
 // run and Open returns false. If another process holds the write lock, a change waits up to 2 s, then fails
 // with one warning line.
+//
+// Failed writes: when a change or a commit fails (a full disk), the file keeps what it had (the transaction
+// is rolled back), one warning is logged, and every change since the last commit stays in memory: Gets see
+// it for the rest of the run. Save writes them all again; so does the next change, 5 s after a failure.
+//
+// Newer files: a file whose PRAGMA user_version is above this build's is opened read-only with one warning;
+// it is never written, and changes made in the run are kept in memory only.
 //
 // PreferenceStore is the instance class (tests open their own); Prefs is the game-wide facade over one open
 // store. Both are thread-safe; the game calls them from the main thread.
@@ -45,6 +54,8 @@ public:
     /// Commits what is pending and closes. Gets then return defaults and Sets are ignored.
     void Close();
     bool IsOpen() const;
+    /// True when the file was written by a newer version of the game and is only read.
+    bool IsReadOnly() const;
     /// The file in use ("" when closed or kept in memory).
     std::string FilePath() const;
 
@@ -57,7 +68,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    /// Commits pending changes now; true when everything set so far is on disk.
+    /// Commits pending changes now (after a failed write, writes them all again); true when everything set
+    /// so far is on disk.
     bool Save();
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 // Reachability: whether the game can reach its content server, for the "check your network connection"
 // messages. Content served from a file:// URL (the build's own remote folder) is always reachable; an
-// http(s) server counts as reachable while it has answered recently (any HTTP answer, even an error status,
-// shows the server is there). `--offline` forces "not reachable" and stops every download.
+// http(s) server counts as reachable while it was reached recently (any HTTP answer, even an error status,
+// and also a connection the server then failed: a stall or a close without an answer is the server's fault,
+// not a missing network, so the next press tries again). `--offline` forces "not reachable" and stops every
+// download.
 //
 //     eng::Reachability::SetContentUrl(url);            // once at start-up (the asset system does this)
 //     if (!eng::Reachability::IsInternetAvailable()) ShowNetworkError();
@@ -33,7 +35,7 @@ public:
     static void SetOffline(bool offline);
     static bool IsOffline();
 
-    /// The downloader's report of one request to the content server: true when the server answered.
+    /// The downloader's report of one request to the content server: true when the server was reached.
     static void ReportAnswer(bool answered);
     /// How long an answer counts as recent.
     static void SetFreshSeconds(double seconds);

@@ -74,6 +74,7 @@ Engine::~Engine() {
         EventSystem::Uninstall();
         Prefs::Close();
     }
+    Log::CloseFile();
     pacer_.reset(); // its fences belong to the context
     device_.reset();
     window_.reset();
@@ -85,9 +86,10 @@ bool Engine::Init() {
     Time::Reset();
     Random::Seed(options_.seed);
     if (!options_.dataDir.empty() && !DataFolder::SetOverride(options_.dataDir)) {
-        Log::Error("cannot use %s as the data folder", options_.dataDir.c_str());
-        return false;
+        failure_ = DataFolder::OverrideProblem(options_.dataDir);
+        return false; // SetOverride logged the reason
     }
+    Log::OpenFile(DataFolder::Join(DataFolder::Path(), kLogFolderName));
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
     RestoreRememberedWindow(options_);
 
@@ -98,10 +100,12 @@ bool Engine::Init() {
     w.headless = options_.headless;
     w.fullscreen = options_.fullscreen;
     w.vsync = options_.vsync && !options_.headless;
+    failure_ = "could not open the window or start the renderer (see the lines above)";
     window_ = Window::Create(w);
     if (!window_) return false;
     device_ = GraphicsDevice::Create();
     if (!device_) return false;
+    failure_.clear();
     device_->SetScreenSize(window_->width(), window_->height());
     pacer_ = std::make_unique<FramePacer>();
 
@@ -118,6 +122,7 @@ bool Engine::Init() {
     assets.offline = options_.offline;
     // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
     assets.lockstep = options_.fixedDeltaTime > 0;
+    assets.downloadStallSeconds = options_.downloadStallSeconds;
     if (!options_.contentRoot.empty()) {
         Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
         Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));

@@ -1,7 +1,7 @@
 #pragma once
 // Engine: puts the modules together and runs the main loop. It opens the window (or the headless
-// offscreen surface), sets up the data folder and preference store, installs input, tweens and rendering
-// into the player loop, and steps frames:
+// offscreen surface), sets up the data folder, its log file (logs/) and the preference store, installs
+// input, tweens and rendering into the player loop, and steps frames:
 //
 //     eng::EngineOptions options;          // from the command line
 //     eng::Engine engine(options);
@@ -55,6 +55,8 @@ struct EngineOptions {
     std::string contentUrl;
     /// No downloads; the game reports no internet.
     bool offline = false;
+    /// A download that receives nothing for this long fails (the server stalled).
+    long downloadStallSeconds = 15;
 };
 
 class Engine {
@@ -64,8 +66,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// Folder of the log file below the data folder.
+    static constexpr const char* kLogFolderName = "logs";
+
     /// Opens the window and sets every module up; false (with a log line) when that fails.
     bool Init();
+    /// What made Init fail, in one line for the player ("" after a successful Init).
+    const std::string& failure() const { return failure_; }
     /// Runs frames until Quit or the window closes; returns the exit code.
     int Run();
     /// One frame.
@@ -103,6 +110,7 @@ private:
     bool initialised_ = false;
     bool quit_ = false;
     int exitCode_ = 0;
+    std::string failure_;
     double lastDelta_ = 0;
     bool sceneChanged_ = false;
     uint64_t lastCounter_ = 0;

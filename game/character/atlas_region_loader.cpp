@@ -122,7 +122,11 @@ eng::Routine AtlasRegionLoader::ChangeClothes(ClothesType kind, FromModel garmen
     const int change = ++modelChangeCount_;
     co_await LoadSkeletonAtlasHolder(item->ItemType, item->ItemIndex, item->ItemIndexForCharacter,
                                      garment.ShowLoadingPanel);
-    if (!self || !isLoaded() || change != modelChangeCount_) co_return;
+    if (!self || change != modelChangeCount_) co_return;
+    if (!isLoaded()) {
+        if (garment.FailedAction) garment.FailedAction(item);
+        co_return;
+    }
     atlasHolder = HolderOf(item->ItemType);
     if (!atlasHolder) co_return;
     if (garment.ScriptAction) garment.ScriptAction(item);

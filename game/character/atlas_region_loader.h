@@ -17,7 +17,7 @@
 //     loader->SetSkeletonAnim(model);                        // the character controller, for each new model
 //     loader->SetDefaultClothes_Girl();
 //     using Loader = AtlasRegionLoader;
-//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton};
+//     auto shirt = Loader::FromModel{item, nullptr, false, nextButton, nullptr};
 //     behaviour->StartRoutine(loader->ChangeClothes(ClothesType::Girl_Shirt, shirt));
 //     loader->ChangeClothes_Girl_Skirt_Sample(2);    // ChangeClothes(ClothesType::Girl_Skirt, Loader::FromSample{2})
 //
@@ -76,12 +76,14 @@ public:
         Texture BodyTexture, LeftHandTexture, RightHandTexture;
     };
     /// Model: the catalogue garment of a list entry. Once its template is loaded, `btnNext` becomes
-    /// interactable and `ScriptAction` is called; the other half of the outfit gets its default.
+    /// interactable and `ScriptAction` is called; the other half of the outfit gets its default. When the
+    /// template cannot be loaded or built, `FailedAction` is called instead.
     struct FromModel {
         std::shared_ptr<InventoryItemData> ItemData;
         ItemAction ScriptAction;
         bool ShowLoadingPanel = false;
         eng::Ref<eng::Button> btnNext;
+        ItemAction FailedAction;
     };
     /// Sample `index` (from 0) of the kind among the built-in resources.
     struct FromSample {
@@ -112,8 +114,9 @@ public:
 
     /// A garment of the kind from one source: a routine for Custom and Model (start it on a behaviour); at
     /// once for Sample, false when the sample is not among the built-in resources (the garments of that sex
-    /// have then been taken off and atlasHolder is none). A failed template load shows the network error
-    /// popup and leaves the model as it was.
+    /// have then been taken off and atlasHolder is none). A failed template load, or a bundle that arrived
+    /// but whose picture, atlas or holder cannot be built, shows the network error popup and leaves the
+    /// model as it was.
     eng::Routine ChangeClothes(ClothesType kind, FromCustom garment);
     eng::Routine ChangeClothes(ClothesType kind, FromModel garment);
     bool ChangeClothes(ClothesType kind, FromSample garment);
@@ -163,38 +166,38 @@ public:
 
     eng::Routine ChangeClothes_Boy_Suit_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                               bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Suit,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Suit, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                              ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Boy_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Shirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Shirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                               ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Boy_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                  bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Boy_Trouser,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Boy_Trouser, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                 ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Dress_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Dress,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Dress, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Shirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Shirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Shirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Skirt_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                 bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Skirt,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Skirt, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                ShowLoadingPanel, btnNext, nullptr});
     }
     eng::Routine ChangeClothes_Girl_Trouser_Model(std::shared_ptr<InventoryItemData> ItemData, ItemAction ScriptAction,
                                                   bool ShowLoadingPanel, eng::Ref<eng::Button> btnNext) {
-        return ChangeClothes(ClothesType::Girl_Trouser,
-                             FromModel{std::move(ItemData), std::move(ScriptAction), ShowLoadingPanel, btnNext});
+        return ChangeClothes(ClothesType::Girl_Trouser, FromModel{std::move(ItemData), std::move(ScriptAction),
+                                                                  ShowLoadingPanel, btnNext, nullptr});
     }
 
     bool ChangeClothes_Boy_Suit_Sample(int index) { return ChangeClothes(ClothesType::Boy_Suit, FromSample{index}); }

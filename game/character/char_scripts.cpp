@@ -1,5 +1,7 @@
 #include "game/character/char_scripts.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/game_object.h"
@@ -9,9 +11,12 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/character/character_anim_name.h"
 #include "game/character/character_prefabs.h"
+#include "game/character/choose_character_button.h"
 #include "game/core/game_data_state.h"
+#include "game/core/game_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/items/scene_script_with_item_list.h"
+#include "game/ui/popups/localization_manager.h"
 
 namespace game {
 namespace {
@@ -34,9 +39,11 @@ void CharScripts::Awake() {
     // The item lists (below the character) hand picked garment models to the child through this.
     SceneScriptWithItemList::garmentWearer =
         [self = eng::Ref<CharScripts>(this)](std::shared_ptr<InventoryItemData> item, eng::Ref<eng::Button> next,
-                                             SceneScriptWithItemList::ClothesAction onWorn, bool showLoading) {
+                                             SceneScriptWithItemList::ClothesAction onWorn, bool showLoading,
+                                             SceneScriptWithItemList::ClothesAction onFailed) {
             if (CharScripts* chars = self.get())
-                chars->ChangeClothes_ByIndex(std::move(item), std::move(next), true, std::move(onWorn), showLoading);
+                chars->ChangeClothes_ByIndex(std::move(item), std::move(next), true, std::move(onWorn), showLoading,
+                                             std::move(onFailed));
         };
 }
 
@@ -59,6 +66,30 @@ eng::SkeletonAnimation* CharScripts::GetSkeletonAnimation() const {
     return skeletonAnimation.get();
 }
 
+eng::GameObject* CharScripts::MakeModel(bool boy, int look, int& madeLook) {
+    const char* path = boy ? kCharBoyPrefab : kCharGirlPrefab;
+    if (!eng::Prefabs::Has(path)) RegisterCharacterPrefabs();
+    eng::GameObject* go = eng::Prefabs::Instantiate(path, transform());
+    eng::SkeletonAnimation* model = go ? go->GetComponent<eng::SkeletonAnimation>() : nullptr;
+    if (!model || !model->valid()) {
+        eng::Log::Error("character: the rig %s is refused (see the lines above)", path);
+        if (go) eng::Destroy(go);
+        return nullptr;
+    }
+    // The chosen look first, then the others.
+    for (int step = 0; step < ChooseCharacterButton::kLookCount; ++step) {
+        const int candidate = (look + step) % ChooseCharacterButton::kLookCount;
+        const std::string skin = std::string(boy ? "boy" : "girl") + std::to_string(candidate + 1);
+        if (model->skeleton()->SetSkin(skin)) {
+            madeLook = candidate;
+            return go;
+        }
+        eng::Log::Error("character: the rig %s has no look %s", path, skin.c_str());
+    }
+    eng::Destroy(go);
+    return nullptr;
+}
+
 void CharScripts::CreateCharacter() {
     if (eng::GameObject* old = currentCharacter.get()) {
         if (eng::SkeletonAnimation* model = skeletonAnimation.get(); model && completeToken_)
@@ -67,22 +98,39 @@ void CharScripts::CreateCharacter() {
         eng::Destroy(old);
         currentCharacter = nullptr;
     }
-    const char* path = IsBoy() ? kCharBoyPrefab : kCharGirlPrefab;
-    if (!eng::Prefabs::Has(path)) RegisterCharacterPrefabs();
-    eng::GameObject* go = eng::Prefabs::Instantiate(path, transform());
-    eng::SkeletonAnimation* model = go ? go->GetComponent<eng::SkeletonAnimation>() : nullptr;
-    if (!model || !model->valid()) {
-        eng::Log::Error("character: cannot make the model %s", path);
-        if (go) eng::Destroy(go);
+    // A child whose rig or look is refused is replaced by one that loads, and the player is told: the scenes
+    // never go on without a child.
+    const bool boy = IsBoy();
+    const int look = std::clamp(CharacterIndex(), 0, ChooseCharacterButton::kLookCount - 1);
+    int madeLook = 0;
+    bool madeBoy = boy;
+    eng::GameObject* go = MakeModel(boy, look, madeLook);
+    if (!go) {
+        madeBoy = !boy;
+        go = MakeModel(madeBoy, 0, madeLook);
+    }
+    if (!go) {
+        eng::Log::Error("character: neither child's model can be made");
+        if (GameManager::instance)
+            GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
         return;
     }
+    if (madeBoy != boy || madeLook != look) {
+        eng::Log::Error("character: %s look %d cannot be shown; %s look %d instead", boy ? "the boy's" : "the girl's",
+                        look + 1, madeBoy ? "the boy's" : "the girl's", madeLook + 1);
+        if (GameDataState* state = GameDataState::instance) {
+            state->characterType = madeBoy ? CharacterType::babyBoy : CharacterType::babyGirl;
+            state->SelectedCharacterIndex = madeLook;
+        }
+        if (GameManager::instance)
+            GameManager::instance->ShowErrorPopup(FixedText::kErrorTitle, FixedText::kUnexpectedError);
+    }
+    eng::SkeletonAnimation* model = go->GetComponent<eng::SkeletonAnimation>();
     currentCharacter = go;
     skeletonAnimation = model;
     go->transform()->SetLocalScale({0, 0, 1});
 
-    const std::string skin = std::string(IsBoy() ? "boy" : "girl") + std::to_string(CharacterIndex() + 1);
     eng::Skeleton* skeleton = model->skeleton();
-    if (!skeleton->SetSkin(skin)) eng::Log::Warning("character: the rig has no skin %s", skin.c_str());
     skeleton->SetSlotsToSetupPose();
     skeleton->UpdateWorldTransform();
 
@@ -145,14 +193,14 @@ void CharScripts::PlayAnimWhenChangeClothes() {
 
 void CharScripts::ChangeClothes_ByIndex(std::shared_ptr<InventoryItemData> ItemData, eng::Ref<eng::Button> btnNext,
                                         bool IsPlayAnim, AtlasRegionLoader::ItemAction ScriptAction,
-                                        bool ShowLoadingPanel) {
+                                        bool ShowLoadingPanel, AtlasRegionLoader::ItemAction FailedAction) {
     (void)ShowLoadingPanel; // the preview asks for no panel; the loader shows one when it must download
     AtlasRegionLoader* loader = AtlasRegionLoader::instance;
     const int type = ItemData ? int(ItemData->ItemType) : 0;
     if (loader && type >= int(ResourceItemType::Boy_Shirt) && type <= int(ResourceItemType::Girl_Skirt))
-        StartRoutine(
-            loader->ChangeClothes(*GarmentKindOf(ItemData->ItemType),
-                                  AtlasRegionLoader::FromModel{ItemData, std::move(ScriptAction), false, btnNext}));
+        StartRoutine(loader->ChangeClothes(
+            *GarmentKindOf(ItemData->ItemType),
+            AtlasRegionLoader::FromModel{ItemData, std::move(ScriptAction), false, btnNext, std::move(FailedAction)}));
     if (IsPlayAnim) PlayAnimWhenChangeClothes();
 }
 

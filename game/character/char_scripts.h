@@ -38,7 +38,9 @@ public:
     /// The model's animation component (reads as none once that model is destroyed).
     eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
 
-    /// Makes a new model for the current child, replacing the one alive.
+    /// Makes a new model for the current child, replacing the one alive. A child whose rig or look is
+    /// refused gets the first other look that loads, else the other child: the error popup shows, one line
+    /// is logged, and the game state names the child shown.
     void CreateCharacter();
     eng::SkeletonAnimation* GetSkeletonAnimation() const;
     /// Deactivates / activates the model if there is one (mini-games are laid over the scene).
@@ -49,9 +51,11 @@ public:
     /// Plays one of the nine photo poses, drawn at random, once on track 0.
     void PlayAnimWhenChangeClothes();
     /// Garment preview: a catalogue garment model starts the clothes loader's Model change on this controller
-    /// (any other kind starts nothing); with IsPlayAnim a random pose plays at once.
+    /// (any other kind starts nothing); with IsPlayAnim a random pose plays at once. `FailedAction` is called
+    /// when the garment cannot be put on.
     void ChangeClothes_ByIndex(std::shared_ptr<InventoryItemData> ItemData, eng::Ref<eng::Button> btnNext,
-                               bool IsPlayAnim, AtlasRegionLoader::ItemAction ScriptAction, bool ShowLoadingPanel);
+                               bool IsPlayAnim, AtlasRegionLoader::ItemAction ScriptAction, bool ShowLoadingPanel,
+                               AtlasRegionLoader::ItemAction FailedAction = nullptr);
     void ShowCharacterWhenChangeScene() {}
     void CacheCharacterData() {}
 
@@ -71,6 +75,9 @@ private:
     void PlayIdle();
     void Place(float scale, float x, float y);
     void PutDefaultClothes();
+    /// A model of the boy or the girl under this object in `look` or, failing that, another look of the same
+    /// rig (`madeLook` says which); nullptr (logged) when the rig is refused or has none of the looks.
+    eng::GameObject* MakeModel(bool boy, int look, int& madeLook);
 
     eng::EventToken sceneLoadedToken_ = 0;
     eng::EventToken completeToken_ = 0;

@@ -92,7 +92,13 @@ eng::Routine GarmentTemplates::Load(eng::Ref<eng::Object> owner, ResourceItemTyp
         }
     }
     if (showLoading && GameManager::instance) GameManager::instance->HideLoading();
-    if (!load->succeeded()) {
+    // A bundle that arrived whole but whose picture, atlas or holder cannot be built is as unusable as one
+    // that never arrived: the child sees the same popup, and the garment already on stays.
+    if (!object.holder) {
+        if (load->succeeded())
+            eng::Log::Error("garment template %s arrived but could not be built (see the lines above)",
+                            address.c_str());
+        Release(object);
         if (GameManager::instance)
             GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
         else

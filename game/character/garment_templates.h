@@ -48,7 +48,9 @@ public:
     /// Loads the template of (kind, index for the character) and keeps it under the kind (a routine). It
     /// stops where it is once `owner`, the component these templates belong to, is gone.
     eng::Routine Load(eng::Ref<eng::Object> owner, ResourceItemType kind, int indexForCharacter, bool showLoading);
-    /// Whether the last load succeeded (false while one runs).
+    /// Whether the last load succeeded (false while one runs). A template that arrived but cannot be built
+    /// (a broken picture, atlas or holder inside its bundle) fails like one that never arrived: the network
+    /// error popup shows and the kind keeps its older template.
     bool isLoaded() const { return isLoaded_; }
     /// The holder kept for a kind, or none.
     const Holder& HolderOf(ResourceItemType kind) const;

@@ -44,6 +44,20 @@ Writer& TheWriter() {
     return writer;
 }
 
+/// A data file that is there but could not be read: too large for one of ours, a folder, or unreadable.
+void ReportUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kMaxDataFileBytes) {
+            eng::Log::Error("data file %s is too large (%ju bytes, limit %zu); not read", path.c_str(), size,
+                            kMaxDataFileBytes);
+            return;
+        }
+    }
+    eng::Log::Error("data file %s cannot be read (see the line above); not read", path.c_str());
+}
+
 bool IsPlainName(const std::string& name) {
     return eng::IsSafeRelativePath(name) && name.find('/') == std::string::npos;
 }
@@ -76,7 +90,7 @@ std::string SaveAndLoadData::ReadJson(const std::string& DataName) {
         if (auto text = eng::Files::ReadAllText(path, kMaxDataFileBytes)) return *text;
         // A data file that is there but cannot be read is a fault; one not written yet (a first run) is not.
         if (eng::Files::Exists(path)) {
-            eng::Log::Error("File not readable: %s%s", DataName.c_str(), kExtension);
+            ReportUnreadable(path);
             return "";
         }
     }

@@ -6,6 +6,11 @@
 
 namespace game {
 
+void LimitItemPictureSizes() {
+    eng::AssetSystem::SetPictureSizeLimit(std::string(ResourceItemTypeName(ResourceItemType::Background)),
+                                          {kMaxBackdropSide, kMaxBackdropSide});
+}
+
 void ItemAssetManager::LoadStackSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction scriptAction,
                                        bool IsShowLoading) {
     if (!itemData) return;

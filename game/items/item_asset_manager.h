@@ -20,6 +20,13 @@ class Sprite;
 
 namespace game {
 
+/// Backdrops are screen-sized: their pictures may declare at most this in their PNG header.
+inline constexpr int kMaxBackdropSide = 2048;
+/// Sets the asset system's picture size limits for item addresses: backdrops kMaxBackdropSide square, every
+/// other item picture the engine's default (4096 square). A bundle whose picture declares more is refused
+/// before decoding. Called once by RegisterGame.
+void LimitItemPictureSizes();
+
 class ItemAssetManager : public eng::PersistentSingleton<ItemAssetManager> {
 public:
     using SpriteAction = std::function<void(std::shared_ptr<eng::Sprite>, std::shared_ptr<InventoryItemData>)>;

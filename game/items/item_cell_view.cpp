@@ -172,7 +172,13 @@ void ItemCellView::OnClickItem() {
             return;
         }
     }
-    if (ItemScroller* scroller = itemScroller.get()) scroller->ChooseItem(rowIndex, elementIndex);
+    // What was chosen before, for a garment that turns out not to go on.
+    ChoiceBefore before;
+    if (ItemScroller* scroller = itemScroller.get()) {
+        before = {scroller->currentChosenItemRowIndex, scroller->currentChosenItemElementIndex};
+        if (eng::Button* next = owner->GetClothesNextButton().get()) before.nextUsable = next->interactable();
+        scroller->ChooseItem(rowIndex, elementIndex);
+    }
 
     const ItemPressRoute route = RouteFor(entry->ItemType, entry->CachedState, entry->ItemIndex);
     if (route.setsFrameIndex) owner->SetCurrentFrameIndex(entry->ItemIndex);
@@ -202,9 +208,22 @@ void ItemCellView::OnClickItem() {
         owner->LoadClothes(
             entry,
             [ownerRef](std::shared_ptr<InventoryItemData> delivered) { DeliverClothes(ownerRef.get(), delivered); },
-            route.showLoading);
+            route.showLoading, UndoChoiceOnFailure(before, owner->GetClothesNextButton()));
         break;
     }
+}
+
+std::function<void(std::shared_ptr<InventoryItemData>)> ItemCellView::UndoChoiceOnFailure(ChoiceBefore before,
+                                                                                          eng::Ref<eng::Button> next) {
+    eng::Ref<ItemScroller> scroller(itemScroller.get());
+    const int row = rowIndex, element = elementIndex;
+    return [scroller, next, before, row, element](std::shared_ptr<InventoryItemData>) {
+        // Only while the failed cell is still the chosen one: a later press has its own say.
+        ItemScroller* list = scroller.get();
+        if (!list || list->currentChosenItemRowIndex != row || list->currentChosenItemElementIndex != element) return;
+        list->ChooseItem(before.row, before.element);
+        if (eng::Button* button = next.get()) button->SetInteractable(before.nextUsable);
+    };
 }
 
 void ItemCellView::OnItemSpriteLoaded(std::shared_ptr<eng::Sprite> sprite, std::shared_ptr<InventoryItemData> entry) {

@@ -12,8 +12,11 @@
 //                                  frame loader, or ItemAssetManager (any other kind)
 //
 // and every picture arrives in the picture handler, which calls the owner's ClickButtonItem. An entry to
-// download is refused with the network error while the device is offline. The cell subscribes to the list
-// view's OnChosenItem while it is active.
+// download is refused with the network error while the device is offline. A garment model that cannot be
+// put on (its download failed, or its bundle cannot be built) gives its tick back to the cell chosen before
+// and the next button its state from before the press. The cell subscribes to the list view's OnChosenItem
+// while it is active.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -116,6 +119,15 @@ protected:
     void ShowChosen(bool chosen);
 
 private:
+    /// The list's choice and the next button's state before a press.
+    struct ChoiceBefore {
+        int row = -1;
+        int element = -1;
+        bool nextUsable = false;
+    };
+    /// Puts `before` back while this cell is still the chosen one (for a garment that did not go on).
+    std::function<void(std::shared_ptr<InventoryItemData>)> UndoChoiceOnFailure(ChoiceBefore before,
+                                                                                eng::Ref<eng::Button> next);
     void Subscribe();
     void Unsubscribe();
 

@@ -220,10 +220,14 @@ std::optional<ResourceItemData> ResourceItemData::FromJson(const nlohmann::json&
         if (!list->is_array()) return error = std::string(f.name) + " is not a list", std::nullopt;
         auto& out = data.*(f.list);
         out.reserve(list->size());
-        for (const auto& j : *list) {
+        // One bad record costs only itself: the rest of its list still loads.
+        for (size_t position = 0; position < list->size(); ++position) {
             ResourceItemProperty record;
-            if (!ReadRecord(j, f.type, record, error)) return error = std::string(f.name) + ": " + error, std::nullopt;
-            out.push_back(std::move(record));
+            std::string recordError;
+            if (ReadRecord((*list)[position], f.type, record, recordError))
+                out.push_back(std::move(record));
+            else
+                eng::Log::Error("item catalogue: %s record %zu skipped: %s", f.name, position, recordError.c_str());
         }
     }
     return data;

@@ -301,12 +301,13 @@ void SceneScriptWithItemList::LoadFrameSprite(std::shared_ptr<InventoryItemData>
 }
 
 void SceneScriptWithItemList::LoadClothes(std::shared_ptr<InventoryItemData> itemData, ClothesAction clothesHandler,
-                                          bool IsShowLoading) {
+                                          bool IsShowLoading, ClothesAction failedHandler) {
     if (!garmentWearer) {
         eng::Log::Warning("item list: no character to wear %s", itemData ? itemData->ItemName.c_str() : "nothing");
         return;
     }
-    garmentWearer(std::move(itemData), GetClothesNextButton(), std::move(clothesHandler), IsShowLoading);
+    garmentWearer(std::move(itemData), GetClothesNextButton(), std::move(clothesHandler), IsShowLoading,
+                  std::move(failedHandler));
 }
 
 bool SceneScriptWithItemList::IsChoosenItem(int ItemIndex, int ItemIndexForCharacter) {

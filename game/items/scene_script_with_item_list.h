@@ -58,10 +58,11 @@ public:
     using SpriteAction = std::function<void(std::shared_ptr<eng::Sprite>, std::shared_ptr<InventoryItemData>)>;
     using ClothesAction = std::function<void(std::shared_ptr<InventoryItemData>)>;
     /// Puts a picked garment model on the child: (entry, the button to make usable once it is on, what to call
-    /// then, whether to show the loading indicator). The child's controller sets it while it lives (the
-    /// character sits above the lists, so the lists never name it); empty while there is no child.
-    using GarmentWearer =
-        std::function<void(std::shared_ptr<InventoryItemData>, eng::Ref<eng::Button>, ClothesAction, bool)>;
+    /// then, whether to show the loading indicator, what to call when it cannot be put on). The child's
+    /// controller sets it while it lives (the character sits above the lists, so the lists never name it);
+    /// empty while there is no child.
+    using GarmentWearer = std::function<void(std::shared_ptr<InventoryItemData>, eng::Ref<eng::Button>, ClothesAction,
+                                             bool, ClothesAction)>;
     static inline GarmentWearer garmentWearer;
 
     /// The name of the none entry of the ClothesMaterial, ParticleEffect and Frame lists (the same for all three).
@@ -151,9 +152,10 @@ public:
     virtual void LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction pictureHandler,
                                  bool IsShowLoading);
     /// A picked garment model: the child puts it on (garmentWearer, with GetClothesNextButton) and then
-    /// `clothesHandler` runs. Base: a warning when there is no child to wear it.
+    /// `clothesHandler` runs; `failedHandler` runs instead when it cannot be put on. Base: a warning when
+    /// there is no child to wear it.
     virtual void LoadClothes(std::shared_ptr<InventoryItemData> itemData, ClothesAction clothesHandler,
-                             bool IsShowLoading);
+                             bool IsShowLoading, ClothesAction failedHandler = nullptr);
     /// A frame entry was pressed (the none entry gives -1): the gallery's currentFrameIndex. Base: nothing.
     virtual void SetCurrentFrameIndex(int frameIndex) { (void)frameIndex; }
     /// The button the character controller makes usable once a picked garment model is on (the choose-model

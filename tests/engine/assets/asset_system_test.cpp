@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/base/routine.h"
 #include "engine/base/time.h"
 
@@ -150,6 +152,64 @@ TEST_F(AssetSystemLocalTest, RoutinesAwaitLoads) {
     EXPECT_TRUE(got);
 }
 
+/// `png` with the width and height of its header replaced (and the header's CRC made right again): a file
+/// that claims a size its data does not have, as a hostile bundle would.
+std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    uint32_t crc = 0xffffffffu; // over the chunk type and data: bytes 12..28
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+// A picture's declared size is checked against its address's limit from the PNG header, before anything is
+// decoded: a bomb (a tiny file declaring 8192 x 8192) is refused at once, and the limit follows the kind.
+TEST_F(AssetTest, PicturesOverTheirLimitAreRefusedFromTheHeaderBeforeDecoding) {
+    ASSERT_TRUE(EnsureGl());
+    AssetSystem::SetPictureSizeLimit("Backdrop", {2048, 2048});
+    const std::vector<uint8_t> bomb = WithDeclaredSize(TestPng(1, 1, 0), 8192, 8192);
+    content.AddBundle("items", false,
+                      {{"bomb.png", bomb}, {"wide.png", TestPng(2100, 2, 1)}, {"wider.png", TestPng(4097, 1, 2)}});
+    struct Case {
+        const char* address;
+        const char* entry;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Pattern_1", "bomb.png", false},  {"Backdrop_1", "bomb.png", false}, {"Pattern_2", "wide.png", true},
+        {"Backdrop_2", "wide.png", false}, {"Pattern_3", "wider.png", false},
+    };
+    for (const Case& c : cases)
+        content.AddAsset(c.address, "items", c.entry);
+    content.WriteManifest();
+    AssetSystemOptions options;
+    options.contentRoot = content.root;
+    ASSERT_TRUE(AssetSystem::Configure(options));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string refusal = std::string("asset ") + c.address + ": bundle items refused";
+        auto op = AssetSystem::LoadAsync(c.address);
+        ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }));
+        EXPECT_EQ(op->succeeded(), c.loads) << AllLogged();
+        // The reason is the header's size (libpng's check while reading IHDR), not the data after it.
+        EXPECT_EQ(Logged(refusal), c.loads ? 0u : 1u) << AllLogged();
+        EXPECT_EQ(Logged(refusal + ": " + c.entry + " is not a picture it may hold (Invalid IHDR data"),
+                  c.loads ? 0u : 1u);
+    }
+    EXPECT_EQ(AssetSystem::PictureSizeLimitOf("Backdrop_7").maxWidth, 2048);
+    EXPECT_EQ(AssetSystem::PictureSizeLimitOf("Backdropx_7").maxWidth, 4096);
+    AssetSystem::SetPictureSizeLimit("Backdrop", {});
+}
+
 /// Remote content over a real HTTP server on 127.0.0.1.
 TEST_F(AssetSystemLocalTest, LockstepLoadsCompleteAtTheFramesTheLoadDecides) {
     // A large remote bundle (about 200 KiB of noise) and the small local one, on a fixed step.
@@ -219,12 +279,6 @@ protected:
         options.offline = offline;
         ASSERT_TRUE(AssetSystem::Configure(options));
     }
-    std::shared_ptr<AssetOperation> Load(const std::string& address) {
-        auto op = AssetSystem::LoadAsync(address);
-        EXPECT_TRUE(FramesUntil([&] { return op->isDone(); })) << address;
-        return op;
-    }
-
     HttpServer server;
     std::vector<uint8_t> goodFrames;
 };
@@ -338,6 +392,63 @@ TEST_F(AssetSystemHttpTest, ReachabilityFollowsTheServer) {
     server.Stop();
     ASSERT_TRUE(FramesUntil([] { return !Reachability::IsInternetAvailable(); }));
     Reachability::SetOffline(true);
+    EXPECT_FALSE(Reachability::IsInternetAvailable());
+}
+
+/// A server that fails each bundle's first download on purpose (tests/engine/assets/failing_server.py):
+/// frames stall after their headers, stickers get the connection closed without an answer, badges get no
+/// answer at all.
+class FailingServerTest : public AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        ASSERT_TRUE(EnsureGl());
+        content.AddBundle("frames", true, {{"Frame_3.png", TestPng(6, 6, 3)}});
+        content.AddAsset("Frame_3", "frames", "Frame_3.png");
+        content.AddBundle("stickers", true, {{"Sticker_1.png", TestPng(3, 3, 5)}});
+        content.AddAsset("Sticker_1", "stickers", "Sticker_1.png");
+        content.AddBundle("badges", true, {{"Badge_1.png", TestPng(3, 3, 7)}});
+        content.AddAsset("Badge_1", "badges", "Badge_1.png");
+        content.AddBundle("cards", true, {{"Card_1.png", TestPng(3, 3, 6)}});
+        content.AddAsset("Card_1", "cards", "Card_1.png");
+        content.WriteManifest();
+        ASSERT_TRUE(server.StartFailing(content.root + "remote", "stall,close,silent", folder + "server.log"));
+        AssetSystemOptions options;
+        options.contentRoot = content.root;
+        options.contentUrl = server.url();
+        options.downloadStallSeconds = 1;
+        ASSERT_TRUE(AssetSystem::Configure(options));
+    }
+    HttpServer server;
+};
+
+// A stalled download or a connection closed without an answer is the server's failure, not a missing
+// network: the game still counts as online, the log says which it was, and the next try downloads. Only a
+// server that cannot be reached at all counts as no network.
+TEST_F(FailingServerTest, AFailedServerIsRetriedOnTheNextTryAndOnlyNoConnectionIsOffline) {
+    struct Case {
+        const char* address;
+        const char* logged;
+        const char* served;
+    };
+    for (const Case c : {Case{"Frame_3", "the transfer stalled", "stall /frames.tbun"},
+                         Case{"Sticker_1", "closed the connection without an answer", "close /stickers.tbun"},
+                         Case{"Badge_1", "the transfer stalled", "silent /badges.tbun"}}) {
+        SCOPED_TRACE(c.address);
+        const size_t loggedBefore = Logged(c.logged);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Load(c.address)->succeeded());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the stall limit holds";
+        EXPECT_NE(server.Log().find(c.served), std::string::npos) << server.Log();
+        EXPECT_EQ(Logged(c.logged), loggedBefore + 1) << AllLogged();
+        EXPECT_TRUE(Reachability::IsInternetAvailable());
+        EXPECT_TRUE(Load(c.address)->sprite()) << AllLogged();
+    }
+    EXPECT_EQ(Logged("(network)"), 0u);
+
+    server.Stop();
+    EXPECT_FALSE(Load("Card_1")->succeeded());
+    EXPECT_EQ(Logged("no connection to the server (network)"), 1u) << AllLogged();
     EXPECT_FALSE(Reachability::IsInternetAvailable());
 }
 

@@ -115,6 +115,12 @@ protected:
         }
         return done();
     }
+    /// Loads `address` and steps frames until the load completes.
+    static std::shared_ptr<AssetOperation> Load(const std::string& address) {
+        auto op = AssetSystem::LoadAsync(address);
+        EXPECT_TRUE(FramesUntil([&] { return op->isDone(); })) << address;
+        return op;
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i)
             PlayerLoop::Step(1.0 / 60);

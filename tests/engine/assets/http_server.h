@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,7 +35,19 @@ public:
     bool Start(const std::string& folder, const std::string& logFile) {
         return StartProcess(
             [&](const std::string& port) {
-                return std::vector<std::string>{"-m", "http.server", port, "--bind", "127.0.0.1", "--directory", folder};
+                return std::vector<std::string>{"-m",        "http.server", port,  "--bind",
+                                                "127.0.0.1", "--directory", folder};
+            },
+            logFile);
+    }
+
+    /// Serves `folder` through tests/engine/assets/failing_server.py, which fails the first download of each
+    /// path as `modes` says ("stall,close": the first path stalls, the second is closed unanswered).
+    bool StartFailing(const std::string& folder, const std::string& modes, const std::string& logFile) {
+        const std::string script = std::string(TAILOR_SOURCE_DIR) + "/tests/engine/assets/failing_server.py";
+        return StartProcess(
+            [&](const std::string& port) {
+                return std::vector<std::string>{script, port, folder, modes};
             },
             logFile);
     }

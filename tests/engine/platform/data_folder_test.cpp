@@ -109,6 +109,13 @@ TEST_F(DataFolderTest, OverrideThatCannotBeCreatedKeepsCurrentFolder) {
     EXPECT_FALSE(eng::DataFolder::SetOverride((root / "file" / "below").string()));
     EXPECT_FALSE(eng::DataFolder::SetOverride(""));
     EXPECT_EQ(eng::DataFolder::Path(), root.string() + "/");
+    // The reason names the folder and what is wrong with it.
+    EXPECT_EQ(eng::DataFolder::OverrideProblem((root / "file").string()),
+              "the data folder " + (root / "file").string() + " is not a folder: a file of that name is there");
+    EXPECT_NE(
+        eng::DataFolder::OverrideProblem((root / "file" / "below").string()).find("cannot create the data folder"),
+        std::string::npos);
+    EXPECT_EQ(eng::DataFolder::OverrideProblem(root.string()), "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -298,6 +300,158 @@ TEST_F(PreferenceStoreTest, PrefsFacadeUsesTheOpenedFile) {
     eng::Prefs::DeleteAll();
     EXPECT_FALSE(eng::Prefs::HasKey("STT_PHOTO"));
     eng::Prefs::Close();
+}
+
+/// In a child process: `saved` is committed and checkpointed into the main file, then `inWal` is committed
+/// and the process killed, so that commit lives only in the write-ahead log.
+void WriteThenKillWithAWal(const std::string& dbPath, const std::string& saved, const std::string& inWal) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        eng::PreferenceStore store;
+        if (!store.Open(dbPath)) _exit(1);
+        store.SetInt(saved, 1);
+        store.Close(); // the last connection checkpoints: the value is in the main file
+        if (!store.Open(dbPath)) _exit(2);
+        store.SetInt(inWal, 1);
+        if (!store.Save()) _exit(3);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+}
+
+// A write-ahead log that SQLite would throw away unread is renamed aside first (its commits stay on the
+// device), one warning says so, and the store opens with what the main file holds.
+TEST_F(PreferenceStoreTest, ADamagedWalIsKeptAsideAndTheMainFileStillOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"header checksum", [](std::string& wal) { wal[26] ^= 0x5a; }},
+        {"not a log", [](std::string& wal) { wal.replace(0, 4, "JUNK"); }},
+        {"torn header", [](std::string& wal) { wal.resize(20); }},
+        {"first frame", [](std::string& wal) { wal[32 + 24 + 100] ^= 0x01; }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        fs::remove(dbPath);
+        WriteThenKillWithAWal(dbPath, "HasReachChooseCharScene", "HasReachMeasureScene");
+        const std::string walPath = dbPath + "-wal";
+        std::string wal = ReadFile(walPath);
+        ASSERT_GE(wal.size(), 32u + 24u + 4096u); // the header and at least one whole frame
+        c.damage(wal);
+        std::ofstream(walPath, std::ios::binary | std::ios::trunc) << wal;
+        {
+            std::lock_guard lock(logMutex);
+            logged.clear();
+        }
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        EXPECT_EQ(store.GetInt("HasReachChooseCharScene", 0), 1) << "what the main file holds";
+        EXPECT_FALSE(store.HasKey("HasReachMeasureScene"));
+        const std::string aside = walPath + ".damaged-" + std::to_string(n);
+        EXPECT_EQ(ReadFile(aside), wal);
+        const auto lines = Logged();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].first, eng::LogLevel::Warning);
+        EXPECT_NE(lines[0].second.find("damaged"), std::string::npos) << lines[0].second;
+        EXPECT_NE(lines[0].second.find(aside), std::string::npos) << lines[0].second;
+        store.SetInt("fresh", n);
+        ASSERT_TRUE(store.Save());
+    }
+}
+
+// A full disk, made without root: the file size limit (RLIMIT_FSIZE, with SIGXFSZ ignored) makes every write
+// past 1 MB fail as a full disk does. A failed write keeps the values in memory for the rest of the run,
+// touches nothing of the file, and is written once the disk has room again.
+TEST_F(PreferenceStoreTest, AWriteThatFailsOnAFullDiskKeepsTheValuesInMemoryAndWritesThemLater) {
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    store.SetInt("HasReachChooseCharScene", 1);
+    ASSERT_TRUE(store.Save());
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit full{rlim_t(1) << 20, before.rlim_max};
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < full.rlim_cur) GTEST_SKIP() << "no room to lower";
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const std::string photo(4 << 20, 'p'); // far past the limit
+    store.SetInt("HasReachMeasureScene", 1);
+    store.SetString("LastPhoto", photo);
+    store.SetInt("STT_PHOTO", 3);
+    const bool savedWhileFull = store.Save();
+    // The file as another reader sees it, while the disk is still full.
+    eng::PreferenceStore reader;
+    const bool readerOpened = reader.Open(dbPath);
+    const bool readerSeesOld = reader.GetInt("HasReachChooseCharScene", 0) == 1;
+    const bool readerSeesNew = reader.HasKey("HasReachMeasureScene") || reader.HasKey("STT_PHOTO");
+    reader.Close();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(savedWhileFull);
+    EXPECT_TRUE(readerOpened);
+    EXPECT_TRUE(readerSeesOld);
+    EXPECT_FALSE(readerSeesNew);
+    EXPECT_EQ(store.GetInt("HasReachMeasureScene", 0), 1);
+    EXPECT_EQ(store.GetString("LastPhoto", ""), photo);
+    EXPECT_EQ(store.GetInt("STT_PHOTO", 0), 3);
+    EXPECT_EQ(store.GetInt("HasReachChooseCharScene", 0), 1);
+    size_t keptLines = 0;
+    for (const auto& [level, line] : Logged())
+        keptLines += line.find("kept in memory") != std::string::npos;
+    EXPECT_EQ(keptLines, 1u) << "one line for the failure, not one per change";
+
+    // Room again: the next save writes everything that was kept.
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_EQ(store.GetInt("HasReachMeasureScene", 0), 1);
+    EXPECT_EQ(store.GetString("LastPhoto", ""), photo);
+    EXPECT_EQ(store.GetInt("STT_PHOTO", 0), 3);
+}
+
+// A file written by a newer version of the game (user_version above ours) is read, never written: not by a
+// change, not by a save, not by closing.
+TEST_F(PreferenceStoreTest, ANewerVersionsFileIsOpenedReadOnlyAndLeftUntouched) {
+    {
+        eng::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dbPath));
+        store.SetInt("HasReachShop", 1);
+        store.SetString("MUSIC", "OFF");
+    }
+    std::string file = ReadFile(dbPath);
+    ASSERT_GT(file.size(), 100u);
+    file[63] = 7; // user_version, a big-endian int at offset 60 of the header
+    std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << file;
+    const auto modified = fs::last_write_time(dbPath);
+
+    eng::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dbPath));
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("HasReachShop", 0), 1);
+    EXPECT_EQ(store.GetString("MUSIC", ""), "OFF");
+    store.SetString("MUSIC", "ON");
+    store.SetInt("HasReachMeasureScene", 1);
+    store.DeleteKey("HasReachShop");
+    EXPECT_EQ(store.GetString("MUSIC", ""), "ON") << "changes live for the run";
+    EXPECT_EQ(store.GetInt("HasReachMeasureScene", 0), 1);
+    EXPECT_FALSE(store.HasKey("HasReachShop"));
+    EXPECT_FALSE(store.Save());
+    store.Close();
+    EXPECT_EQ(ReadFile(dbPath), file);
+    EXPECT_EQ(fs::last_write_time(dbPath), modified);
+    const auto lines = Logged();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].second.find("newer version"), std::string::npos) << lines[0].second;
+    EXPECT_NE(lines[0].second.find(dbPath), std::string::npos) << lines[0].second;
 }
 
 } // namespace

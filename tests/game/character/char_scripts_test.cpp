@@ -1,10 +1,15 @@
 // The character controller: the model for each child and look, where each scene puts it, the fall back to
 // "idle", the random pose, the garment preview, and the animation table against both rigs; and a failed
 // remote template load while offline.
+#include <filesystem>
 #include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
 #include "engine/base/random.h"
+#include "engine/platform/files.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
@@ -67,6 +72,64 @@ TEST_F(CharScriptsTest, EachChildAndLookGetsItsSkinAndStartsInvisibleInItsOwnClo
     // Only one model lives at a time.
     Frames(1);
     EXPECT_EQ(chars->transform()->childCount(), 1);
+}
+
+// A child whose rig or look is refused is never left out: the first other look of that rig that loads, else
+// the other child, is shown, with the error (one line each) and the game state naming the child shown.
+// Built-in resources where the boy's rig is damaged and the girl's has lost her second look.
+TEST_F(CharScriptsTest, ARefusedRigOrLookFallsBackToALookOrChildThatLoads) {
+    namespace fs = std::filesystem;
+    const fs::path real = eng::Resources::Root();
+    const fs::path root = TestDir() + "/builtin";
+    fs::create_directories(root / "CharacterPrefab");
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "CharacterPrefab")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(real / "CharacterPrefab"))
+        fs::create_symlink(entry.path(), root / "CharacterPrefab" / entry.path().filename());
+    fs::remove(root / "CharacterPrefab/CharBoy.json");
+    ASSERT_TRUE(eng::Files::WriteAllText((root / "CharacterPrefab/CharBoy.json").string(), "{\"skeleton\": "));
+    auto girl = nlohmann::json::parse(*eng::Files::ReadAllText((real / "CharacterPrefab/CharGirl.json").string()));
+    auto& skins = girl["skins"];
+    for (auto it = skins.begin(); it != skins.end(); ++it)
+        if ((*it)["name"] == "girl2") {
+            skins.erase(it);
+            break;
+        }
+    fs::remove(root / "CharacterPrefab/CharGirl.json");
+    ASSERT_TRUE(eng::Files::WriteAllText((root / "CharacterPrefab/CharGirl.json").string(), girl.dump()));
+    eng::Resources::SetRoot(root.string());
+
+    struct Case {
+        CharacterType child;
+        int look;
+        const char* skin;
+        CharacterType shown;
+        int shownLook;
+    };
+    const Case cases[] = {
+        {CharacterType::babyGirl, 0, "girl1", CharacterType::babyGirl, 0},
+        {CharacterType::babyGirl, 1, "girl3", CharacterType::babyGirl, 2},
+        {CharacterType::babyBoy, 2, "girl1", CharacterType::babyGirl, 0},
+    };
+    auto errors = [&] {
+        return std::count_if(logLines.begin(), logLines.end(), [](const std::string& line) {
+            return line.find("There are unexpected errors") != std::string::npos;
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin + std::string(" for look ") + std::to_string(c.look));
+        const auto before = errors();
+        MakeChild(c.child, c.look);
+        ASSERT_TRUE(ModelObject());
+        ASSERT_TRUE(Skeleton().skin());
+        EXPECT_EQ(Skeleton().skin()->name, c.skin);
+        EXPECT_EQ(GameDataState::instance->characterType, c.shown);
+        EXPECT_EQ(GameDataState::instance->SelectedCharacterIndex, c.shownLook);
+        EXPECT_EQ(errors(), before + (c.child == c.shown && c.look == c.shownLook ? 0 : 1));
+        EXPECT_EQ(Shows(UsedShirtSlot()), "shirt0") << "dressed as the child shown";
+    }
+    eng::Resources::SetRoot(real.string());
 }
 
 TEST_F(CharScriptsTest, EachSceneShowsHidesOrPlacesTheModel) {

@@ -134,7 +134,7 @@ public:
     }
     void Model(ResourceItemType type, int index) {
         Run(loader->ChangeClothes(*GarmentKindOf(type),
-                                  AtlasRegionLoader::FromModel{Item(type, index), nullptr, false, nullptr}));
+                                  AtlasRegionLoader::FromModel{Item(type, index), nullptr, false, nullptr, nullptr}));
     }
 
     /// A piece the player made, as the workshop saves it ("SaveClothes/<kind>/<index>_<piece>_<ticks>.png"

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/sha256.h"
+#include "engine/platform/files.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
@@ -16,6 +22,7 @@
 #include "game/character/item_group_button.h"
 #include "game/core/game_data_state.h"
 #include "game/core/preference_keys.h"
+#include "game/items/item_cell_view.h"
 #include "game/items/resource_item_data.h"
 #include "tests/game/character/choose_fixture.h"
 
@@ -144,6 +151,92 @@ TEST_F(OfflineChooseModelSceneTest, ARemoteGarmentShowsTheNetworkErrorAndNextSta
     Script("tap ErrorCloseButton\nwait 0.3");
     EXPECT_FALSE(PressAndWaitForTheChange("Girl_Dress_2", RT::Girl_Dress, 2));
     EXPECT_TRUE(Next()->interactable());
+}
+
+/// The build's content with one remote garment broken inside: Girl_Dress_5's bundle keeps its entries but
+/// every picture in it is cut short, and the manifest lists the new file's size and hash, so the download
+/// passes its checks and only building the garment fails.
+class BrokenGarmentChooseModelSceneTest : public ChooseModelSceneTest {
+protected:
+    void Configure(eng::EngineOptions& options) override {
+        namespace fs = std::filesystem;
+        const std::string real = std::string(TAILOR_BINARY_DIR) + "/content";
+        const std::string root = TestDir() + "/content";
+        fs::create_directories(root + "/remote");
+        fs::create_directory_symlink(real + "/builtin", root + "/builtin");
+        fs::create_directory_symlink(real + "/bundles", root + "/bundles");
+        auto manifestText = eng::Files::ReadAllText(real + "/manifest.json");
+        ASSERT_TRUE(manifestText);
+        nlohmann::json manifest = nlohmann::json::parse(*manifestText);
+        const std::string bundleName = manifest["assets"]["Girl_Dress_5"]["bundle"];
+        nlohmann::json& info = manifest["bundles"][bundleName];
+        const std::string file = info["file"];
+        for (const auto& entry : fs::directory_iterator(real + "/remote"))
+            if (entry.path().filename() != file)
+                fs::create_symlink(entry.path(), root + "/remote/" + entry.path().filename().string());
+        auto bytes = eng::Files::ReadAllBytes(real + "/remote/" + file);
+        ASSERT_TRUE(bytes);
+        auto bundle = eng::Bundle::Parse(std::move(*bytes), bundleName);
+        ASSERT_TRUE(bundle);
+        std::vector<eng::Bundle::Source> entries;
+        int pictures = 0;
+        for (const auto& [address, asset] : manifest["assets"].items()) {
+            if (asset["bundle"] != bundleName) continue;
+            const std::string name = asset["entry"];
+            const auto span = bundle->Find(name);
+            std::vector<uint8_t> data(span.begin(), span.end());
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
+                data.resize(std::min<size_t>(data.size(), 60)); // the header and no pixels
+                ++pictures;
+            }
+            entries.push_back({name, std::move(data)});
+        }
+        ASSERT_GT(pictures, 0);
+        const std::vector<uint8_t> broken = eng::Bundle::Write(entries);
+        ASSERT_TRUE(eng::Files::WriteAllBytes(root + "/remote/" + file, broken));
+        info["size"] = broken.size();
+        info["sha256"] = eng::Sha256::HexOf(broken);
+        ASSERT_TRUE(eng::Files::WriteAllText(root + "/manifest.json", manifest.dump()));
+        options.contentRoot = root;
+    }
+    static ItemCellView* Cell(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        return go ? go->GetComponent<ItemCellView>() : nullptr;
+    }
+};
+
+// A garment whose bundle arrives whole but cannot be built shows the error popup, gives the tick back to the
+// garment still on, leaves next as it was, and the scene goes on working.
+TEST_F(BrokenGarmentChooseModelSceneTest, AGarmentThatCannotBeBuiltShowsThePopupAndUnticks) {
+    OpenChooseModel(CharacterType::babyGirl);
+    WaitForCacheStates();
+    Script("tap Tab_Girl_Dress");
+    PressAndWaitForTheChange("Girl_Dress_1", RT::Girl_Dress, 1);
+    ASSERT_TRUE(Next()->interactable());
+    const std::string before = Wears("dress");
+
+    ButtonNamed("Girl_Dress_5")->Press();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Active("ErrorCloseButton") && std::chrono::steady_clock::now() < until) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Script("expect-active ErrorCloseButton true\n"
+           "expect-text ErrorContent Please check your network connection !!!\n"
+           "expect-interactable Next true");
+    EXPECT_EQ(Wears("dress"), before);
+    EXPECT_TRUE(Picked(RT::Girl_Dress, 1));
+    ASSERT_TRUE(Cell("Girl_Dress_5") && Cell("Girl_Dress_1"));
+    EXPECT_FALSE(Cell("Girl_Dress_5")->itemData->IsCurrentChosen);
+    EXPECT_FALSE(Cell("Girl_Dress_5")->chosenBadge->activeSelf());
+    EXPECT_TRUE(Cell("Girl_Dress_1")->itemData->IsCurrentChosen) << "the tick is back on the garment worn";
+    EXPECT_FALSE(GameManager::instance->loadingPanel->activeSelf());
+
+    // Still usable: the popup closes and another garment goes on.
+    Script("tap ErrorCloseButton\nwait 0.3");
+    PressAndWaitForTheChange("Girl_Dress_2", RT::Girl_Dress, 2);
+    EXPECT_TRUE(Next()->interactable());
+    EXPECT_EQ(Wears("dress"), "clothes/dress3");
 }
 
 TEST_F(ChooseModelSceneTest, EachTabListsItsKindAndOnlyTheChildsTabsShow) {

@@ -1,6 +1,8 @@
 // SaveAndLoadData and the two JSON records: file names and forms, the newest request winning, damaged files
 // kept aside, and the item-use log surviving a reload and a restart.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "game/core/gallery_frame_data.h"
 #include "game/core/item_used_times_log.h"
@@ -30,6 +32,27 @@ TEST_F(SavedDataTest, MissingFileReadsEmptyAndIsNoErrorOnAFirstRun) {
     std::filesystem::create_directories(PathOf("FrameData.txt"));
     EXPECT_EQ(SaveAndLoadData::ReadJson("FrameData"), "");
     EXPECT_EQ(ErrorLinesWith("FrameData"), 1u);
+}
+
+TEST_F(SavedDataTest, AFileThatIsThereButCannotBeReadSaysSoNotThatItIsMissing) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"too large", [&] { WriteFile("FrameData.txt", std::string(size_t(17) << 20, ' ')); }, "is too large"},
+        {"a folder", [&] { std::filesystem::create_directories(PathOf("FrameData.txt")); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(PathOf("FrameData.txt"));
+        c.make();
+        ClearLog();
+        EXPECT_EQ(SaveAndLoadData::ReadJson("FrameData"), "");
+        EXPECT_EQ(LogLinesWith("File not exist"), 0u);
+        EXPECT_EQ(LogLinesWith(std::string("data file ") + PathOf("FrameData.txt") + " " + c.logged), 1u);
+    }
 }
 
 TEST_F(SavedDataTest, SaveWritesNameDotTxtInTheDataFolder) {

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/platform/preference_store.h"
 #include "engine/render/sprite.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_data_state.h"
+#include "game/core/save_and_load_data.h"
 #include "game/home/home_scene_script.h"
 #include "tests/game/home/shell_fixture.h"
 
@@ -37,6 +40,30 @@ TEST_F(HomeSceneTest, FirstRunStoresTheSettingsKeysLaterRunsLeaveThem) {
         EXPECT_EQ(eng::Prefs::GetString("MUSIC"), c.expectedMusic);
         EXPECT_EQ(GameDataState::currentScene, SceneType::HOME_SCENE);
     }
+}
+
+// Home switches the debug chatter off for the rest of the run, but a failure after that still reaches the
+// output and the log file in the data folder, with the path and the reason: here a data file whose place a
+// folder has taken, so its save fails at the rename.
+TEST_F(HomeSceneTest, AFailedSaveAfterHomeIsWrittenToTheLogFileAndTheOutput) {
+    StartAtHome();
+    EXPECT_FALSE(eng::Log::IsEnabled());
+    const std::string logFile = DataDir() + "/" + eng::Engine::kLogFolderName + "/" + eng::Log::kFileName;
+    EXPECT_EQ(eng::Log::FilePath(), logFile);
+    const std::string dataFile = SaveAndLoadData::FilePath("FrameData");
+    std::filesystem::create_directories(dataFile);
+    ::testing::internal::CaptureStderr();
+    eng::Log::Info("chatter after home");
+    SaveAndLoadData::SaveJson("FrameData", R"({"FrameDataDict":{}})");
+    SaveAndLoadData::Flush();
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    const std::string expected = "cannot write " + dataFile + " (rename): Is a directory";
+    EXPECT_NE(output.find(expected), std::string::npos) << output;
+    std::ifstream in(logFile);
+    const std::string file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(file.find(expected), std::string::npos) << file;
+    EXPECT_EQ(file.find("chatter after home"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dataFile)) << "nothing of the player's is replaced";
 }
 
 TEST_F(HomeSceneTest, GalleryButtonUsableWhenReachedOrAPhotoIsSaved) {

@@ -190,11 +190,6 @@ TEST_F(CatalogueTest, DamagedCatalogueGivesAnEmptyCatalogueAndOneClearError) {
         R"({"ListItem_Pattern": []})",
         R"({"FilePathDictionary": {"Hat": "Items/Hat/"}})",
         R"({"FilePathDictionary": {}, "ListItem_Pattern": {}})",
-        R"({"FilePathDictionary": {}, "ListItem_Pattern": [{"itemName": "Pattern_0", "itemIndex": 0}]})",
-        R"({"FilePathDictionary": {}, "ListItem_Pattern": [{"itemName": "Frame_0", "itemIndex": 0, "itemType": "Frame"}]})",
-        R"({"FilePathDictionary": {}, "ListItem_Pattern": [{"itemName": "P", "itemIndex": -4, "itemType": "Pattern"}]})",
-        R"({"FilePathDictionary": {}, "ListItem_Pattern": [{"itemName": "P", "itemIndex": 0, "itemType": "Pattern", "IsOnCloud": 1}]})",
-        R"({"FilePathDictionary": {}, "ListItem_Pattern": [{"itemName": "P", "itemIndex": 0, "itemType": "Pattern", "CharacterList": ["babyCat"]}]})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
@@ -217,6 +212,35 @@ TEST_F(CatalogueTest, DamagedCatalogueGivesAnEmptyCatalogueAndOneClearError) {
     EXPECT_EQ(master->GetThumbnailSprite(T::Frame, 0), nullptr);
     EXPECT_TRUE(ResourceItemData::ForCharacter(CharacterType::babyGirl)->IsEmpty());
     EXPECT_TRUE(ResourceItemData::ForCharacter(CharacterType::babyBoy)->IsEmpty()); // missing file
+}
+
+TEST_F(CatalogueTest, ABadRecordIsSkippedWithALineNamingItAndTheRestLoad) {
+    // Good records around every kind of bad one: each bad one costs only itself.
+    const auto json = nlohmann::json::parse(R"({
+        "formatVersion": 1, "FilePathDictionary": {"Pattern": "Items/Pattern/"},
+        "ListItem_Pattern": [
+            {"itemName": "Pattern_0", "itemIndex": 0, "itemType": "Pattern"},
+            {"itemIndex": 1, "itemType": "Pattern"},
+            {"itemName": "Pattern_2", "itemIndex": -1, "itemType": "Pattern"},
+            {"itemName": "Frame_3", "itemIndex": 3, "itemType": "Frame"},
+            {"itemName": "Pattern_4", "itemIndex": 4, "itemType": "Pattern", "IsOnCloud": 1},
+            {"itemName": "Pattern_5", "itemIndex": 5, "itemType": "Pattern", "CharacterList": ["babyCat"]},
+            {"itemName": "Pattern_6", "itemIndex": 6},
+            "Pattern_7",
+            {"itemName": "Pattern_8", "itemIndex": 8, "itemType": "Pattern"}],
+        "ListItem_Frame": [{"itemName": "Frame_0", "itemIndex": 0, "itemType": "Frame"}]})");
+    ClearLog();
+    std::string error;
+    auto data = ResourceItemData::FromJson(json, error);
+    ASSERT_TRUE(data) << error;
+    const auto& patterns = data->GetListItemByResourceItemType(T::Pattern);
+    ASSERT_EQ(patterns.size(), 2u);
+    EXPECT_EQ(patterns[0].itemName, "Pattern_0");
+    EXPECT_EQ(patterns[1].itemName, "Pattern_8");
+    EXPECT_EQ(data->GetListItemByResourceItemType(T::Frame).size(), 1u);
+    EXPECT_EQ(LogLinesWith("ListItem_Pattern record"), 7u);
+    for (const char* named : {"record 1 ", "Pattern_2", "Frame_3", "Pattern_4", "Pattern_5", "Pattern_6", "record 7 "})
+        EXPECT_EQ(LogLinesWith(named), 1u) << named;
 }
 
 TEST_F(CatalogueTest, OutfitTablesLoadAsKeyUnderscoreValue) {
