@@ -94,6 +94,16 @@ void RegionAttachment::UpdateRegion() {
 
 void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int offset, int stride) const {
     const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
+    if (stride == 2) {
+        // The common packed case, written out so the four corners are computed side by side.
+        float* o = out + offset;
+        const float* p = offsets;
+        o[0] = a * p[0] + b * p[1] + x, o[1] = c * p[0] + d * p[1] + y;
+        o[2] = a * p[2] + b * p[3] + x, o[3] = c * p[2] + d * p[3] + y;
+        o[4] = a * p[4] + b * p[5] + x, o[5] = c * p[4] + d * p[5] + y;
+        o[6] = a * p[6] + b * p[7] + x, o[7] = c * p[6] + d * p[7] + y;
+        return;
+    }
     for (int i = 0, w = offset; i < 8; i += 2, w += stride) {
         out[w] = a * offsets[i] + b * offsets[i + 1] + x;
         out[w + 1] = c * offsets[i] + d * offsets[i + 1] + y;
