@@ -51,8 +51,17 @@ void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot
         }
         return;
     }
+    const Bone* bp = bones.data();
     for (int i = start, w = offset; i < end; i += 2, w += stride) {
         const int n = *counts++;
+        if (n == 1) { // most vertices follow one bone: no sum to keep
+            const Bone& bone = bp[*counts++];
+            const float vx = v[0], vy = v[1], weight = v[2];
+            v += 3;
+            out[w] = (bone.a * vx + bone.b * vy + bone.worldX) * weight;
+            out[w + 1] = (bone.c * vx + bone.d * vy + bone.worldY) * weight;
+            continue;
+        }
         float wx = 0, wy = 0;
         for (int k = 0; k < n; ++k, v += 3) {
             const Bone& bone = bones[size_t(*counts++)];
