@@ -6,6 +6,15 @@
 
 namespace eng {
 
+namespace {
+
+/// One bone's share of a weighted vertex: v is the vertex in the bone's space and its weight (x, y, weight).
+inline Vec2 WeightedPoint(const Bone& bone, const float* v) {
+    return {(bone.a * v[0] + bone.b * v[1] + bone.worldX) * v[2], (bone.c * v[0] + bone.d * v[1] + bone.worldY) * v[2]};
+}
+
+} // namespace
+
 void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot& slot, int start, int count,
                                             float* out, int offset, int stride) const {
     if (!vertexData) return;
@@ -51,25 +60,26 @@ void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot
         }
         return;
     }
+    // Most vertices follow one or two bones: those are written out, without the loop and the running sum.
     const Bone* bp = bones.data();
     for (int i = start, w = offset; i < end; i += 2, w += stride) {
         const int n = *counts++;
-        if (n == 1) { // most vertices follow one bone: no sum to keep
-            const Bone& bone = bp[*counts++];
-            const float vx = v[0], vy = v[1], weight = v[2];
-            v += 3;
-            out[w] = (bone.a * vx + bone.b * vy + bone.worldX) * weight;
-            out[w + 1] = (bone.c * vx + bone.d * vy + bone.worldY) * weight;
-            continue;
+        if (n == 1) {
+            const Vec2 p = WeightedPoint(bp[counts[0]], v);
+            counts += 1, v += 3;
+            out[w] = p.x, out[w + 1] = p.y;
+        } else if (n == 2) {
+            const Vec2 p = WeightedPoint(bp[counts[0]], v), q = WeightedPoint(bp[counts[1]], v + 3);
+            counts += 2, v += 6;
+            out[w] = p.x + q.x, out[w + 1] = p.y + q.y;
+        } else {
+            float wx = 0, wy = 0;
+            for (int k = 0; k < n; ++k, v += 3) {
+                const Vec2 p = WeightedPoint(bp[*counts++], v);
+                wx += p.x, wy += p.y;
+            }
+            out[w] = wx, out[w + 1] = wy;
         }
-        float wx = 0, wy = 0;
-        for (int k = 0; k < n; ++k, v += 3) {
-            const Bone& bone = bones[size_t(*counts++)];
-            const float vx = v[0], vy = v[1], weight = v[2];
-            wx += (bone.a * vx + bone.b * vy + bone.worldX) * weight;
-            wy += (bone.c * vx + bone.d * vy + bone.worldY) * weight;
-        }
-        out[w] = wx, out[w + 1] = wy;
     }
 }
 
