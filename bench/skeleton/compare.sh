@@ -14,7 +14,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 bin="${1:-${SKELETON_SIDE_BY_SIDE:-$root/build/bench/bench/skeleton/skeleton_side_by_side}}"
-content="${2:-$root/build/bench/content/builtin/CharacterPrefab}"
+content="$(realpath -m "${2:-$root/build/bench/content/builtin/CharacterPrefab}")"
 frames="${3:-600}"
 count="${4:-50}"
 if [[ ! -x "$bin" ]]; then

@@ -6,6 +6,15 @@
 
 namespace eng {
 
+namespace {
+
+/// One bone's share of a weighted vertex: v is the vertex in the bone's space and its weight (x, y, weight).
+inline Vec2 WeightedPoint(const Bone& bone, const float* v) {
+    return {(bone.a * v[0] + bone.b * v[1] + bone.worldX) * v[2], (bone.c * v[0] + bone.d * v[1] + bone.worldY) * v[2]};
+}
+
+} // namespace
+
 void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot& slot, int start, int count,
                                             float* out, int offset, int stride) const {
     if (!vertexData) return;
@@ -51,16 +60,26 @@ void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot
         }
         return;
     }
+    // Most vertices follow one or two bones: those are written out, without the loop and the running sum.
+    const Bone* bp = bones.data();
     for (int i = start, w = offset; i < end; i += 2, w += stride) {
         const int n = *counts++;
-        float wx = 0, wy = 0;
-        for (int k = 0; k < n; ++k, v += 3) {
-            const Bone& bone = bones[size_t(*counts++)];
-            const float vx = v[0], vy = v[1], weight = v[2];
-            wx += (bone.a * vx + bone.b * vy + bone.worldX) * weight;
-            wy += (bone.c * vx + bone.d * vy + bone.worldY) * weight;
+        if (n == 1) {
+            const Vec2 p = WeightedPoint(bp[counts[0]], v);
+            counts += 1, v += 3;
+            out[w] = p.x, out[w + 1] = p.y;
+        } else if (n == 2) {
+            const Vec2 p = WeightedPoint(bp[counts[0]], v), q = WeightedPoint(bp[counts[1]], v + 3);
+            counts += 2, v += 6;
+            out[w] = p.x + q.x, out[w + 1] = p.y + q.y;
+        } else {
+            float wx = 0, wy = 0;
+            for (int k = 0; k < n; ++k, v += 3) {
+                const Vec2 p = WeightedPoint(bp[*counts++], v);
+                wx += p.x, wy += p.y;
+            }
+            out[w] = wx, out[w + 1] = wy;
         }
-        out[w] = wx, out[w + 1] = wy;
     }
 }
 
@@ -94,6 +113,16 @@ void RegionAttachment::UpdateRegion() {
 
 void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int offset, int stride) const {
     const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
+    if (stride == 2) {
+        // The common packed case, written out so the four corners are computed side by side.
+        float* o = out + offset;
+        const float* p = offsets;
+        o[0] = a * p[0] + b * p[1] + x, o[1] = c * p[0] + d * p[1] + y;
+        o[2] = a * p[2] + b * p[3] + x, o[3] = c * p[2] + d * p[3] + y;
+        o[4] = a * p[4] + b * p[5] + x, o[5] = c * p[4] + d * p[5] + y;
+        o[6] = a * p[6] + b * p[7] + x, o[7] = c * p[6] + d * p[7] + y;
+        return;
+    }
     for (int i = 0, w = offset; i < 8; i += 2, w += stride) {
         out[w] = a * offsets[i] + b * offsets[i + 1] + x;
         out[w + 1] = c * offsets[i] + d * offsets[i + 1] + y;
