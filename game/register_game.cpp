@@ -9,6 +9,7 @@
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/workshop/measure_scene_script.h"
+#include "game/workshop/sewing_scene_script.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
+    eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
     game::RegisterShopScene();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;

@@ -9,7 +9,8 @@ lower rung; folders on one rung may include each other):
 
 register_game.* (game/ itself) sits on the top rung with home. analytics sits beside core and includes only
 engine/. A new game folder has to be given its rung here before it passes. The content generator shares
-one header with the game, the item kinds, and includes nothing else of game/.
+two headers with the game, the item kinds and the sewing bases' preparation tool, and includes nothing
+else of game/.
 
     python3 tests/layering/check_layering.py [ROOT]     # exit 0 when every include points down
 """
@@ -39,7 +40,8 @@ PLATFORM_HEADERS = re.compile(r"#\s*include\s*[<\"](SDL|GLES|GL/|EGL|KHR|box2d|s
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 # What content/ may include of game/.
-CONTENT_SHARES = {"core/item_kinds.h"}
+# The item kinds, and the sewing bases' preparation tool (pure geometry the content build runs).
+CONTENT_SHARES = {"core/item_kinds.h", "workshop/sewing_guide_points.h"}
 
 
 def rung_of(relative: pathlib.PurePosixPath):
@@ -64,7 +66,7 @@ def check(root: pathlib.Path):
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = GAME_INCLUDE.match(line)
             if m and m.group(1) not in CONTENT_SHARES:
-                problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond the item kinds: "
+                problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond what it shares: "
                                 f"{line.strip()}")
     game = root / "game"
     for path in sorted(game.glob("**/*")):
