@@ -1,5 +1,7 @@
 #include "game/register_game.h"
 
+#include <string>
+
 #include "engine/scene/scene_manager.h"
 #include "game/character/choose_scenes.h"
 #include "game/home/home_scene_script.h"
@@ -8,15 +10,16 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/sewing_scene_script.h"
 
 namespace {
 
-// What --demo plays: the start scene, home, the settings row, then the design flow as far as the measuring
-// scene's first question (its next button waits until measuring is done on a first visit) and back home,
+// What --demo plays: the start scene, home, the settings row, then the design flow: measuring to its end,
+// on through draw-and-cut, sewing a seam and ironing to the pattern scene, a start-over there and back home,
 // with a picture of each step.
-constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
+constexpr const char* kDemoToMeasured = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
 wait-scene HomeScene 5
@@ -63,7 +66,35 @@ screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
 wait 0.3
-tap StartOver
+)";
+
+// ---- sewing and ironing ----
+/// From the scene before sewing (draw-and-cut) through sewing and ironing to the pattern scene.
+std::string SewAndIronDemo() {
+    return "tap Next\n"
+           "wait-scene SewingScene 2\n"
+           "wait 0.5\n"
+           "screenshot demo_09a_sewing.png\n" +
+           SewingPulls(kSewingRounds) +
+           "expect-active Confetti true\n"
+           "screenshot demo_09b_sewn.png\n"
+           "tap Next\n"
+           "wait-scene IronScene 2\n"
+           "wait 0.5\n"
+           "tap Spray\n"
+           "wait 0.8\n"
+           "screenshot demo_09c_spraying.png\n"
+           "wait 1.8\n"
+           "drag-to Steam1 MaskImage 6\n"
+           "wait 1\n"
+           "screenshot demo_09d_ironed.png\n"
+           "tap Next\n"
+           "wait-scene PatternScene 4\n"
+           "wait 1.5\n"; // the loading screen fades out
+}
+// ---- end of sewing and ironing ----
+
+constexpr const char* kDemoAfterIroning = R"(tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png
 tap ConfirmButton
@@ -81,7 +112,21 @@ screenshot demo_11_home_again.png
 quit
 )";
 
+std::string DemoScript() {
+    return std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning;
+}
+
 } // namespace
+
+// Drags through one point in eight directions (between the sewing scene's marks Pull_0 .. Pull_7): whatever
+// way the drawn seam's stretch runs, some of them pull against it, so enough rounds sew any prepared base.
+std::string SewingPulls(int rounds) {
+    std::string pulls;
+    for (int r = 0; r < rounds; ++r)
+        for (int k = 0; k < 8; ++k)
+            pulls += "drag-to Pull_" + std::to_string(k) + " Pull_" + std::to_string((k + 4) % 8) + " 0.4\n";
+    return pulls;
+}
 
 bool RegisterGameTestScene(const std::string& name) {
     if (name == game::ListTestSceneScript::kSceneName) {
@@ -102,8 +147,9 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
+    eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
     game::RegisterShopScene();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
-    config.demoScript = kDemoScript;
+    config.demoScript = DemoScript();
 }

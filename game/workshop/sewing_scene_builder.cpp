@@ -4,6 +4,7 @@
 // buttons. The machine is scaled by (H / W) x 4 / 3, so it fills the same share of the screen's height on
 // every shape.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/input/input.h"
@@ -20,11 +21,11 @@
 #include "game/core/game_enums.h"
 #include "game/items/item_row_view.h"
 #include "game/items/item_scroller.h"
-#include "game/ui/flow_menu_button.h"
 #include "game/ui/hand_pointer.h"
 #include "game/ui/scene_widgets.h"
 #include "game/workshop/sewing_layout.h"
 #include "game/workshop/sewing_scene_script.h"
+#include "game/workshop/workshop_flow_buttons.h"
 
 namespace game {
 namespace {
@@ -42,11 +43,25 @@ constexpr float kTableInset = 30;
 constexpr float kTableTop = 215; // below the back button
 constexpr int kCellsPerRow = 2;
 constexpr eng::Vec2 kTabSize{200, 110};
-constexpr float kFlowButtonSize = 170;
-constexpr eng::Vec2 kCornerInset{130, 120};
 /// The confetti: pieces that fall from above the screen while they spin.
 constexpr int kConfettiPieces = 28;
 constexpr float kConfettiFall = 2.4f;
+
+/// Marks for scripted pulls (docs/AUTOMATION.md): eight points round one, on the cloth's side of the screen.
+constexpr eng::Vec2 kPullCentre{315, 60};
+constexpr float kPullRadius = 180;
+constexpr int kPullMarks = 8;
+
+void AddPullMarks(eng::Transform* root) {
+    eng::GameObject* marks = eng::GameObject::CreateUI("PullMarks", root);
+    marks->rectTransform()->SetSizeDelta({0, 0});
+    for (int k = 0; k < kPullMarks; ++k) {
+        const float a = 6.2831853f * float(k) / kPullMarks;
+        eng::GameObject* mark = eng::GameObject::CreateUI("Pull_" + std::to_string(k), marks->transform());
+        mark->rectTransform()->SetAnchoredPosition(kPullCentre + eng::Vec2{std::cos(a), std::sin(a)} * kPullRadius);
+        mark->rectTransform()->SetSizeDelta({8, 8});
+    }
+}
 
 float MachineScale(float w, float h) {
     return w > 0 ? kMachineScale * (h / w) * 4 / 3 : kMachineScale;
@@ -133,14 +148,6 @@ eng::GameObject* BuildConfetti(eng::Transform* root, float canvasHeight) {
     return confetti;
 }
 
-FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor,
-                          eng::Vec2 position, NameScene target, eng::Color fallback) {
-    FlowMenuButton* button = widgets::AddFlowButton(root, name, icon, position, kFlowButtonSize, anchor, fallback);
-    button->UseChangeScene = true;
-    button->targetScene = target;
-    return button;
-}
-
 } // namespace
 
 void BuildSewingScene(eng::Scene&) {
@@ -182,17 +189,9 @@ void BuildSewingScene(eng::Scene&) {
 
     script->showhidetable = BuildTable(root, script, canvasHeight);
     script->effectConfetti = BuildConfetti(root, canvasHeight);
+    AddPullMarks(root);
 
-    AddFlowTo(root, "Back", "UI/Icons/Back", {0, 1}, {kCornerInset.x, -kCornerInset.y}, NameScene::DrawAndCutScene,
-              {0.55f, 0.62f, 0.90f, 1});
-    FlowMenuButton* next = AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, {-kCornerInset.x, kCornerInset.y},
-                                     NameScene::IronScene, {0.45f, 0.78f, 0.40f, 1});
-    next->UseOnTutorial = true;
-    next->unlockStep = ToolEnum::Tool_Spray;
-    FlowMenuButton* startOver =
-        AddFlowTo(root, "StartOver", "UI/Icons/StartOver", {1, 1}, {-kCornerInset.x, -kCornerInset.y},
-                  NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
-    startOver->IsBackToTheShop = true;
+    AddWorkshopFlowButtons(root, NameScene::DrawAndCutScene, NameScene::IronScene, ToolEnum::Tool_Spray);
 }
 
 } // namespace game

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "content/core/atlas_packer.h"
 #include "content/core/canvas.h"
 #include "content/core/content_writer.h"
 #include "content/core/family.h"
 #include "content/core/item_catalogue.h"
 #include "content/core/palette.h"
 #include "content/families/catalogue/game_catalogue.h"
+#include "content/families/workshop/rig_output.h"
 #include "content/families/workshop/sewing_art.h"
 #include "game/workshop/sewing_guide_points.h"
 
@@ -118,15 +118,8 @@ void Generate(ContentWriter& out) {
     }
     out.WriteBuiltinJson("Scenes/Sewing/layout.json", LayoutJson());
 
-    MachineRig machine = MakeMachineRig();
-    AtlasPacker packer;
-    for (const auto& [name, image] : machine.pictures) {
-        packer.Add(name, image);
-        sheet.push_back(image);
-    }
-    packer.Pack("SewingMachine");
-    out.WriteBuiltinText("Scenes/Sewing/SewingMachine.json", machine.rig.ToText());
-    packer.Write(out, "Scenes/Sewing/SewingMachine");
+    const MachineRig machine = MakeMachineRig();
+    WriteUiRig(out, "Scenes/Sewing", machine.rig, machine.pictures, sheet);
     out.WritePreview("sewing", ContactSheet(sheet, 256, 8));
 }
 

@@ -123,6 +123,19 @@ eng::Image BedShadow() {
     return c.ToImage();
 }
 
+/// The outline of cloth k: a rounded panel, a skirt's trapezoid, a rounded five-sided piece.
+void ClothOutline(Canvas& c, int k, int w, int h) {
+    if (k == 0) {
+        c.RoundedRect(12, 12, w - 24, h - 28, 40);
+    } else if (k == 1) {
+        const double xy[] = {w * 0.20, 14.0, w * 0.80, 14.0, w - 14.0, h - 22.0, 14.0, h - 22.0};
+        c.Polygon(xy, 4);
+    } else {
+        const double xy[] = {14.0, h * 0.42, w * 0.26, 14.0, w * 0.74, 14.0, w - 14.0, h * 0.42, w * 0.5, h - 22.0};
+        c.SmoothClosed(xy, 5);
+    }
+}
+
 } // namespace
 
 eng::Image DrawCloth(int k, int w, int h) {
@@ -130,26 +143,10 @@ eng::Image DrawCloth(int k, int w, int h) {
     const Color fill = fills[k % 3];
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    if (k == 0) {
-        c.RoundedRect(12, 12, w - 24, h - 28, 40);
-    } else if (k == 1) {
-        const double xy[] = {w * 0.20, 14.0, w * 0.80, 14.0, w - 14.0, h - 22.0, 14.0, h - 22.0};
-        c.Polygon(xy, 4);
-    } else {
-        const double xy[] = {14.0, h * 0.42, w * 0.26, 14.0, w * 0.74, 14.0, w - 14.0, h * 0.42, w * 0.5, h - 22.0};
-        c.SmoothClosed(xy, 5);
-    }
+    ClothOutline(c, k, w, h);
     c.Style(fill, {.outline = 6});
     // A soft check pattern over the cloth, clipped to it.
-    if (k == 0) {
-        c.RoundedRect(12, 12, w - 24, h - 28, 40);
-    } else if (k == 1) {
-        const double xy[] = {w * 0.20, 14.0, w * 0.80, 14.0, w - 14.0, h - 22.0, 14.0, h - 22.0};
-        c.Polygon(xy, 4);
-    } else {
-        const double xy[] = {14.0, h * 0.42, w * 0.26, 14.0, w * 0.74, 14.0, w - 14.0, h * 0.42, w * 0.5, h - 22.0};
-        c.SmoothClosed(xy, 5);
-    }
+    ClothOutline(c, k, w, h);
     cairo_clip(cr);
     for (int x = 0; x < w; x += 60) {
         cairo_rectangle(cr, x, 0, 24, h);

@@ -1,6 +1,7 @@
-// A child's first visit, played by taps only: start -> home -> choose a child -> the shop -> choose a garment
-// -> measuring to its end -> draw-and-cut. Checks the scenes, the first-visit keys and the usage events
-// that reach the analytics file, as a parent's device would hold them after the run.
+// A child's first visit, played by taps and drags only: start -> home -> choose a child -> the shop -> choose
+// a garment -> measuring to its end -> draw-and-cut -> sewing a seam -> spraying and ironing -> the pattern
+// scene. Checks the scenes, the first-visit keys and the usage events that reach the analytics file, as a
+// parent's device would hold them after the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,27 +33,35 @@ std::vector<std::string> EventNames(const std::string& file) {
     return names;
 }
 
-TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
+TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     eng::AppConfig config;
     RegisterGame(config);
     eng::SceneManager::LoadSceneAsync(config.startScene);
     // Screenshots of each scene go to the test's folder (artefacts/game/FirstVisitJourney/...), for a look.
     const std::string shots = TestDir() + "/";
     Script("wait-scene LoadingScene 2\n"
-           "screenshot " + shots + "01_start.png\n"
+           "screenshot " +
+           shots +
+           "01_start.png\n"
            "wait-scene HomeScene 2.2\n"
            "wait 0.6\n"
-           "screenshot " + shots + "02_home.png\n"
+           "screenshot " +
+           shots +
+           "02_home.png\n"
            "tap Play\n"
            "wait-scene ChooseCharScene 3\n"
            "wait 0.6\n"
            "tap SwapGirl\n"
            "wait 0.3\n"
-           "screenshot " + shots + "03_choose_child.png\n"
+           "screenshot " +
+           shots +
+           "03_choose_child.png\n"
            "tap ChooseGirl\n"
            "wait-scene ShopScene 4\n"
            "wait-active RequestBubble 6\n"
-           "screenshot " + shots + "04_shop_request.png\n"
+           "screenshot " +
+           shots +
+           "04_shop_request.png\n"
            "tap RequestBubble\n"
            "wait-scene ChooseModelScene 4\n"
            "wait 0.6\n"
@@ -60,24 +69,59 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.3\n"
            "tap Girl_Dress_1\n"
            "wait 1.2\n"
-           "screenshot " + shots + "05_choose_model.png\n"
+           "screenshot " +
+           shots +
+           "05_choose_model.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene MeasureScene 2\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "06_weight_question.png\n"
+           "screenshot " +
+           shots +
+           "06_weight_question.png\n"
            "tap-same-text Answer? WeightText\n"
            "wait 1\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "07_height_question.png\n"
+           "screenshot " +
+           shots +
+           "07_height_question.png\n"
            "tap-same-text Answer? HeightText\n"
            "wait 3\n"
-           "screenshot " + shots + "08_measured.png\n"
+           "screenshot " +
+           shots +
+           "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene DrawAndCutScene 2\n");
+    // ---- sewing and ironing ----
+    Script("tap Next\n"
+           "wait-scene SewingScene 2\n"
+           "wait 0.5\n"
+           "screenshot " +
+           shots + "09_sewing.png\n" + SewingPulls(kSewingRounds) +
+           "expect-active Confetti true\n"
+           "screenshot " +
+           shots +
+           "10_sewn.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene IronScene 2\n"
+           "wait 0.5\n"
+           "expect-interactable Next false\n"
+           "tap Spray\n"
+           "wait 2.6\n"
+           "drag-to Steam1 MaskImage 6\n"
+           "wait 1\n"
+           "expect-active FinishEffect true\n"
+           "screenshot " +
+           shots +
+           "11_ironed.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene PatternScene 2\n");
+    // ---- end of sewing and ironing ----
     auto* state = GameDataState::instance;
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->characterType, CharacterType::babyGirl);
@@ -87,13 +131,13 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     struct Key {
         const char* name;
         int value;
-    } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
-                {GameDataState::HasReachChooseModelScene, 1},
-                {GameDataState::HasReachMeasureScene, 1},
-                {GameDataState::HasReachDrawScene, 0}};
-    for (const Key& k : keys) EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
+    } keys[] = {{GameDataState::HasReachChooseCharScene, 1}, {GameDataState::HasReachChooseModelScene, 1},
+                {GameDataState::HasReachMeasureScene, 1},    {GameDataState::HasReachDrawScene, 0},
+                {GameDataState::HasReachSewingScene, 1},     {GameDataState::HasReachIronScene, 1}};
+    for (const Key& k : keys)
+        EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
+    // Sewing and ironing report their guided steps; the last one is the iron.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_IronMachine));
 
     // Queued events are written out when the game stops.
     engine.reset();
@@ -101,7 +145,9 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
     for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
                                "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene"})
+                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene",
+                               "Scene_SewingScene", "btn_Clew_SewingScene", "step_2_Sewing", "btn_Next_SewingScene",
+                               "Scene_IronScene", "step_3_Spray", "step_4_IronMachine", "btn_Next_IronScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
