@@ -10,6 +10,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/sewing_scene_script.h"
@@ -17,8 +18,8 @@
 namespace {
 
 // What --demo plays: the start scene, home, the settings row, then the design flow: measuring to its end,
-// on through draw-and-cut, sewing a seam and ironing to the pattern scene, a start-over there and back home,
-// with a picture of each step.
+// the chalk outline traced and cut, a seam sewn and the garment ironed, on to the pattern scene, a start-over
+// there and back home, with a picture of each step.
 constexpr const char* kDemoToMeasured = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -65,7 +66,15 @@ wait 3
 screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
-wait 0.3
+# ---- draw and cut: trace the dashes with the chalk, then cut along them ----
+wait 0.5
+screenshot demo_09a_draw.png
+drag-through DashPoint_ 1
+wait 1.3
+drag-through DashPoint_ 1
+wait 0.8
+screenshot demo_09b_cut.png
+# ---- end of draw and cut ----
 )";
 
 // ---- sewing and ironing ----
@@ -74,20 +83,20 @@ std::string SewAndIronDemo() {
     return "tap Next\n"
            "wait-scene SewingScene 2\n"
            "wait 0.5\n"
-           "screenshot demo_09a_sewing.png\n" +
+           "screenshot demo_10a_sewing.png\n" +
            SewingPulls(kSewingRounds) +
            "expect-active Confetti true\n"
-           "screenshot demo_09b_sewn.png\n"
+           "screenshot demo_10b_sewn.png\n"
            "tap Next\n"
            "wait-scene IronScene 2\n"
            "wait 0.5\n"
            "tap Spray\n"
            "wait 0.8\n"
-           "screenshot demo_09c_spraying.png\n"
-           "wait 1.8\n"
+           "screenshot demo_10c_spraying.png\n"
+           "wait 2.4\n" // the iron is in hand about 2.7 s after the tap
            "drag-to Steam1 MaskImage 6\n"
            "wait 1\n"
-           "screenshot demo_09d_ironed.png\n"
+           "screenshot demo_10d_ironed.png\n"
            "tap Next\n"
            "wait-scene PatternScene 4\n"
            "wait 1.5\n"; // the loading screen fades out
@@ -146,6 +155,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
+    eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
     eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
     eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
     game::RegisterShopScene();

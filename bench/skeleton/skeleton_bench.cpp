@@ -11,26 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/skeleton/counting_new.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "engine/skeleton/skeleton_mesh.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace eng {
 namespace {
@@ -180,10 +166,10 @@ __attribute__((noinline)) void MeasuredSkeletonFrame(Scene& scene) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--one-frame") == 0) {
         eng::Scene scene;
-        long before = allocations.load();
+        long before = bench::allocations.load();
         eng::MeasuredSkeletonFrame(scene);
         std::printf("one frame: %d skeletons, %zu vertices, %ld heap allocations\n", eng::kSkeletons, scene.vertices,
-                    allocations.load() - before);
+                    bench::allocations.load() - before);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

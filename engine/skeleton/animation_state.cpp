@@ -33,15 +33,26 @@ float AnimationStateData::GetMix(const Animation* from, const Animation* to) con
 
 // ---- TrackEntry ----
 
-float TrackEntry::animationTime() const {
-    float d = animation_ ? animation_->duration : 0;
+double TrackEntry::animationTime() const {
+    const double d = animation_ ? animation_->duration : 0;
     if (d <= 0) return 0;
     if (loop) return std::fmod(trackTime, d);
     return std::min(trackTime, d);
 }
 
 void TrackEntry::Reset() {
+    // The scratch vectors keep their room, so reused entries allocate nothing.
+    std::vector<float> turns = std::move(turns_);
+    std::vector<int> hints = std::move(frameHints_);
     *this = TrackEntry();
+    turns.clear(), hints.clear();
+    turns_ = std::move(turns), frameHints_ = std::move(hints);
+}
+
+std::vector<int>& TrackEntry::FrameHints() {
+    const size_t n = animation_ ? animation_->curves.size() : 0;
+    if (frameHints_.size() != n) frameHints_.assign(n, 0);
+    return frameHints_;
 }
 
 // ---- the pose mixer ----
@@ -50,50 +61,100 @@ namespace {
 
 enum Channel { kRotate, kX, kY, kScaleX, kScaleY, kShearX, kShearY, kBoneChannels };
 
-float& BoneField(Bone& b, int ch) {
-    switch (ch) {
-    case kRotate:
-        return b.rotation;
-    case kX:
-        return b.x;
-    case kY:
-        return b.y;
-    case kScaleX:
-        return b.scaleX;
-    case kScaleY:
-        return b.scaleY;
-    case kShearX:
-        return b.shearX;
-    default:
-        return b.shearY;
-    }
+// The bone channels as members, in Channel order.
+constexpr float Bone::*kBoneFields[kBoneChannels] = {&Bone::rotation, &Bone::x,      &Bone::y,     &Bone::scaleX,
+                                                     &Bone::scaleY,   &Bone::shearX, &Bone::shearY};
+constexpr float BoneData::*kSetupFields[kBoneChannels] = {&BoneData::rotation, &BoneData::x,      &BoneData::y,
+                                                          &BoneData::scaleX,   &BoneData::scaleY, &BoneData::shearX,
+                                                          &BoneData::shearY};
+
+inline float& BoneField(Bone& b, int ch) {
+    return b.*kBoneFields[ch];
 }
 
-float BoneSetup(const BoneData& d, int ch) {
-    switch (ch) {
-    case kRotate:
-        return d.rotation;
-    case kX:
-        return d.x;
-    case kY:
-        return d.y;
-    case kScaleX:
-        return d.scaleX;
-    case kScaleY:
-        return d.scaleY;
-    case kShearX:
-        return d.shearX;
-    default:
-        return d.shearY;
-    }
+inline float BoneSetup(const BoneData& d, int ch) {
+    return d.*kSetupFields[ch];
 }
 
-float ColorField(const Color& c, int ch) {
-    return ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a;
+/// Colour channels per slot: light r, g, b, a (0..3), then dark r, g, b (4..6).
+constexpr int kColorChannels = 7;
+
+float& ColorRef(Color& light, Color& dark, int ch) {
+    switch (ch) {
+    case 0:
+        return light.r;
+    case 1:
+        return light.g;
+    case 2:
+        return light.b;
+    case 3:
+        return light.a;
+    case 4:
+        return dark.r;
+    case 5:
+        return dark.g;
+    default:
+        return dark.b;
+    }
 }
-void SetColorField(Color& c, int ch, float v) {
-    v = Mathf::Clamp01(v);
-    (ch == 0 ? c.r : ch == 1 ? c.g : ch == 2 ? c.b : c.a) = v;
+float ColorSetup(const SlotData& d, int ch) {
+    Color light = d.color, dark = d.darkColor;
+    return ColorRef(light, dark, ch);
+}
+float ColorNow(Slot& s, int ch) {
+    return ColorRef(s.color, s.darkColor, ch);
+}
+
+/// The live value a constraint property keys (mass is keyed as a mass and kept as its inverse).
+float* ConstraintRef(Skeleton& s, ConstraintProperty p, int c) {
+    const int k = int(p);
+    if (p <= ConstraintProperty::IkSoftness) {
+        IkConstraint& ik = s.ikConstraints()[size_t(c)];
+        return p == ConstraintProperty::IkMix ? &ik.mix : &ik.softness;
+    }
+    if (p <= ConstraintProperty::TransformShearY) {
+        TransformConstraint& t = s.transformConstraints()[size_t(c)];
+        float* f[] = {&t.mixRotate, &t.mixX, &t.mixY, &t.mixScaleX, &t.mixScaleY, &t.mixShearY};
+        return f[k - int(ConstraintProperty::TransformRotate)];
+    }
+    if (p <= ConstraintProperty::PathMixY) {
+        PathConstraint& t = s.pathConstraints()[size_t(c)];
+        float* f[] = {&t.position, &t.spacing, &t.mixRotate, &t.mixX, &t.mixY};
+        return f[k - int(ConstraintProperty::PathPosition)];
+    }
+    PhysicsConstraint& t = s.physicsConstraints()[size_t(c)];
+    float* f[] = {&t.inertia, &t.strength, &t.damping, &t.massInverse, &t.wind, &t.gravity, &t.mix};
+    return f[k - int(ConstraintProperty::PhysicsInertia)];
+}
+
+float ConstraintSetup(const SkeletonData& d, ConstraintProperty p, int c) {
+    const int k = int(p);
+    if (p <= ConstraintProperty::IkSoftness) {
+        const IkConstraintData& ik = d.ikConstraints[size_t(c)];
+        return p == ConstraintProperty::IkMix ? ik.mix : ik.softness;
+    }
+    if (p <= ConstraintProperty::TransformShearY) {
+        const TransformConstraintData& t = d.transformConstraints[size_t(c)];
+        const float f[] = {t.mixRotate, t.mixX, t.mixY, t.mixScaleX, t.mixScaleY, t.mixShearY};
+        return f[k - int(ConstraintProperty::TransformRotate)];
+    }
+    if (p <= ConstraintProperty::PathMixY) {
+        const PathConstraintData& t = d.pathConstraints[size_t(c)];
+        const float f[] = {t.position, t.spacing, t.mixRotate, t.mixX, t.mixY};
+        return f[k - int(ConstraintProperty::PathPosition)];
+    }
+    const PhysicsConstraintData& t = d.physicsConstraints[size_t(c)];
+    const float f[] = {t.inertia, t.strength, t.damping, 1 / t.massInverse, t.wind, t.gravity, t.mix};
+    return f[k - int(ConstraintProperty::PhysicsInertia)];
+}
+
+float ConstraintNow(Skeleton& s, ConstraintProperty p, int c) {
+    float v = *ConstraintRef(s, p, c);
+    return p == ConstraintProperty::PhysicsMass ? (v != 0 ? 1 / v : 0) : v;
+}
+void SetConstraint(Skeleton& s, ConstraintProperty p, int c, float v) {
+    if (p == ConstraintProperty::PhysicsMass) v = v > 1e-6f ? 1 / v : 1e6f;
+    *ConstraintRef(s, p, c) = v;
 }
 
 /// The same turn in [-180, 180).
@@ -101,8 +162,8 @@ float Wrap180(float d) {
     return d - 360.0f * std::floor(d * (1.0f / 360.0f) + 0.5f);
 }
 
-/// The channels a timeline keys: bone channels or colour channels (r, g, b, a = 0..3).
-int ChannelsOf(TimelineKind kind, int out[4]) {
+/// The channels a timeline keys: bone channels or colour channels (r, g, b, a = 0..3, dark r, g, b = 4..6).
+int ChannelsOf(TimelineKind kind, int out[kColorChannels]) {
     switch (kind) {
     case TimelineKind::Rotate:
         out[0] = kRotate;
@@ -143,12 +204,19 @@ int ChannelsOf(TimelineKind kind, int out[4]) {
     case TimelineKind::Alpha:
         out[0] = 3;
         return 1;
+    case TimelineKind::Rgba2:
+        for (int i = 0; i < 7; ++i)
+            out[i] = i;
+        return 7;
+    case TimelineKind::Rgb2:
+        out[0] = 0, out[1] = 1, out[2] = 2, out[3] = 4, out[4] = 5, out[5] = 6;
+        return 6;
     }
     return 0;
 }
 
 bool IsColor(TimelineKind kind) {
-    return kind == TimelineKind::Rgba || kind == TimelineKind::Rgb || kind == TimelineKind::Alpha;
+    return kind >= TimelineKind::Rgba;
 }
 
 enum class Choice : uint8_t { Untouched, Setup, Key };
@@ -175,11 +243,58 @@ struct AnimationState::Mixer {
     std::vector<int> attachList;
     std::vector<TrackEntry*> chain;
     std::vector<float> weights;
+    /// Constraint properties, flat: IK (2 each), transform (6), path (5), physics (7).
+    std::vector<float> constraintAcc;
+    std::vector<uint8_t> constraintTouched;
+    std::vector<int> constraintList;
+    size_t transformBase = 0, pathBase = 0, physicsBase = 0;
+
+    size_t ConstraintIndex(ConstraintProperty p, int c) const {
+        const int k = int(p);
+        if (p <= ConstraintProperty::IkSoftness) return size_t(c) * 2 + size_t(k);
+        if (p <= ConstraintProperty::TransformShearY)
+            return transformBase + size_t(c) * 6 + size_t(k - int(ConstraintProperty::TransformRotate));
+        if (p <= ConstraintProperty::PathMixY)
+            return pathBase + size_t(c) * 5 + size_t(k - int(ConstraintProperty::PathPosition));
+        return physicsBase + size_t(c) * 7 + size_t(k - int(ConstraintProperty::PhysicsInertia));
+    }
+    /// The property and constraint of a flat index.
+    void ConstraintOf(size_t i, ConstraintProperty& p, int& c) const {
+        if (i < transformBase) {
+            c = int(i / 2), p = ConstraintProperty(int(ConstraintProperty::IkMix) + int(i % 2));
+        } else if (i < pathBase) {
+            c = int((i - transformBase) / 6);
+            p = ConstraintProperty(int(ConstraintProperty::TransformRotate) + int((i - transformBase) % 6));
+        } else if (i < physicsBase) {
+            c = int((i - pathBase) / 5),
+            p = ConstraintProperty(int(ConstraintProperty::PathPosition) + int((i - pathBase) % 5));
+        } else {
+            c = int((i - physicsBase) / 7);
+            p = ConstraintProperty(int(ConstraintProperty::PhysicsInertia) + int((i - physicsBase) % 7));
+        }
+    }
+
+    std::vector<float> rotationNow;
+    void ApplyRotations(Skeleton& skeleton, bool fromSetup);
+    /// Bone and colour keys of the whole chain, weighted (MixCurves), or of one entry alone (PoseCurves).
+    void MixCurves(Skeleton& skeleton, bool fromSetup);
+    void PoseCurves(Skeleton& skeleton, TrackEntry& entry);
+    void AccumulateConstraints(Skeleton& skeleton, bool fromSetup);
+    void ApplyIkFlags(Skeleton& skeleton, bool fromSetup);
+    void ApplyPhysicsResets(Skeleton& skeleton);
 
     void Fit(const Skeleton& s) {
         size_t bones = s.bones().size() * kBoneChannels, slots = s.slots().size();
-        if (boneAcc.size() != bones) boneAcc.assign(bones, 0), boneTouched.assign(bones, 0);
-        if (colorAcc.size() != slots * 4) colorAcc.assign(slots * 4, 0), colorTouched.assign(slots * 4, 0);
+        if (boneAcc.size() != bones)
+            boneAcc.assign(bones, 0), boneTouched.assign(bones, 0), rotationNow.assign(bones, 0);
+        const size_t colors = slots * kColorChannels;
+        if (colorAcc.size() != colors) colorAcc.assign(colors, 0), colorTouched.assign(colors, 0);
+        const size_t ik = s.data().ikConstraints.size(), tr = s.data().transformConstraints.size();
+        const size_t path = s.data().pathConstraints.size(), physics = s.data().physicsConstraints.size();
+        transformBase = ik * 2, pathBase = transformBase + tr * 6, physicsBase = pathBase + path * 5;
+        const size_t constraints = physicsBase + physics * 7;
+        if (constraintAcc.size() != constraints)
+            constraintAcc.assign(constraints, 0), constraintTouched.assign(constraints, 0);
         if (deformAcc.size() != slots) {
             deformAcc.resize(slots);
             deformTouched.assign(slots, 0);
@@ -216,7 +331,7 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
         bool attachOk = !to || to->mixWeight() < to->attachmentThreshold;
         bool orderOk = !to || to->mixWeight() < to->drawOrderThreshold;
-        float time = e.animationTime();
+        const double time = e.animationTime();
         for (const AttachmentTimeline& tl : anim.attachments) {
             int s = tl.slot;
             if (attachChoice[size_t(s)] == Choice::Untouched) {
@@ -278,66 +393,19 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         }
     }
 
-    // Bone and colour keys.
-    for (size_t k = 0; k < chain.size(); ++k) {
-        const TrackEntry& e = *chain[k];
-        const float c = weights[k];
-        const float time = e.animationTime();
-        for (const CurveTimeline& tl : e.animation()->curves) {
-            int ch[4];
-            int n = ChannelsOf(tl.kind, ch);
-            float v[4];
-            bool has = c > 0 && tl.frames.Evaluate(time, v);
-            if (IsColor(tl.kind)) {
-                const Slot& slot = slots[size_t(tl.target)];
-                for (int i = 0; i < n; ++i) {
-                    size_t p = size_t(tl.target) * 4 + size_t(ch[i]);
-                    if (!colorTouched[p]) colorTouched[p] = 1, colorList.push_back(int(p));
-                    if (!has) continue;
-                    float base = fromSetup ? ColorField(slot.data().color, ch[i]) : ColorField(slot.color, ch[i]);
-                    colorAcc[p] += c * (v[i] - base);
-                }
-                continue;
-            }
-            Bone& bone = bones[size_t(tl.target)];
-            for (int i = 0; i < n; ++i) {
-                size_t p = size_t(tl.target) * kBoneChannels + size_t(ch[i]);
-                if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p));
-                if (!has) continue;
-                float setup = BoneSetup(bone.data(), ch[i]);
-                float base = fromSetup ? setup : BoneField(bone, ch[i]);
-                bool factor = ch[i] == kScaleX || ch[i] == kScaleY;
-                float value = factor ? setup * v[i] : setup + v[i];
-                float delta = ch[i] == kRotate ? Wrap180(value - base) : value - base;
-                boneAcc[p] += c * delta;
-            }
-        }
-    }
-    const float alpha = current.alpha;
-    for (int p : boneList) {
-        Bone& bone = bones[size_t(p / kBoneChannels)];
-        int ch = p % kBoneChannels;
-        float base = fromSetup ? BoneSetup(bone.data(), ch) : BoneField(bone, ch);
-        BoneField(bone, ch) = base + alpha * boneAcc[size_t(p)];
-        boneAcc[size_t(p)] = 0;
-        boneTouched[size_t(p)] = 0;
-    }
-    boneList.clear();
-    for (int p : colorList) {
-        Slot& slot = slots[size_t(p / 4)];
-        int ch = p % 4;
-        float base = fromSetup ? ColorField(slot.data().color, ch) : ColorField(slot.color, ch);
-        SetColorField(slot.color, ch, base + alpha * colorAcc[size_t(p)]);
-        colorAcc[size_t(p)] = 0;
-        colorTouched[size_t(p)] = 0;
-    }
-    colorList.clear();
+    if (chain.size() == 1 && fromSetup && current.alpha >= 1)
+        PoseCurves(skeleton, current);
+    else
+        MixCurves(skeleton, fromSetup);
+    AccumulateConstraints(skeleton, fromSetup);
+    ApplyIkFlags(skeleton, fromSetup);
+    ApplyPhysicsResets(skeleton);
 
     // Deform keys apply to the attachment the slot shows now (or one taking its keys from the keyed one).
     for (size_t k = 0; k < chain.size(); ++k) {
         const TrackEntry& e = *chain[k];
         const float c = weights[k];
-        const float time = e.animationTime();
+        const double time = e.animationTime();
         for (const DeformTimeline& tl : e.animation()->deforms) {
             Slot& slot = slots[size_t(tl.slot)];
             const Attachment* shown = slot.attachment().get();
@@ -370,10 +438,253 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         const bool hasBase = !fromSetup && slot.deform.size() == acc.size();
         if (!hasBase) slot.deform.assign(acc.size(), 0.0f);
         for (size_t j = 0; j < acc.size(); ++j)
-            slot.deform[j] = (hasBase ? slot.deform[j] : 0.0f) + alpha * acc[j];
+            slot.deform[j] = (hasBase ? slot.deform[j] : 0.0f) + current.alpha * acc[j];
         deformTouched[size_t(s)] = 0;
     }
     deformList.clear();
+}
+
+void AnimationState::Mixer::MixCurves(Skeleton& skeleton, bool fromSetup) {
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<Slot>& slots = skeleton.slots();
+    ApplyRotations(skeleton, fromSetup);
+
+    // Bone and colour keys.
+    for (size_t k = 0; k < chain.size(); ++k) {
+        TrackEntry& e = *chain[k];
+        const float c = weights[k];
+        const double time = e.animationTime();
+        const std::vector<CurveTimeline>& curves = e.animation()->curves;
+        std::vector<int>& hints = e.FrameHints();
+        for (size_t t = 0; t < curves.size(); ++t) {
+            const CurveTimeline& tl = curves[t];
+            int ch[kColorChannels];
+            int n = ChannelsOf(tl.kind, ch);
+            float v[kColorChannels];
+            bool has = c > 0 && tl.frames.Evaluate(time, v, hints[t]);
+            if (IsColor(tl.kind)) {
+                Slot& slot = slots[size_t(tl.target)];
+                for (int i = 0; i < n; ++i) {
+                    size_t p = size_t(tl.target) * kColorChannels + size_t(ch[i]);
+                    if (!colorTouched[p]) colorTouched[p] = 1, colorList.push_back(int(p));
+                    if (!has) continue;
+                    float base = fromSetup ? ColorSetup(slot.data(), ch[i]) : ColorNow(slot, ch[i]);
+                    colorAcc[p] += c * (v[i] - base);
+                }
+                continue;
+            }
+            if (tl.kind == TimelineKind::Rotate) continue; // ApplyRotations
+            Bone& bone = bones[size_t(tl.target)];
+            for (int i = 0; i < n; ++i) {
+                size_t p = size_t(tl.target) * kBoneChannels + size_t(ch[i]);
+                if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p));
+                if (!has) continue;
+                float setup = BoneSetup(bone.data(), ch[i]);
+                float base = fromSetup ? setup : BoneField(bone, ch[i]);
+                bool factor = ch[i] == kScaleX || ch[i] == kScaleY;
+                float value = factor ? setup * v[i] : setup + v[i];
+                boneAcc[p] += c * (value - base);
+            }
+        }
+    }
+    const float alpha = chain.front()->alpha;
+    for (int p : boneList) {
+        Bone& bone = bones[size_t(p / kBoneChannels)];
+        int ch = p % kBoneChannels;
+        float base = fromSetup ? BoneSetup(bone.data(), ch) : BoneField(bone, ch);
+        BoneField(bone, ch) = base + alpha * boneAcc[size_t(p)];
+        boneAcc[size_t(p)] = 0;
+        boneTouched[size_t(p)] = 0;
+    }
+    boneList.clear();
+    for (int p : colorList) {
+        Slot& slot = slots[size_t(p / kColorChannels)];
+        int ch = p % kColorChannels;
+        float base = fromSetup ? ColorSetup(slot.data(), ch) : ColorNow(slot, ch);
+        ColorRef(slot.color, slot.darkColor, ch) = Mathf::Clamp01(base + alpha * colorAcc[size_t(p)]);
+        colorAcc[size_t(p)] = 0;
+        colorTouched[size_t(p)] = 0;
+    }
+    colorList.clear();
+}
+
+void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
+    // One entry alone on track 0 at full strength: what it keys is the pose (the setup value before a
+    // timeline's first key), with nothing to sum.
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<Slot>& slots = skeleton.slots();
+    const double time = entry.animationTime();
+    const std::vector<CurveTimeline>& curves = entry.animation()->curves;
+    std::vector<int>& hints = entry.FrameHints();
+    for (size_t t = 0; t < curves.size(); ++t) {
+        const CurveTimeline& tl = curves[t];
+        float v[kColorChannels];
+        const bool has = tl.frames.Evaluate(time, v, hints[t]);
+        if (IsColor(tl.kind)) {
+            Slot& slot = slots[size_t(tl.target)];
+            int ch[kColorChannels];
+            const int n = ChannelsOf(tl.kind, ch);
+            for (int i = 0; i < n; ++i)
+                ColorRef(slot.color, slot.darkColor, ch[i]) =
+                    has ? Mathf::Clamp01(v[i]) : ColorSetup(slot.data(), ch[i]);
+            continue;
+        }
+        Bone& bone = bones[size_t(tl.target)];
+        const BoneData& d = bone.data();
+        const float v0 = has ? v[0] : 0, v1 = has ? v[1] : 0, s0 = has ? v[0] : 1, s1 = has ? v[1] : 1;
+        switch (tl.kind) {
+        case TimelineKind::Rotate:
+            bone.rotation = d.rotation + v0;
+            break;
+        case TimelineKind::Translate:
+            bone.x = d.x + v0, bone.y = d.y + v1;
+            break;
+        case TimelineKind::TranslateX:
+            bone.x = d.x + v0;
+            break;
+        case TimelineKind::TranslateY:
+            bone.y = d.y + v0;
+            break;
+        case TimelineKind::Scale:
+            bone.scaleX = d.scaleX * s0, bone.scaleY = d.scaleY * s1;
+            break;
+        case TimelineKind::ScaleX:
+            bone.scaleX = d.scaleX * s0;
+            break;
+        case TimelineKind::ScaleY:
+            bone.scaleY = d.scaleY * s0;
+            break;
+        case TimelineKind::Shear:
+            bone.shearX = d.shearX + v0, bone.shearY = d.shearY + v1;
+            break;
+        case TimelineKind::ShearX:
+            bone.shearX = d.shearX + v0;
+            break;
+        case TimelineKind::ShearY:
+            bone.shearY = d.shearY + v0;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
+    // Rotations are laid one entry over the next, deepest first: each turns what is below it toward its own
+    // value by its share, the short way at first and then on in that direction while the mix lasts (so a
+    // mixed bone does not flip round when the short way changes side). An entry mixing out holds its value
+    // fully where the entry replacing it keys the same bone (that one then turns away from it).
+    std::vector<Bone>& bones = skeleton.bones();
+    for (size_t k = chain.size(); k-- > 0;) {
+        TrackEntry& e = *chain[k];
+        const Animation& anim = *e.animation();
+        const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
+        const float mixIn = e.mixingFrom() ? e.mixWeight() : 1.0f;
+        const double time = e.animationTime();
+        if (e.turns_.size() != anim.curves.size()) e.turns_.assign(anim.curves.size(), NAN);
+        for (size_t t = 0; t < anim.curves.size(); ++t) {
+            const CurveTimeline& tl = anim.curves[t];
+            if (tl.kind != TimelineKind::Rotate) continue;
+            Bone& bone = bones[size_t(tl.target)];
+            const size_t p = size_t(tl.target) * kBoneChannels + kRotate;
+            const float setup = bone.data().rotation, base = fromSetup ? setup : bone.rotation;
+            if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p)), rotationNow[p] = base;
+            const float alpha = !to ? mixIn : to->animation()->RotatesBone(tl.target) ? 1.0f : 1 - to->mixWeight();
+            float v = 0;
+            const float target = tl.frames.Evaluate(time, &v, e.FrameHints()[t]) ? setup + v : base;
+            float& memory = e.turns_[t];
+            if (alpha >= 1) {
+                rotationNow[p] = target;
+                memory = NAN;
+                continue;
+            }
+            float turn = Wrap180(target - rotationNow[p]);
+            if (!std::isnan(memory)) turn += 360 * std::round((memory - turn) / 360);
+            memory = turn;
+            rotationNow[p] += alpha * turn;
+        }
+    }
+    for (int p : boneList) {
+        if (p % kBoneChannels != kRotate) continue;
+        const Bone& bone = bones[size_t(p / kBoneChannels)];
+        boneAcc[size_t(p)] = rotationNow[size_t(p)] - (fromSetup ? bone.data().rotation : bone.rotation);
+    }
+}
+
+void AnimationState::Mixer::AccumulateConstraints(Skeleton& skeleton, bool fromSetup) {
+    const SkeletonData& data = skeleton.data();
+    const size_t physicsCount = skeleton.physicsConstraints().size();
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const TrackEntry& e = *chain[k];
+        const float w = weights[k];
+        const double time = e.animationTime();
+        for (const ConstraintTimeline& tl : e.animation()->constraints) {
+            float v[8];
+            const bool has = w > 0 && tl.frames.Evaluate(time, v);
+            const int n = tl.frames.channels();
+            // A physics timeline of no constraint in particular keys them all.
+            const int from = tl.constraint >= 0 ? tl.constraint : 0;
+            const int to = tl.constraint >= 0 ? tl.constraint + 1 : int(physicsCount);
+            for (int c = from; c < to; ++c)
+                for (int i = 0; i < n; ++i) {
+                    const auto p = ConstraintProperty(int(tl.first) + i);
+                    const size_t at = ConstraintIndex(p, c);
+                    if (!constraintTouched[at]) constraintTouched[at] = 1, constraintList.push_back(int(at));
+                    if (!has) continue;
+                    const float base = fromSetup ? ConstraintSetup(data, p, c) : ConstraintNow(skeleton, p, c);
+                    constraintAcc[at] += w * (v[i] - base);
+                }
+        }
+    }
+    const float alpha = chain.front()->alpha;
+    for (int at : constraintList) {
+        ConstraintProperty p;
+        int c;
+        ConstraintOf(size_t(at), p, c);
+        const float base = fromSetup ? ConstraintSetup(data, p, c) : ConstraintNow(skeleton, p, c);
+        SetConstraint(skeleton, p, c, base + alpha * constraintAcc[size_t(at)]);
+        constraintAcc[size_t(at)] = 0;
+        constraintTouched[size_t(at)] = 0;
+    }
+    constraintList.clear();
+}
+
+void AnimationState::Mixer::ApplyIkFlags(Skeleton& skeleton, bool fromSetup) {
+    // Bend direction, compress and stretch are chosen, not mixed: the current entry's keys once it is mixed
+    // in past half way, the entry it mixes from before that.
+    const TrackEntry& current = *chain.front();
+    const TrackEntry& chosen = chain.size() > 1 && current.mixWeight() < 0.5f ? *chain[1] : current;
+    const double time = chosen.animationTime();
+    for (const ConstraintTimeline& tl : chosen.animation()->constraints) {
+        if (tl.first != ConstraintProperty::IkMix || tl.bend.empty()) continue;
+        IkConstraint& ik = skeleton.ikConstraints()[size_t(tl.constraint)];
+        const int frame = tl.frames.FrameAt(time);
+        if (frame < 0) {
+            if (!fromSetup) continue;
+            ik.bendDirection = ik.data->bendDirection, ik.compress = ik.data->compress, ik.stretch = ik.data->stretch;
+            continue;
+        }
+        ik.bendDirection = tl.bend[size_t(frame)];
+        ik.compress = tl.compress[size_t(frame)] != 0;
+        ik.stretch = tl.stretch[size_t(frame)] != 0;
+    }
+}
+
+void AnimationState::Mixer::ApplyPhysicsResets(Skeleton& skeleton) {
+    // A reset key passed since the entry was last applied starts the simulations over.
+    for (TrackEntry* e : chain) {
+        const Animation& anim = *e->animation();
+        const double now = e->animationTime(), last = e->lastAppliedTime_;
+        e->lastAppliedTime_ = now;
+        if (anim.physicsResets.empty() || last < 0) continue;
+        for (const PhysicsResetTimeline& tl : anim.physicsResets)
+            for (float key : tl.times) {
+                const bool passed = now >= last ? (key > last && key <= now) : (key > last || key <= now);
+                if (!passed) continue;
+                for (size_t c = 0; c < skeleton.physicsConstraints().size(); ++c)
+                    if (tl.constraint < 0 || tl.constraint == int(c)) skeleton.physicsConstraints()[c].reset = true;
+            }
+    }
 }
 
 // ---- AnimationState ----
@@ -426,6 +737,7 @@ void AnimationState::SetCurrent(int track, TrackEntry* entry, bool interrupt) {
         if (interrupt) Queue(TrackEventType::Interrupt, old);
         entry->mixingFrom_ = old;
         old->mixingTo_ = entry;
+        old->turns_.assign(old->turns_.size(), NAN);
         entry->mixTime = 0;
     }
     if (entry->delay <= 0) {
@@ -544,15 +856,16 @@ TrackEntry* AnimationState::AddAnimation(int track, const Animation* animation, 
         Drain();
         return entry;
     }
+    double start = delay;
     if (delay <= 0) {
-        float d = last->animation_->duration;
+        const double d = last->animation_->duration;
         if (d > 0)
-            delay += last->loop ? d * (1 + std::floor(last->trackTime / d)) : std::max(d, last->trackTime);
+            start += last->loop ? d * (1 + std::floor(last->trackTime / d)) : std::max(d, last->trackTime);
         else
-            delay += last->trackTime;
-        delay -= entry->mixDuration;
+            start += last->trackTime;
+        start -= entry->mixDuration;
     }
-    entry->delay = std::max(0.0f, delay);
+    entry->delay = std::max(0.0, start);
     last->next_ = entry;
     return entry;
 }
@@ -593,26 +906,26 @@ void AnimationState::ClearTracks() {
     Drain();
 }
 
-void AnimationState::AdvanceEntry(TrackEntry& e, float entryDelta, bool fireEvents) {
-    const float prev = e.lastTrackTime_ < 0 ? -1.0f : e.trackTime;
+void AnimationState::AdvanceEntry(TrackEntry& e, double entryDelta, bool fireEvents) {
+    const double prev = e.lastTrackTime_ < 0 ? -1.0 : e.trackTime;
     e.trackTime += entryDelta;
-    const float now = e.trackTime;
+    const double now = e.trackTime;
     e.lastTrackTime_ = now;
     if (!fireEvents || now <= prev) return;
     const Animation& anim = *e.animation_;
-    const float d = anim.duration;
+    const double d = anim.duration;
     const std::vector<SkeletonEvent>& events = anim.events.events;
     if (e.loop && d > 0) {
         // Each pass over the animation, at most a few per step (a huge step does not fire thousands).
-        double first = std::floor(double(std::max(prev, 0.0f)) / d), last = std::floor(double(now) / d);
+        double first = std::floor(std::max(prev, 0.0) / d), last = std::floor(now / d);
         if (last - first > 4) first = last - 4;
         for (double k = first; k <= last; ++k) {
-            float offset = float(k * d);
+            const double offset = k * d;
             for (const SkeletonEvent& ev : events) {
-                float t = offset + ev.time;
+                const double t = offset + ev.time;
                 if (t > prev && t <= now) Queue(TrackEventType::Event, &e, &ev);
             }
-            float end = offset + d;
+            const double end = offset + d;
             if (end > prev && end <= now) Queue(TrackEventType::Complete, &e);
         }
         return;
@@ -622,7 +935,7 @@ void AnimationState::AdvanceEntry(TrackEntry& e, float entryDelta, bool fireEven
     if (prev < d && now >= d) Queue(TrackEventType::Complete, &e);
 }
 
-void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
+void AnimationState::UpdateMixingFrom(TrackEntry& to, double delta) {
     TrackEntry* from = to.mixingFrom_;
     if (!from) return;
     // The old entries go once a pose with the mix complete has been applied (the step after it completed),
@@ -637,13 +950,13 @@ void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
     UpdateMixingFrom(*from, delta);
 }
 
-void AnimationState::Update(float delta) {
+void AnimationState::Update(double delta) {
     delta *= timeScale;
     if (delta < 0 || !std::isfinite(delta)) delta = 0;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         TrackEntry* current = tracks_[i];
         if (!current) continue;
-        float d = delta;
+        double d = delta;
         if (!current->started_) {
             current->delay -= d;
             if (current->delay > 0) continue;
@@ -652,15 +965,15 @@ void AnimationState::Update(float delta) {
             Start(current);
         }
         TrackEntry* next = current->next_;
-        const float currentDelta = d * current->timeScale;
+        const double currentDelta = d * current->timeScale;
         if (next && current->trackTime + currentDelta >= next->delay) {
             // The queued entry takes over where the current one reaches its delay; what is left of the step
             // is the new entry's.
-            float handover = std::max(0.0f, next->delay - current->trackTime);
-            float used = current->timeScale > 0 ? handover / current->timeScale : 0.0f;
+            const double handover = std::max(0.0, next->delay - current->trackTime);
+            const double used = current->timeScale > 0 ? handover / current->timeScale : 0.0;
             AdvanceEntry(*current, currentDelta, true);
             UpdateMixingFrom(*current, d);
-            float rest = std::max(0.0f, d - used);
+            const double rest = std::max(0.0, d - used);
             current->next_ = nullptr;
             next->delay = 0;
             SetCurrent(int(i), next, true);

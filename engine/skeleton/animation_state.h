@@ -76,17 +76,18 @@ public:
     bool loop = false;
     /// Seconds before it starts: for a queued entry counted from the start of the entry before it, in that
     /// entry's track time; for an entry on an empty track from now.
-    float delay = 0;
-    /// Seconds it has played (scaled by timeScale).
-    float trackTime = 0;
+    double delay = 0;
+    /// Seconds it has played (scaled by timeScale). Track and mix times are kept in double precision, as the
+    /// format's runtimes keep them, while key times are single precision (animation.h).
+    double trackTime = 0;
     /// Its track clears once trackTime passes this (empty animations end after their mix).
-    float trackEnd = std::numeric_limits<float>::infinity();
+    double trackEnd = std::numeric_limits<double>::infinity();
     float timeScale = 1;
     /// How much of its pose is applied over what is below it (1 = all).
     float alpha = 1;
     /// Seconds it takes to mix in from the entry before it, and how far that mix has come.
-    float mixDuration = 0;
-    float mixTime = 0;
+    double mixDuration = 0;
+    double mixTime = 0;
     /// While mixing out, the replaced entry's attachment keys, draw order keys and events still apply as long
     /// as the mix is below these fractions (0: never).
     float attachmentThreshold = 0, drawOrderThreshold = 0, eventThreshold = 0;
@@ -95,22 +96,33 @@ public:
     std::function<void(TrackEntry&, TrackEventType, const SkeletonEvent*)> listener;
 
     /// Time within the animation (wrapped for loops, held at the end otherwise).
-    float animationTime() const;
+    double animationTime() const;
     /// How far the mix from mixingFrom has come (0..1; 1 when not mixing).
-    float mixWeight() const { return mixingFrom_ && mixDuration > 0 ? std::min(1.0f, mixTime / mixDuration) : 1.0f; }
+    float mixWeight() const {
+        return mixingFrom_ && mixDuration > 0 ? float(std::min(1.0, mixTime / mixDuration)) : 1.0f;
+    }
     /// Playing (its delay has passed).
     bool started() const { return started_; }
 
 private:
     friend class AnimationState;
     void Reset();
+    /// frameHints_, sized to the animation's curve timelines.
+    std::vector<int>& FrameHints();
 
     const Animation* animation_ = nullptr;
     int track_ = 0;
     TrackEntry* mixingFrom_ = nullptr;
     TrackEntry* mixingTo_ = nullptr;
     TrackEntry* next_ = nullptr;
-    float lastTrackTime_ = -1;
+    double lastTrackTime_ = -1;
+    /// Animation time at the last Apply (-1 before the first), for keys that act when passed.
+    double lastAppliedTime_ = -1;
+    /// Per curve timeline while it mixes: the turn last applied (kept so a mixed rotation goes on turning the
+    /// way it started when the short way changes side); NaN when none.
+    std::vector<float> turns_;
+    /// Per curve timeline: the key frame found last (a head start for the next search).
+    std::vector<int> frameHints_;
     bool started_ = false;
     bool ended_ = false;
     bool empty_ = false;
@@ -151,7 +163,7 @@ public:
     int trackCount() const { return int(tracks_.size()); }
 
     /// Advances every track by delta x timeScale seconds and fires the listeners.
-    void Update(float delta);
+    void Update(double delta);
     /// Poses the skeleton (bones' local values, slot colours, attachments, deforms, draw order). False when
     /// no track has an entry.
     bool Apply(Skeleton& skeleton);
@@ -178,8 +190,8 @@ private:
     void DisposeQueue(TrackEntry* entry);
     void Dispose(TrackEntry* entry);
     void Start(TrackEntry* entry);
-    void AdvanceEntry(TrackEntry& entry, float entryDelta, bool fireEvents);
-    void UpdateMixingFrom(TrackEntry& to, float delta);
+    void AdvanceEntry(TrackEntry& entry, double entryDelta, bool fireEvents);
+    void UpdateMixingFrom(TrackEntry& to, double delta);
     void Queue(TrackEventType type, TrackEntry* entry, const SkeletonEvent* event = nullptr);
     void Drain();
 

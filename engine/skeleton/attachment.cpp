@@ -34,20 +34,33 @@ void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot
         entry += n;
     }
     const std::vector<Bone>& bones = skeleton.bones();
-    const float* v = vd.vertices.data();
-    const float* o = deformed ? deform.data() : nullptr;
+    const int* counts = vd.bones.data() + bi;
+    const float* v = vd.vertices.data() + size_t(entry) * 3;
+    if (deformed) {
+        const float* o = deform.data() + size_t(entry) * 2;
+        for (int i = start, w = offset; i < end; i += 2, w += stride) {
+            const int n = *counts++;
+            float wx = 0, wy = 0;
+            for (int k = 0; k < n; ++k, v += 3, o += 2) {
+                const Bone& bone = bones[size_t(*counts++)];
+                const float vx = v[0] + o[0], vy = v[1] + o[1], weight = v[2];
+                wx += (bone.a * vx + bone.b * vy + bone.worldX) * weight;
+                wy += (bone.c * vx + bone.d * vy + bone.worldY) * weight;
+            }
+            out[w] = wx, out[w + 1] = wy;
+        }
+        return;
+    }
     for (int i = start, w = offset; i < end; i += 2, w += stride) {
-        int n = vd.bones[size_t(bi++)];
+        const int n = *counts++;
         float wx = 0, wy = 0;
-        for (int k = 0; k < n; ++k, ++entry, ++bi) {
-            const Bone& bone = bones[size_t(vd.bones[size_t(bi)])];
-            float vx = v[entry * 3], vy = v[entry * 3 + 1], weight = v[entry * 3 + 2];
-            if (o) vx += o[entry * 2], vy += o[entry * 2 + 1];
+        for (int k = 0; k < n; ++k, v += 3) {
+            const Bone& bone = bones[size_t(*counts++)];
+            const float vx = v[0], vy = v[1], weight = v[2];
             wx += (bone.a * vx + bone.b * vy + bone.worldX) * weight;
             wy += (bone.c * vx + bone.d * vy + bone.worldY) * weight;
         }
-        out[w] = wx;
-        out[w + 1] = wy;
+        out[w] = wx, out[w + 1] = wy;
     }
 }
 

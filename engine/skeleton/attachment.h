@@ -20,7 +20,7 @@ class Bone;
 class Skeleton;
 class Slot;
 
-enum class AttachmentType { Region, Mesh, Clipping, BoundingBox, Point };
+enum class AttachmentType { Region, Mesh, Clipping, BoundingBox, Point, Path };
 
 class Attachment {
 public:
@@ -132,6 +132,21 @@ public:
 class BoundingBoxAttachment : public VertexAttachment {
 public:
     BoundingBoxAttachment() : VertexAttachment(AttachmentType::BoundingBox) {}
+};
+
+/// A curve of cubic beziers that path constraints place bones along; not drawn. Vertices come in threes per
+/// point: the handle before it, the point, the handle after it.
+class PathAttachment : public VertexAttachment {
+public:
+    PathAttachment() : VertexAttachment(AttachmentType::Path) {}
+
+    /// The last point joins back to the first.
+    bool closed = false;
+    /// Bones are spread by distance along the curve (false: by the curves' parameter, each curve's share
+    /// of the path given by `lengths`).
+    bool constantSpeed = true;
+    /// Length of the path up to the end of each curve (skeleton units).
+    std::vector<float> lengths;
 };
 
 class PointAttachment : public Attachment {

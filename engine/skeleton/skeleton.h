@@ -22,6 +22,7 @@
 // World transforms follow the file format's convention: a world point is (a x + b y + worldX, c x + d y +
 // worldY) for a point (x, y) in the bone's space, in the skeleton's space (what SkeletonAnimation places with
 // its object's Transform).
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // ---- world transform (made by Skeleton::UpdateWorldTransform) ----
     float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
+    // ---- applied pose: the local values the world transform was made from (constraints change them) ----
+    float ax = 0, ay = 0, arotation = 0, ascaleX = 1, ascaleY = 1, ashearX = 0, ashearY = 0;
+
     void SetToSetupPose();
     Vec2 LocalToWorld(Vec2 local) const {
         return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
@@ -62,9 +66,44 @@ private:
     friend class Skeleton;
     const BoneData* data_;
     Bone* parent_;
-    // The transform before the skeleton's own scale and position are applied (children inherit from it).
-    float ma_ = 1, mb_ = 0, mc_ = 0, md_ = 1, mx_ = 0, my_ = 0;
+    /// Placed in the update order (while it is being built).
+    bool sorted_ = false;
+    std::vector<Bone*> children_;
 };
+
+/// The live values of one constraint, set from its data by SetToSetupPose and keyed by animations.
+struct IkConstraint {
+    const IkConstraintData* data = nullptr;
+    float mix = 1, softness = 0;
+    int bendDirection = 1;
+    bool compress = false, stretch = false;
+};
+
+struct TransformConstraint {
+    const TransformConstraintData* data = nullptr;
+    float mixRotate = 1, mixX = 1, mixY = 1, mixScaleX = 1, mixScaleY = 1, mixShearY = 1;
+};
+
+struct PathConstraint {
+    const PathConstraintData* data = nullptr;
+    float position = 0, spacing = 0, mixRotate = 1, mixX = 1, mixY = 1;
+};
+
+struct PhysicsConstraint {
+    const PhysicsConstraintData* data = nullptr;
+    float inertia = 1, strength = 100, damping = 1, massInverse = 1, wind = 0, gravity = 0, mix = 1;
+    /// Simulation state: starts over on the next update when `reset` is set.
+    bool reset = true;
+    float ux = 0, uy = 0, cx = 0, cy = 0, tx = 0, ty = 0;
+    float xOffset = 0, xVelocity = 0, yOffset = 0, yVelocity = 0;
+    float rotateOffset = 0, rotateVelocity = 0, scaleOffset = 0, scaleVelocity = 0;
+    /// Unsimulated seconds and the skeleton time of the last update.
+    float remaining = 0, lastTime = 0;
+};
+
+/// How UpdateWorldTransform treats physics constraints: Update simulates the time since the last update,
+/// Pose only applies the simulated offsets, Reset starts the simulation over, None skips them.
+enum class Physics { None, Reset, Update, Pose };
 
 class Slot {
 public:
@@ -131,8 +170,22 @@ public:
     /// Setup colours, setup attachments and the setup draw order.
     void SetSlotsToSetupPose();
 
-    /// World transforms of every bone from the local poses (parents first).
-    void UpdateWorldTransform();
+    /// World transforms of every bone from the local poses, with the constraints applied in the skeleton
+    /// data's order (each bone after what it depends on).
+    void UpdateWorldTransform(Physics physics = Physics::Update);
+    /// Advances the skeleton's clock that physics constraints simulate by.
+    void Update(float delta) { time += delta; }
+    /// Seconds the skeleton has run (physics).
+    float time = 0;
+
+    std::vector<IkConstraint>& ikConstraints() { return ik_; }
+    std::vector<TransformConstraint>& transformConstraints() { return transforms_; }
+    std::vector<PathConstraint>& pathConstraints() { return paths_; }
+    std::vector<PhysicsConstraint>& physicsConstraints() { return physics_; }
+    /// Constraint values back to the data's, the physics simulations started over.
+    void SetConstraintsToSetupPose();
+    /// Moves every physics-simulated bone by (x, y) without the simulation seeing the move (a teleport).
+    void PhysicsTranslate(float x, float y);
 
     /// Placement and flip of the whole skeleton in its own space (scaleX -1 mirrors it).
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
@@ -140,13 +193,54 @@ public:
     Color color = Color::White();
 
 private:
-    void UpdateBone(Bone& bone);
+    /// One entry of the update order: a bone's world transform or a constraint.
+    struct Step {
+        enum class Kind : uint8_t { Bone, Ik, Transform, Path, Physics } kind = Kind::Bone;
+        int index = 0;
+    };
+
+    /// World transform of one bone from the given local values (stored as its applied pose).
+    void UpdateBone(Bone& bone, float x, float y, float rotation, float scaleX, float scaleY, float shearX,
+                    float shearY);
+    void UpdateBone(Bone& bone) {
+        UpdateBone(bone, bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY, bone.shearX, bone.shearY);
+    }
+    /// The applied pose from the world transform (after a constraint changed it).
+    void UpdateApplied(Bone& bone);
+    /// The parent's world matrix as its children's rotation, scale and shear see it (inherit modes).
+    void InheritedMatrix(const Bone& bone, float& pa, float& pb, float& pc, float& pd) const;
+
+    // ---- update order (skeleton_constraints.cpp) ----
+    void BuildUpdateOrder();
+    bool ConstraintActive(const ConstraintData& data) const;
+    void SortBone(Bone& bone);
+    void SortReset(std::vector<Bone*>& bones);
+    void SortAfter(const std::vector<int>& bones, Step step);
+    void SortPathAttachment(const Attachment* attachment, Bone& slotBone);
+
+    // ---- constraints (skeleton_constraints.cpp) ----
+    void ApplyIk(IkConstraint& ik);
+    void IkOneBone(Bone& bone, float targetX, float targetY, bool compress, bool stretch, bool uniform, float mix);
+    void IkTwoBones(Bone& parent, Bone& child, float targetX, float targetY, int bend, bool stretch, bool uniform,
+                    float softness, float mix);
+    void ApplyTransform(TransformConstraint& t);
+    void ApplyTransformWorld(TransformConstraint& t, Bone& bone, const Bone& target);
+    void ApplyTransformLocal(TransformConstraint& t, Bone& bone, const Bone& target);
+    void ApplyPath(PathConstraint& p);
+    void ApplyPhysics(PhysicsConstraint& p, Physics physics);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<Slot*> drawOrder_;
     const Skin* skin_ = nullptr;
+    std::vector<IkConstraint> ik_;
+    std::vector<TransformConstraint> transforms_;
+    std::vector<PathConstraint> paths_;
+    std::vector<PhysicsConstraint> physics_;
+    std::vector<Step> order_;
+    /// Scratch for path constraints (kept to stay free of allocations per frame).
+    std::vector<float> pathWorld_, pathSpaces_, pathPositions_, pathLengths_, pathCurves_;
 };
 
 } // namespace eng

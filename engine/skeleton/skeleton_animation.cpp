@@ -5,7 +5,7 @@
 namespace eng {
 
 bool SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
-    return player_.Initialize(std::move(data), defaultMix);
+    return InitializePlayer(std::move(data));
 }
 
 void SkeletonAnimation::OnEnable() {
@@ -16,11 +16,7 @@ void SkeletonAnimation::OnDisable() {
 }
 
 void SkeletonAnimation::SkeletonUpdate(float deltaTime) {
-    if (!player_.valid()) return;
-    player_.Advance(deltaTime * timeScale, [this] {
-        if (!UpdateLocal.Empty()) UpdateLocal.Invoke(*this);
-    });
-    if (!UpdateWorld.Empty()) UpdateWorld.Invoke(*this);
+    Step(deltaTime);
 }
 
 void SkeletonAnimation::Draw(Batcher& batcher) {

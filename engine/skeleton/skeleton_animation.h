@@ -20,27 +20,12 @@
 
 namespace eng {
 
-class SkeletonAnimation : public Renderer, public SkeletonUpdatable {
+class SkeletonAnimation : public Renderer, public SkeletonDriver<SkeletonAnimation> {
 public:
     /// Makes a new skeleton and state for `data` (replacing earlier ones). False for null data.
     bool Initialize(std::shared_ptr<const SkeletonData> data);
-    bool valid() const { return player_.valid(); }
-
-    Skeleton* skeleton() const { return player_.skeleton(); }
-    AnimationState* state() const { return player_.state(); }
-    AnimationStateData* stateData() const { return player_.stateData(); }
-
-    /// Mix used between animations without one of their own (applied at Initialize).
-    float defaultMix = 0.0f;
-    /// Multiplies this skeleton's animation speed (0 pauses it).
-    float timeScale = 1.0f;
     /// Multiplied into every vertex colour.
     Color color = Color::White();
-
-    /// After the state posed the bones, before world transforms: set bone values here to override animation.
-    Event<SkeletonAnimation&> UpdateLocal;
-    /// After world transforms are made.
-    Event<SkeletonAnimation&> UpdateWorld;
 
     /// The world bounding box of what it drew last.
     Rect bounds() const { return mesh_.bounds(); }
@@ -54,7 +39,6 @@ protected:
     void OnDisable() override;
 
 private:
-    SkeletonPlayer player_;
     SkeletonMeshBuilder mesh_;
 };
 

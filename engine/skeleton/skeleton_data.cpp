@@ -24,6 +24,11 @@ template <class Map> int Lookup(const Map& map, std::string_view name) {
     auto it = map.find(name);
     return it == map.end() ? -1 : it->second;
 }
+template <class List, class Map> void IndexNames(const List& list, Map& map) {
+    map.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        map.try_emplace(list[i].name, int(i));
+}
 } // namespace
 
 int SkeletonData::FindBone(std::string_view n) const {
@@ -48,6 +53,19 @@ const SkeletonEventData* SkeletonData::FindEvent(std::string_view n) const {
     return i < 0 ? nullptr : &events[size_t(i)];
 }
 
+int SkeletonData::FindIk(std::string_view n) const {
+    return Lookup(ikIndex_, n);
+}
+int SkeletonData::FindTransform(std::string_view n) const {
+    return Lookup(transformIndex_, n);
+}
+int SkeletonData::FindPath(std::string_view n) const {
+    return Lookup(pathIndex_, n);
+}
+int SkeletonData::FindPhysics(std::string_view n) const {
+    return Lookup(physicsIndex_, n);
+}
+
 float SkeletonData::AnimationDuration(std::string_view n) const {
     const Animation* a = FindAnimation(n);
     return a ? a->duration : 0.0f;
@@ -65,6 +83,10 @@ void SkeletonData::Index() {
         animationIndex_.try_emplace(animations[i]->name, int(i));
     for (size_t i = 0; i < events.size(); ++i)
         eventIndex_.try_emplace(events[i].name, int(i));
+    IndexNames(ikConstraints, ikIndex_);
+    IndexNames(transformConstraints, transformIndex_);
+    IndexNames(pathConstraints, pathIndex_);
+    IndexNames(physicsConstraints, physicsIndex_);
 }
 
 } // namespace eng

@@ -66,6 +66,67 @@ struct SkeletonEventData {
     float volume = 1, balance = 0;
 };
 
+/// What every constraint has: its name, its place in the update order (lowest first) and whether it is only
+/// on while a skin lists it.
+struct ConstraintData {
+    std::string name;
+    int order = 0;
+    bool skinRequired = false;
+};
+
+/// Turns one bone, or a chain of two, so the last bone's tip reaches the target bone.
+struct IkConstraintData : ConstraintData {
+    /// One or two bones, parent first.
+    std::vector<int> bones;
+    int target = 0;
+    /// 1 bends the chain one way (counter-clockwise in the parent's space), -1 the other.
+    int bendDirection = 1;
+    /// One bone: shorten it when the target is nearer than its length (compress) or lengthen it to reach
+    /// (stretch; for two bones the parent is lengthened). uniform scales both axes.
+    bool compress = false, stretch = false, uniform = false;
+    float mix = 1;
+    /// Distance before full reach over which a two-bone chain eases straight (skeleton units).
+    float softness = 0;
+};
+
+/// Moves the bones' rotation, position, scale and shear toward the target bone's (plus offsets), in world
+/// space or in the bones' local space, absolutely or added to the bones' own values (relative).
+struct TransformConstraintData : ConstraintData {
+    std::vector<int> bones;
+    int target = 0;
+    float offsetRotation = 0, offsetX = 0, offsetY = 0, offsetScaleX = 0, offsetScaleY = 0, offsetShearY = 0;
+    float mixRotate = 1, mixX = 1, mixY = 1, mixScaleX = 1, mixScaleY = 1, mixShearY = 1;
+    bool local = false, relative = false;
+};
+
+enum class PathPositionMode { Fixed, Percent };
+enum class PathSpacingMode { Length, Fixed, Percent, Proportional };
+enum class PathRotateMode { Tangent, Chain, ChainScale };
+
+/// Places a chain of bones along the path attachment shown in the target slot.
+struct PathConstraintData : ConstraintData {
+    std::vector<int> bones;
+    int targetSlot = 0;
+    PathPositionMode positionMode = PathPositionMode::Percent;
+    PathSpacingMode spacingMode = PathSpacingMode::Length;
+    PathRotateMode rotateMode = PathRotateMode::Tangent;
+    float offsetRotation = 0, position = 0, spacing = 0;
+    float mixRotate = 1, mixX = 1, mixY = 1;
+};
+
+/// Lets a bone's position, rotation, scale and shear lag behind and spring back as the bone moves, with
+/// wind and gravity, simulated in fixed steps.
+struct PhysicsConstraintData : ConstraintData {
+    int bone = 0;
+    /// How much each property takes part (0 = not simulated).
+    float x = 0, y = 0, rotate = 0, scaleX = 0, shearX = 0;
+    /// Most a step's movement counts (skeleton units per second).
+    float limit = 5000;
+    /// Seconds per simulation step.
+    float step = 1.0f / 60.0f;
+    float inertia = 1, strength = 100, damping = 1, massInverse = 1, wind = 0, gravity = 0, mix = 1;
+};
+
 /// Attachments by slot and name. The skeleton looks a name up in its skin first, then in the default skin.
 class Skin {
 public:
@@ -81,8 +142,9 @@ public:
     int slotCount() const { return int(slots_.size()); }
 
     std::string name;
-    /// Bones that exist only while this skin is on (kept as data).
+    /// Bones and constraints that are only on while this skin is (see skinRequired).
     std::vector<int> bones;
+    std::vector<std::string> constraints;
 
 private:
     std::vector<skeleton_detail::NameMap<std::shared_ptr<Attachment>>> slots_;
@@ -107,6 +169,10 @@ public:
     Skin* defaultSkin = nullptr;
     std::vector<SkeletonEventData> events;
     std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<IkConstraintData> ikConstraints;
+    std::vector<TransformConstraintData> transformConstraints;
+    std::vector<PathConstraintData> pathConstraints;
+    std::vector<PhysicsConstraintData> physicsConstraints;
     /// The atlases its attachments were cut from (kept alive with the data).
     std::vector<std::shared_ptr<const Atlas>> atlases;
 
@@ -116,6 +182,11 @@ public:
     const Skin* FindSkin(std::string_view skinName) const;
     const Animation* FindAnimation(std::string_view animationName) const;
     const SkeletonEventData* FindEvent(std::string_view eventName) const;
+    /// Index into its kind's list, or -1.
+    int FindIk(std::string_view constraintName) const;
+    int FindTransform(std::string_view constraintName) const;
+    int FindPath(std::string_view constraintName) const;
+    int FindPhysics(std::string_view constraintName) const;
     /// The animation's duration in seconds, or 0 when there is none of that name.
     float AnimationDuration(std::string_view animationName) const;
 
@@ -124,6 +195,7 @@ public:
 
 private:
     skeleton_detail::NameMap<int> boneIndex_, slotIndex_, skinIndex_, animationIndex_, eventIndex_;
+    skeleton_detail::NameMap<int> ikIndex_, transformIndex_, pathIndex_, physicsIndex_;
 };
 
 } // namespace eng

@@ -8,7 +8,7 @@
 namespace eng {
 
 bool SkeletonGraphic::Initialize(std::shared_ptr<const SkeletonData> data) {
-    bool ok = player_.Initialize(std::move(data), defaultMix);
+    bool ok = InitializePlayer(std::move(data));
     if (ok) RebuildMesh();
     return ok;
 }
@@ -21,12 +21,7 @@ void SkeletonGraphic::OnDisable() {
 }
 
 void SkeletonGraphic::SkeletonUpdate(float deltaTime) {
-    if (!player_.valid()) return;
-    player_.Advance(deltaTime * timeScale, [this] {
-        if (!UpdateLocal.Empty()) UpdateLocal.Invoke(*this);
-    });
-    if (!UpdateWorld.Empty()) UpdateWorld.Invoke(*this);
-    RebuildMesh();
+    if (Step(deltaTime)) RebuildMesh();
 }
 
 void SkeletonGraphic::RebuildMesh() {

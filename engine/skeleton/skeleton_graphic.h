@@ -28,22 +28,11 @@ struct BlendVariant {
     uint64_t sourceVersion = 0;
 };
 
-class SkeletonGraphic : public Graphic, public SkeletonUpdatable {
+class SkeletonGraphic : public Graphic, public SkeletonDriver<SkeletonGraphic> {
 public:
     bool Initialize(std::shared_ptr<const SkeletonData> data);
-    bool valid() const { return player_.valid(); }
-
-    Skeleton* skeleton() const { return player_.skeleton(); }
-    AnimationState* state() const { return player_.state(); }
-    AnimationStateData* stateData() const { return player_.stateData(); }
-
-    float defaultMix = 0.0f;
-    float timeScale = 1.0f;
     /// Rig units -> canvas units.
     float meshScale = 1.0f;
-
-    Event<SkeletonGraphic&> UpdateLocal;
-    Event<SkeletonGraphic&> UpdateWorld;
 
     /// Rebuilds the mesh from the skeleton's current pose (the system calls it after every update; call it
     /// after changing the skeleton by hand outside the loop).
@@ -66,7 +55,6 @@ private:
     void FillBatch(size_t index, UIMesh& out) const;
     std::shared_ptr<Material> MaterialFor(size_t index, BlendVariant& variant) const;
 
-    SkeletonPlayer player_;
     SkeletonMeshBuilder mesh_;
     std::vector<Ref<SkeletonGraphicPart>> parts_;
     BlendVariant variant_;

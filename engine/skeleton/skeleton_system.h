@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -41,8 +42,7 @@ public:
     AnimationStateData* stateData() const { return stateData_.get(); }
     /// Advances the state, applies it, calls afterApply (where a component lets the game change local
     /// values), and updates world transforms.
-    template <class AfterApply>
-    void Advance(float deltaTime, AfterApply&& afterApply) {
+    template <class AfterApply> void Advance(float deltaTime, AfterApply&& afterApply) {
         if (!skeleton_) return;
         state_->Update(deltaTime);
         state_->Apply(*skeleton_);
@@ -54,6 +54,44 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationStateData> stateData_;
     std::unique_ptr<AnimationState> state_;
+};
+
+/// What SkeletonAnimation and SkeletonGraphic share: the player, its speed and default mix, the two events
+/// around the pose, and the step the skeleton system runs. `Self` is the component (the events pass it).
+template <class Self> class SkeletonDriver : public SkeletonUpdatable {
+public:
+    bool valid() const { return player_.valid(); }
+    Skeleton* skeleton() const { return player_.skeleton(); }
+    AnimationState* state() const { return player_.state(); }
+    AnimationStateData* stateData() const { return player_.stateData(); }
+
+    /// Mix used between animations without one of their own (applied at Initialize).
+    float defaultMix = 0.0f;
+    /// Multiplies this skeleton's animation speed (0 pauses it).
+    float timeScale = 1.0f;
+
+    /// After the state posed the bones, before world transforms: set bone values here to override animation.
+    Event<Self&> UpdateLocal;
+    /// After world transforms are made.
+    Event<Self&> UpdateWorld;
+
+protected:
+    /// A new skeleton and state for `data`; false for null data.
+    bool InitializePlayer(std::shared_ptr<const SkeletonData> data) {
+        return player_.Initialize(std::move(data), defaultMix);
+    }
+    /// Advances and poses the skeleton with both events; false (nothing done) without a skeleton.
+    bool Step(float deltaTime) {
+        if (!player_.valid()) return false;
+        Self& self = static_cast<Self&>(*this);
+        player_.Advance(deltaTime * timeScale, [&] {
+            if (!UpdateLocal.Empty()) UpdateLocal.Invoke(self);
+        });
+        if (!UpdateWorld.Empty()) UpdateWorld.Invoke(self);
+        return true;
+    }
+
+    SkeletonPlayer player_;
 };
 
 } // namespace eng

@@ -83,6 +83,8 @@ private:
     bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
+    /// drag-through: down on PREFIX0, N frames of moves onto each of PREFIX1, PREFIX2, ..., up on the last.
+    Outcome DragThrough(const ScriptCommand& c);
 
     Engine& engine_;
     Script script_;
@@ -103,6 +105,9 @@ private:
     int64_t frameTarget_ = 0;
     Vec2 from_{};
     Vec2 to_{};
+    /// The screen points of drag-through and the one being moved onto.
+    std::vector<Vec2> path_;
+    size_t pathIndex_ = 0;
     bool shotDone_ = false;
     bool shotOk_ = false;
     std::string shotError_;

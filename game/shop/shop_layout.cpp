@@ -3,63 +3,42 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/base/json_fields.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-/// A damaged layout: what and where.
-struct LayoutError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace fields = eng::JsonFields;
+using fields::Array;
+using fields::Fail;
+using fields::Member;
+using fields::Object;
 
-[[noreturn]] void Fail(const std::string& where, const char* what) {
-    throw LayoutError(where + ": " + what);
-}
+/// Layout numbers stay within a million units.
+constexpr double kLimit = 1e6;
+/// Names and paths in the layout are short.
+constexpr size_t kMaxText = 256;
 
 float Number(const json& j, const std::string& where) {
-    if (!j.is_number()) Fail(where, "not a number");
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || std::abs(v) > 1e6) Fail(where, "out of range");
-    return float(v);
-}
-
-const json& Array(const json& j, const std::string& where, size_t maxLength) {
-    if (!j.is_array()) Fail(where, "not an array");
-    if (j.size() > maxLength) Fail(where, "too long");
-    return j;
+    return fields::Number(j, where, kLimit);
 }
 
 eng::Vec2 ReadVec2(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 2) Fail(where, "not a pair of numbers");
-    return {Number(j[0], where + "[0]"), Number(j[1], where + "[1]")};
+    return fields::Pair(j, where, kLimit);
 }
 
 eng::Vec3 ReadVec3(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) Fail(where, "not two or three numbers");
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) Fail(where, "must be two or three numbers");
     return {Number(j[0], where + "[0]"), Number(j[1], where + "[1]"), j.size() == 3 ? Number(j[2], where + "[2]") : 0};
 }
 
 std::string ReadString(const json& j, const std::string& where) {
-    if (!j.is_string()) Fail(where, "not a text");
-    std::string s = j.get<std::string>();
-    if (s.size() > 256) Fail(where, "too long");
-    return s;
-}
-
-/// The member `key` of an object, or nullptr when it is absent.
-const json* Member(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-const json& Object(const json& j, const std::string& where) {
-    if (!j.is_object()) Fail(where, "not an object");
-    return j;
+    return fields::Text(j, where, kMaxText);
 }
 
 void Read(const json& object, const char* key, const std::string& where, float& out) {
@@ -89,7 +68,7 @@ eng::Rect ReadBox(const json& j, const std::string& where) {
     eng::Vec2 center{}, size{};
     Read(j, "center", where, center);
     Read(j, "size", where, size);
-    if (size.x < 0 || size.y < 0) Fail(where, "negative size");
+    if (size.x < 0 || size.y < 0) Fail(where, "has a negative size");
     return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
 }
 
@@ -98,7 +77,7 @@ void ReadLocalBox(const json& j, const std::string& where, eng::Vec2& offset, en
     Object(j, where);
     Read(j, "offset", where, offset);
     Read(j, "size", where, size);
-    if (size.x < 0 || size.y < 0) Fail(where, "negative size");
+    if (size.x < 0 || size.y < 0) Fail(where, "has a negative size");
 }
 
 ShopPieceArt ReadArt(const json& j, const std::string& where) {
@@ -115,7 +94,7 @@ ShopPieceArt ReadArt(const json& j, const std::string& where) {
             std::vector<eng::Vec2> points;
             for (size_t k = 0; k < polygon.size(); ++k)
                 points.push_back(ReadVec2(polygon[k], pat + "[" + std::to_string(k) + "]"));
-            if (points.size() < 3) Fail(pat, "fewer than three corners");
+            if (points.size() < 3) Fail(pat, "has fewer than three corners");
             art.colliders.push_back(std::move(points));
         }
     }
@@ -169,21 +148,21 @@ void ReadInterior(const json& j, const std::string& where, ShopInterior& room) {
         Read(*bands, "floor", at, b.floor);
         Read(*bands, "bottom", at, b.bottom);
         if (const json* orders = Member(*bands, "orders")) {
-            if (!orders->is_array() || orders->size() != b.orders.size()) Fail(at + ".orders", "not five numbers");
+            if (!orders->is_array() || orders->size() != b.orders.size()) Fail(at + ".orders", "must be five numbers");
             for (size_t i = 0; i < b.orders.size(); ++i)
                 b.orders[i] = int(std::lround(Number((*orders)[i], at + ".orders[" + std::to_string(i) + "]")));
         }
-        if (!(b.upper >= b.lower && b.lower >= b.floor && b.floor >= b.bottom)) Fail(at, "bands out of order");
+        if (!(b.upper >= b.lower && b.lower >= b.floor && b.floor >= b.bottom)) Fail(at, "has its bands out of order");
     }
 }
 
 void ReadLayout(const json& root, ShopLayout& layout) {
     Object(root, "layout");
     Read(root, "pixelsPerUnit", "layout", layout.pixelsPerUnit);
-    if (!(layout.pixelsPerUnit > 0)) Fail("layout.pixelsPerUnit", "not positive");
+    if (!(layout.pixelsPerUnit > 0)) Fail("layout.pixelsPerUnit", "must be positive");
     if (const json* pieces = Member(root, "pieces")) {
         Object(*pieces, "pieces");
-        if (pieces->size() > ShopLayout::kMaxPieces) Fail("pieces", "too many");
+        if (pieces->size() > ShopLayout::kMaxPieces) Fail("pieces", "has too many entries");
         for (auto it = pieces->begin(); it != pieces->end(); ++it)
             layout.pieces[it.key()] = ReadArt(it.value(), "pieces." + it.key());
     }
@@ -203,13 +182,13 @@ void ReadLayout(const json& root, ShopLayout& layout) {
         }
         if (const json* icons = Member(*bubble, "icons")) {
             Object(*icons, "bubble.icons");
-            if (icons->size() > ShopLayout::kMaxListLength) Fail("bubble.icons", "too many");
+            if (icons->size() > ShopLayout::kMaxListLength) Fail("bubble.icons", "has too many entries");
             b.icons.clear();
             for (auto it = icons->begin(); it != icons->end(); ++it)
                 b.icons[it.key()] = ReadString(it.value(), "bubble.icons." + it.key());
         }
         if (const json* offset = Member(*bubble, "offset")) {
-            if (!offset->is_array() || offset->size() != b.offset.size()) Fail("bubble.offset", "not four offsets");
+            if (!offset->is_array() || offset->size() != b.offset.size()) Fail("bubble.offset", "must be four offsets");
             for (size_t i = 0; i < b.offset.size(); ++i)
                 b.offset[i] = ReadVec3((*offset)[i], "bubble.offset[" + std::to_string(i) + "]");
         }
@@ -235,7 +214,7 @@ void ReadLayout(const json& root, ShopLayout& layout) {
         if (const json* box = Member(*customer, "box")) ReadLocalBox(*box, "customer.box", c.boxOffset, c.boxSize);
         Read(*customer, "scale", "customer", c.scale);
         Read(*customer, "start", "customer", c.start);
-        if (!(c.scale > 0)) Fail("customer.scale", "not positive");
+        if (!(c.scale > 0)) Fail("customer.scale", "must be positive");
     }
     if (const json* door = Member(root, "door")) {
         Object(*door, "door");

@@ -22,7 +22,7 @@
 #include "game/ui/scene_widgets.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/iron_script.h"
-#include "game/workshop/workshop_flow_buttons.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,6 @@ constexpr const char* kSprayRig = "Scenes/Iron/Spray";
 /// The garment's centre, and where the spray's flight is measured from (canvas units from the centre).
 constexpr eng::Vec2 kGarmentCenter{-120, -20};
 constexpr eng::Vec2 kSprayCanvas{-560, 20};
-constexpr eng::Vec2 kSteam[] = {{-330, 120}, {-110, 190}, {110, 110}};
 constexpr eng::Vec2 kSteamSize{260, 320};
 /// The tool bar on the right: the spray button, and the iron button 800 units out until it slides in.
 constexpr eng::Vec2 kToolBar{-190, -40};
@@ -123,9 +122,10 @@ void BuildIronScene(eng::Scene&) {
     eng::UIImage* creases = AddPicture(garment->transform(), "Creases", "Scenes/Iron/Creases", {}, {0, 0},
                                        {1, 1, 1, IronProgress::kStartAlpha});
     creases->rectTransform()->StretchToParent();
-    for (size_t i = 0; i < std::size(kSteam); ++i)
-        script->list_Steam.push_back(AddPicture(root, "Steam" + std::to_string(i), "Scenes/Iron/Steam",
-                                                kGarmentCenter + kSteam[i], kSteamSize, {1, 1, 1, 0}));
+    // Placed over the garment once its size is known (IronSceneScript).
+    for (size_t i = 0; i < std::size(IronSceneScript::kSteamShare); ++i)
+        script->list_Steam.push_back(AddPicture(root, "Steam" + std::to_string(i), "Scenes/Iron/Steam", kGarmentCenter,
+                                                kSteamSize, {1, 1, 1, 0}));
     script->tool_Canvas = AddHolder(root, "SprayCanvas", kSprayCanvas)->transform();
 
     eng::GameObject* bar = AddHolder(root, "ToolBar", kToolBar);
@@ -161,7 +161,7 @@ void BuildIronScene(eng::Scene&) {
     iron->progressBar = AddProgressBar(over);
     script->iron = iron;
 
-    const WorkshopFlow flow =
+    const WorkshopFlowButtons flow =
         AddWorkshopFlowButtons(root, NameScene::SewingScene, NameScene::PatternScene, ToolEnum::Tool_Pattern);
     for (FlowMenuButton* b : {flow.next, flow.startOver})
         iron->blocked.listBlockTransform.push_back(b->gameObject()->rectTransform());

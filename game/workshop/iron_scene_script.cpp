@@ -74,7 +74,13 @@ void IronSceneScript::PlaceGarment() {
     const eng::Canvas* canvas = garment->gameObject()->GetComponentInParent<eng::Canvas>();
     const float w = float(eng::Input::screenWidth()), h = float(eng::Input::screenHeight());
     const float canvasHeight = canvas && w > 0 ? 1920 * h / w : 1080;
-    garment->rectTransform()->SetSizeDelta(GarmentSize(sprite->rect().size(), canvasHeight));
+    const eng::Vec2 size = GarmentSize(sprite->rect().size(), canvasHeight);
+    garment->rectTransform()->SetSizeDelta(size);
+    // The steam rises from the garment itself, whatever its shape.
+    const eng::Vec2 centre = garment->rectTransform()->anchoredPosition();
+    for (size_t i = 0; i < list_Steam.size() && i < std::size(kSteamShare); ++i)
+        if (eng::UIImage* steam = list_Steam[i].get())
+            steam->rectTransform()->SetAnchoredPosition(centre + eng::Vec2::Scale(kSteamShare[i], size));
 }
 
 void IronSceneScript::Spray() {

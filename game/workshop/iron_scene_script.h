@@ -50,6 +50,8 @@ public:
     static constexpr eng::Vec2 kSprayHops[] = {{335, 50}, {240, -80}, {450, -250}, {650, 0}};
     static constexpr float kHopSeconds = 0.4f;
     static constexpr float kSteamFadeSeconds = 1.5f;
+    /// Where the steam rises, as shares of the garment's size from its centre (one per steam image).
+    static constexpr eng::Vec2 kSteamShare[] = {{-0.40f, 0.14f}, {-0.13f, 0.22f}, {0.14f, 0.13f}};
     /// The buttons' moves at the end of the spray and at the finish.
     static constexpr float kButtonsOutX = 800;
     static constexpr float kSprayOutY = 320;

@@ -1,6 +1,10 @@
 #include "game/workshop/measure_layout.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/base/json_fields.h"
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -10,36 +14,38 @@ namespace {
 
 using nlohmann::json;
 
+namespace fields = eng::JsonFields;
+
 // Each reader leaves `out` as it is when the key is absent; a value of the wrong type throws (caught in Read).
+// Errors name the key that was being read.
 
 const json* Child(const json& j, const char* key) {
-    if (!j.is_object()) return nullptr;
-    auto it = j.find(key);
-    return it == j.end() || it->is_null() ? nullptr : &*it;
+    return fields::Member(j, key);
 }
 
 void ReadFloat(const json& j, const char* key, float& out) {
-    if (const json* v = Child(j, key)) out = v->get<float>();
+    if (const json* v = Child(j, key)) out = fields::Number(*v, key);
 }
 
 void ReadInt(const json& j, const char* key, int& out) {
-    if (const json* v = Child(j, key)) out = v->get<int>();
+    if (const json* v = Child(j, key)) out = fields::Whole(*v, INT_MIN, INT_MAX, key);
 }
 
-eng::Vec2 AsVec2(const json& v) {
-    if (!v.is_array() || v.size() < 2) throw json::type_error::create(302, "a point is two numbers", &v);
-    return {v[0].get<float>(), v[1].get<float>()};
+eng::Vec2 AsVec2(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() < 2) fields::Fail(where, "a point is two numbers");
+    return {fields::Number(v[0], where), fields::Number(v[1], where)};
 }
 
 void ReadVec2(const json& j, const char* key, eng::Vec2& out) {
-    if (const json* v = Child(j, key)) out = AsVec2(*v);
+    if (const json* v = Child(j, key)) out = AsVec2(*v, key);
 }
 
 void ReadColor(const json& j, const char* key, eng::Color& out) {
     const json* v = Child(j, key);
     if (!v) return;
-    if (!v->is_array() || v->size() < 4) throw json::type_error::create(302, "a colour is four numbers", v);
-    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    if (!v->is_array() || v->size() < 4) fields::Fail(key, "a colour is four numbers");
+    out = {fields::Number((*v)[0], key), fields::Number((*v)[1], key), fields::Number((*v)[2], key),
+           fields::Number((*v)[3], key)};
 }
 
 void ReadBox(const json& j, MeasureLayout::Box& out) {
@@ -68,9 +74,9 @@ void ReadDisplay(const json& j, const char* key, MeasureLayout::Display& out) {
 void ReadRest(const json& j, const char* key, std::array<float, 3>& out) {
     const json* v = Child(j, key);
     if (!v) return;
-    if (!v->is_array() || v->size() != out.size()) throw json::type_error::create(302, "three resting heights", v);
+    if (!v->is_array() || v->size() != out.size()) fields::Fail(key, "three resting heights");
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = (*v)[i].get<float>();
+        out[i] = fields::Number((*v)[i], key);
 }
 
 void ReadRow(const json& j, const char* key, MeasureLayout::Row& out) {
@@ -85,14 +91,14 @@ void ReadRow(const json& j, const char* key, MeasureLayout::Row& out) {
 void ReadPicture(const json& pictures, const char* name, MeasureLayout::Picture& out) {
     const json* v = Child(pictures, name);
     if (!v) return;
-    if (const json* sprite = Child(*v, "sprite")) out.sprite = sprite->get<std::string>();
+    if (const json* sprite = Child(*v, "sprite")) out.sprite = fields::Text(*sprite, "sprite");
     ReadVec2(*v, "pivot", out.pivot);
     ReadFloat(*v, "pixelsPerUnit", out.pixelsPerUnit);
-    if (out.pixelsPerUnit <= 0) throw json::type_error::create(302, "pixelsPerUnit must be positive", v);
+    if (out.pixelsPerUnit <= 0) fields::Fail(name, "pixelsPerUnit must be positive");
 }
 
 void ReadAll(const json& j, MeasureLayout& l) {
-    if (!j.is_object()) throw json::type_error::create(302, "the layout is an object", &j);
+    if (!j.is_object()) fields::Fail("layout", "must be an object");
     if (const json* p = Child(j, "pictures")) {
         ReadPicture(*p, "Backdrop", l.backdropPicture);
         ReadPicture(*p, "Scale", l.scalePicture);
@@ -158,7 +164,7 @@ void ReadAll(const json& j, MeasureLayout& l) {
         }
         if (const json* buttons = Child(*u, "answerButtons")) {
             if (!buttons->is_array() || buttons->size() != l.answerButtons.size())
-                throw json::type_error::create(302, "three answer buttons", buttons);
+                fields::Fail("answerButtons", "three answer buttons");
             for (size_t i = 0; i < l.answerButtons.size(); ++i)
                 ReadBox((*buttons)[i], l.answerButtons[i]);
         }
@@ -168,10 +174,10 @@ void ReadAll(const json& j, MeasureLayout& l) {
         }
         if (const json* pen = Child(*u, "pen")) {
             if (const json* offsets = Child(*pen, "offsets")) {
-                if (!offsets->is_array()) throw json::type_error::create(302, "pen offsets are a list", offsets);
+                if (!offsets->is_array()) fields::Fail("offsets", "pen offsets are a list");
                 l.penOffsets.clear();
                 for (const json& o : *offsets)
-                    l.penOffsets.push_back(AsVec2(o));
+                    l.penOffsets.push_back(AsVec2(o, "offsets"));
             }
             ReadFloat(*pen, "speed", l.penSpeed);
         }
@@ -185,7 +191,7 @@ bool MeasureLayout::Read(const json& j, MeasureLayout& out) {
     MeasureLayout layout;
     try {
         ReadAll(j, layout);
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) { // a damaged field (JsonFieldError) or an unexpected JSON access
         eng::Log::Warning("measure: %s does not read (%s); the built-in layout is used", kPath, e.what());
         out = MeasureLayout();
         return false;

@@ -25,7 +25,7 @@
 #include "game/ui/scene_widgets.h"
 #include "game/workshop/sewing_layout.h"
 #include "game/workshop/sewing_scene_script.h"
-#include "game/workshop/workshop_flow_buttons.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {

@@ -42,6 +42,9 @@ SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 # What content/ may include of game/.
 # The item kinds, and the sewing bases' preparation tool (pure geometry the content build runs).
 CONTENT_SHARES = {"core/item_kinds.h", "workshop/sewing_guide_points.h"}
+# The outline authoring tool, which the content build runs: content/ may include it, and it includes nothing
+# of game/ but itself.
+AUTHORING = "workshop/authoring/"
 
 
 def rung_of(relative: pathlib.PurePosixPath):
@@ -65,8 +68,16 @@ def check(root: pathlib.Path):
             continue
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = GAME_INCLUDE.match(line)
-            if m and m.group(1) not in CONTENT_SHARES:
+            if m and m.group(1) not in CONTENT_SHARES and not m.group(1).startswith(AUTHORING):
                 problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond what it shares: "
+                                f"{line.strip()}")
+    for path in sorted((root / "game" / AUTHORING).glob("*")):
+        if path.suffix not in SOURCES:
+            continue
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            m = GAME_INCLUDE.match(line)
+            if m and not m.group(1).startswith(AUTHORING):
+                problems.append(f"{path.relative_to(root)}:{number}: the authoring tool includes the game: "
                                 f"{line.strip()}")
     game = root / "game"
     for path in sorted(game.glob("**/*")):

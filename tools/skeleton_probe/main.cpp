@@ -1,5 +1,7 @@
 // skeleton-probe: loads a rig (Spine 4.2 JSON + text atlas, no GL needed), plays an animation and prints the
-// bones' world transforms and the slots' attachments, colours and world vertices at the requested times.
+// bones' world transforms, the slots' attachments (by name), colours and world vertices, and the draw order at
+// the requested times (double precision, stepped from one to the next). --loop loops A, and A2 with it when
+// --from is given.
 //
 //   skeleton-probe --skeleton F --atlas F [--skin S] --animation A [--loop] [--from A2 --mix D]
 //                  --times t1,t2,...
@@ -33,7 +35,7 @@ struct Flags {
     bool loop = false;
     bool hasMix = false;
     float mix = 0;
-    std::vector<float> times;
+    std::vector<double> times;
 };
 
 int Usage(const std::string& problem) {
@@ -41,13 +43,20 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
-bool ParseFloat(const std::string& s, float& out) {
+bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
+    out = std::strtod(s.c_str(), &end);
     return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-double Round(float v) {
+bool ParseFloat(const std::string& s, float& out) {
+    double d = 0;
+    if (!ParseNumber(s, d) || std::fabs(d) > 1e30) return false;
+    out = float(d);
+    return true;
+}
+
+double Round(double v) {
     return std::round(double(v) * 1e5) / 1e5;
 }
 
@@ -58,7 +67,7 @@ ordered_json Numbers(const float* v, size_t n) {
     return a;
 }
 
-ordered_json Frame(float t, const eng::Skeleton& skeleton) {
+ordered_json Frame(double t, const eng::Skeleton& skeleton) {
     ordered_json frame;
     frame["t"] = Round(t);
     ordered_json bones = ordered_json::object();
@@ -91,6 +100,10 @@ ordered_json Frame(float t, const eng::Skeleton& skeleton) {
         slots[s.data().name] = std::move(slot);
     }
     frame["slots"] = std::move(slots);
+    ordered_json order = ordered_json::array();
+    for (const eng::Slot* s : skeleton.drawOrder())
+        order.push_back(s->data().name);
+    frame["drawOrder"] = std::move(order);
     return frame;
 }
 
@@ -126,8 +139,8 @@ int main(int argc, char** argv) {
             std::stringstream list(v);
             std::string item;
             while (std::getline(list, item, ',')) {
-                float t;
-                if (!ParseFloat(item, t) || t < 0) return Usage("bad time '" + item + "'");
+                double t;
+                if (!ParseNumber(item, t) || t < 0) return Usage("bad time '" + item + "'");
                 if (!f.times.empty() && t < f.times.back()) return Usage("times must not decrease");
                 f.times.push_back(t);
             }
@@ -163,8 +176,9 @@ int main(int argc, char** argv) {
 
     ordered_json out;
     out["frames"] = ordered_json::array();
-    float now = 0;
-    for (float t : f.times) {
+    // Times are double precision, as a game's clock gives them; key times are the file's single-precision ones.
+    double now = 0;
+    for (double t : f.times) {
         state.Update(t - now);
         now = t;
         state.Apply(skeleton);

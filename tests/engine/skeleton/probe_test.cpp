@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/engine/skeleton/skeleton_fixture.h"
 
@@ -66,6 +67,10 @@ TEST(SkeletonProbe, PrintsThePosesTheRuntimeMakes) {
             for (int i = 0; i < 6; ++i)
                 EXPECT_NEAR(m[i].get<double>(), expected[i], 2e-4) << b.data().name << " frame " << f;
         }
+        std::vector<std::string> order;
+        for (const Slot* slot : skeleton.drawOrder())
+            order.push_back(slot->data().name);
+        EXPECT_EQ(frames[f]["drawOrder"].get<std::vector<std::string>>(), order) << "frame " << f;
     }
     // Half way through the mix the head is turned 40 degrees (20 -> 60): its x axis at 40 degrees.
     const auto& head = frames[1]["bones"]["head"];
@@ -85,6 +90,10 @@ TEST(SkeletonProbe, LoopsAndReportsBadInput) {
     auto json = nlohmann::json::parse(run.out);
     // 0.8 in a 0.5 s loop is 0.3 again: the same pose.
     EXPECT_EQ(json["frames"][0]["bones"], json["frames"][1]["bones"]);
+    // wave moves arm_r five places back at 0.25 s and restores the setup order at 0.5 s.
+    const std::vector<std::string> moved = {"arm_r", "leg",  "pant", "mask_shirt", "shirt",
+                                            "arm_l", "head", "glow", "hand",       "hitbox"};
+    EXPECT_EQ(json["frames"][0]["drawOrder"].get<std::vector<std::string>>(), moved);
     EXPECT_EQ(json["frames"][0]["slots"]["shirt"]["vertices"], json["frames"][1]["slots"]["shirt"]["vertices"]);
 
     struct Case {

@@ -94,30 +94,45 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
            "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
-           "wait-scene DrawAndCutScene 2\n");
-    // ---- sewing and ironing ----
-    Script("tap Next\n"
-           "wait-scene SewingScene 2\n"
+           "wait-scene DrawAndCutScene 2\n"
+           // ---- draw and cut: trace every dash with the chalk, then cut along them ----
            "wait 0.5\n"
            "screenshot " +
-           shots + "09_sewing.png\n" + SewingPulls(kSewingRounds) +
+           shots +
+           "09_draw.png\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 1.3\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 0.8\n"
+           "screenshot " +
+           shots +
+           "10_cut.png\n"
+           "expect-active FinalClothes true\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene SewingScene 2\n");
+    // ---- end of draw and cut ----
+    // ---- sewing and ironing ----
+    Script("wait 0.5\n"
+           "screenshot " +
+           shots + "11_sewing.png\n" + SewingPulls(kSewingRounds) +
            "expect-active Confetti true\n"
            "screenshot " +
            shots +
-           "10_sewn.png\n"
+           "12_sewn.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene IronScene 2\n"
            "wait 0.5\n"
            "expect-interactable Next false\n"
            "tap Spray\n"
-           "wait 2.6\n"
+           "wait 3.2\n"
            "drag-to Steam1 MaskImage 6\n"
            "wait 1\n"
            "expect-active FinishEffect true\n"
            "screenshot " +
            shots +
-           "11_ironed.png\n"
+           "13_ironed.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene PatternScene 2\n");
@@ -132,22 +147,37 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
         const char* name;
         int value;
     } keys[] = {{GameDataState::HasReachChooseCharScene, 1}, {GameDataState::HasReachChooseModelScene, 1},
-                {GameDataState::HasReachMeasureScene, 1},    {GameDataState::HasReachDrawScene, 0},
+                {GameDataState::HasReachMeasureScene, 1},    {GameDataState::HasReachDrawScene, 1},
                 {GameDataState::HasReachSewingScene, 1},     {GameDataState::HasReachIronScene, 1}};
     for (const Key& k : keys)
         EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // Sewing and ironing report their guided steps; the last one is the iron.
+    // The guided steps done last: the chalk, the scissors, the sewing machine, the spray and the iron.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_IronMachine));
 
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
     // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
-    for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
-                               "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene",
-                               "Scene_SewingScene", "btn_Clew_SewingScene", "step_2_Sewing", "btn_Next_SewingScene",
-                               "Scene_IronScene", "step_3_Spray", "step_4_IronMachine", "btn_Next_IronScene"})
+    for (const char* wanted : {"btn_Play_HomeScene",
+                               "Scene_ChooseCharScene",
+                               "btn_ChooseGirl_ChooseCharScene",
+                               "Scene_ShopScene",
+                               "btn_Tab_Girl_Dress_ChooseModelScene",
+                               "btn_Next_ChooseModelScene",
+                               "Scene_MeasureScene",
+                               "btn_Next_MeasureScene",
+                               "Scene_DrawAndCutScene",
+                               "step_0_DrawWithChalk",
+                               "step_1_CutWithScissors",
+                               "btn_Next_DrawAndCutScene",
+                               "Scene_SewingScene",
+                               "btn_Clew_SewingScene",
+                               "step_2_Sewing",
+                               "btn_Next_SewingScene",
+                               "Scene_IronScene",
+                               "step_3_Spray",
+                               "step_4_IronMachine",
+                               "btn_Next_IronScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");

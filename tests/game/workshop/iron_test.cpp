@@ -57,7 +57,7 @@ protected:
         iron = scene->iron.get();
     }
     void Spray() {
-        Script("tap Spray\nwait 2.6\n");
+        Script("tap Spray\nwait 3.2\n");
         ASSERT_TRUE(scene->sprayed());
         ASSERT_EQ(GameDataState::instance->CurrentPickedTool, ToolEnum::Tool_IronMachine);
     }
