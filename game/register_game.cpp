@@ -13,13 +13,14 @@
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
+#include "game/workshop/pattern_scene_script.h"
 #include "game/workshop/sewing_scene_script.h"
 
 namespace {
 
-// What --demo plays: the start scene, home, the settings row, then the design flow: measuring to its end,
-// the chalk outline traced and cut, a seam sewn and the garment ironed, on to the pattern scene, a start-over
-// there and back home, with a picture of each step.
+// What --demo plays: the start scene, home, the settings row, then the design flow through measuring, the
+// chalk outline traced and cut, a seam sewn and the garment ironed, the pattern scene and on to decorating,
+// a start-over from there and back home, with a picture of each step.
 constexpr const char* kDemoToMeasured = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -103,7 +104,41 @@ std::string SewAndIronDemo() {
 }
 // ---- end of sewing and ironing ----
 
-constexpr const char* kDemoAfterIroning = R"(tap StartOver
+constexpr const char* kDemoAfterIroning =
+    R"(# ---- pattern scene: a cloth, a colour stretched and turned, a pattern undone, on ----
+wait 0.8
+tap ClothesMaterial_1
+wait 0.3
+tap Tab_Color
+wait 0.3
+tap ClothesColor_2
+wait 0.3
+drag-to Handle_TopRight Garment_Body 0.4
+tap RotateLeft
+wait 0.1
+tap RotateLeft
+wait 0.2
+screenshot demo_08b_pattern_frame.png
+tap Accept
+wait 0.2
+tap Tab_Pattern
+wait 0.3
+tap Pattern_1
+wait 0.3
+tap Accept
+wait 0.2
+tap Undo
+wait 0.2
+tap Pattern_2
+wait 0.3
+tap Accept
+wait 0.2
+screenshot demo_08c_patterned.png
+tap Next
+wait-scene DecorateScene 4
+wait 0.6
+# ---- end of the pattern scene ----
+tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png
 tap ConfirmButton
@@ -158,6 +193,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
     eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
     eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
+    eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
