@@ -1,5 +1,7 @@
 #include "game/register_game.h"
 
+#include <string>
+
 #include "engine/scene/scene_manager.h"
 #include "game/character/choose_scenes.h"
 #include "game/home/home_scene_script.h"
@@ -11,15 +13,17 @@
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
+#include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/pattern_scene_script.h"
+#include "game/workshop/sewing_scene_script.h"
 
 namespace {
 
 // What --demo plays: the start scene, home, the settings row, then the design flow through measuring, the
-// chalk outline traced and cut, sewing and ironing to the pattern scene and decorating, a start-over from
-// there and back home, with a picture of each step.
-constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
+// chalk outline traced and cut, a seam sewn and the garment ironed, the pattern scene and on to decorating,
+// a start-over from there and back home, with a picture of each step.
+constexpr const char* kDemoToMeasured = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
 wait-scene HomeScene 5
@@ -73,16 +77,37 @@ wait 1.3
 drag-through DashPoint_ 1
 wait 0.8
 screenshot demo_09b_cut.png
-tap Next
-wait-scene SewingScene 2
 # ---- end of draw and cut ----
-# ---- pattern scene: through the stand-ins, a cloth, a colour stretched and turned, a pattern undone, on ----
-wait 0.7
-tap Next
-wait-scene IronScene 3
-wait 0.7
-tap Next
-wait-scene PatternScene 3
+)";
+
+// ---- sewing and ironing ----
+/// From the scene before sewing (draw-and-cut) through sewing and ironing to the pattern scene.
+std::string SewAndIronDemo() {
+    return "tap Next\n"
+           "wait-scene SewingScene 2\n"
+           "wait 0.7\n"
+           "screenshot demo_10a_sewing.png\n" +
+           SewingPulls(kSewingRounds) +
+           "expect-active Confetti true\n"
+           "screenshot demo_10b_sewn.png\n"
+           "tap Next\n"
+           "wait-scene IronScene 2\n"
+           "wait 0.7\n"
+           "tap Spray\n"
+           "wait 0.8\n"
+           "screenshot demo_10c_spraying.png\n"
+           "wait 2.4\n" // the iron is in hand about 2.7 s after the tap
+           "drag-to Steam1 MaskImage 6\n"
+           "wait 1\n"
+           "screenshot demo_10d_ironed.png\n"
+           "tap Next\n"
+           "wait-scene PatternScene 4\n"
+           "wait 1.5\n"; // the loading screen fades out
+}
+// ---- end of sewing and ironing ----
+
+constexpr const char* kDemoAfterIroning =
+    R"(# ---- pattern scene: a cloth, a colour stretched and turned, a pattern undone, on ----
 wait 0.8
 tap ClothesMaterial_1
 wait 0.3
@@ -133,7 +158,21 @@ screenshot demo_11_home_again.png
 quit
 )";
 
+std::string DemoScript() {
+    return std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning;
+}
+
 } // namespace
+
+// Drags through one point in eight directions (between the sewing scene's marks Pull_0 .. Pull_7): whatever
+// way the drawn seam's stretch runs, some of them pull against it, so enough rounds sew any prepared base.
+std::string SewingPulls(int rounds) {
+    std::string pulls;
+    for (int r = 0; r < rounds; ++r)
+        for (int k = 0; k < 8; ++k)
+            pulls += "drag-to Pull_" + std::to_string(k) + " Pull_" + std::to_string((k + 4) % 8) + " 0.4\n";
+    return pulls;
+}
 
 bool RegisterGameTestScene(const std::string& name) {
     if (name == game::ListTestSceneScript::kSceneName) {
@@ -155,10 +194,12 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
+    eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
+    eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
-    config.demoScript = kDemoScript;
+    config.demoScript = DemoScript();
 }

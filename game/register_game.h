@@ -12,3 +12,8 @@
 void RegisterGame(eng::AppConfig& config);
 /// Registers the game's test scene `name` when it is one; false otherwise.
 bool RegisterGameTestScene(const std::string& name);
+/// Script lines that sew whichever prepared base the sewing scene drew to its end, on any screen: `rounds`
+/// rounds of drags in eight directions between the scene's marks (the demo and the journey test play them).
+std::string SewingPulls(int rounds);
+/// The rounds that are enough for every prepared base.
+inline constexpr int kSewingRounds = 11;

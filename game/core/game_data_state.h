@@ -46,6 +46,8 @@ public:
     std::array<int, 4> CharacterHeightArray_Boy = {115, 118, 120, 121};
     bool IsBackToTheShop = false;
     bool IsBackToModelScene = false;
+    /// The pattern scene was entered again from decorating (cleared by the iron scene).
+    bool IsBackFromDecorateScene = false;
 
     static inline std::shared_ptr<ItemUsedTimesLog> itemUsedTimes;
     static inline int currentSelectedClothesItemIndex = -1;

@@ -9,7 +9,8 @@ lower rung; folders on one rung may include each other):
 
 register_game.* (game/ itself) sits on the top rung with home. analytics sits beside core and includes only
 engine/. A new game folder has to be given its rung here before it passes. The content generator shares
-one header with the game, the item kinds, and includes nothing else of game/.
+two headers with the game, the item kinds and the sewing bases' preparation tool, and includes nothing
+else of game/.
 
     python3 tests/layering/check_layering.py [ROOT]     # exit 0 when every include points down
 """
@@ -39,7 +40,8 @@ PLATFORM_HEADERS = re.compile(r"#\s*include\s*[<\"](SDL|GLES|GL/|EGL|KHR|box2d|s
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 # What content/ may include of game/.
-CONTENT_SHARES = {"core/item_kinds.h"}
+# The item kinds, and the sewing bases' preparation tool (pure geometry the content build runs).
+CONTENT_SHARES = {"core/item_kinds.h", "workshop/sewing_guide_points.h"}
 # The outline authoring tool, which the content build runs: content/ may include it, and it includes nothing
 # of game/ but itself.
 AUTHORING = "workshop/authoring/"
@@ -67,7 +69,7 @@ def check(root: pathlib.Path):
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = GAME_INCLUDE.match(line)
             if m and m.group(1) not in CONTENT_SHARES and not m.group(1).startswith(AUTHORING):
-                problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond the item kinds: "
+                problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond what it shares: "
                                 f"{line.strip()}")
     for path in sorted((root / "game" / AUTHORING).glob("*")):
         if path.suffix not in SOURCES:

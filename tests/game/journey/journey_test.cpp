@@ -1,7 +1,8 @@
-// A child's first visit, played by taps only: start -> home -> choose a child -> the shop -> choose a garment
-// -> measuring to its end -> draw-and-cut -> on to the pattern scene, dressing the garment -> decorating,
-// which saves it -> the wardrobe. Checks the scenes, the first-visit keys and the usage events
-// that reach the analytics file, as a parent's device would hold them after the run.
+// A child's first visit, played by taps and drags only: start -> home -> choose a child -> the shop -> choose
+// a garment -> measuring to its end -> draw-and-cut -> sewing a seam -> spraying and ironing -> the pattern
+// scene, dressing the garment -> decorating, which saves it -> the wardrobe. Checks the scenes, the
+// first-visit keys and the usage events that reach the analytics file, as a parent's device would hold them
+// after the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::vector<std::string> EventNames(const std::string& file) {
     return names;
 }
 
-TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
+TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     eng::AppConfig config;
     RegisterGame(config);
     eng::SceneManager::LoadSceneAsync(config.startScene);
@@ -114,6 +115,31 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "tap Next\n"
            "wait-scene SewingScene 2\n");
     // ---- end of draw and cut ----
+    // ---- sewing and ironing ----
+    Script("wait 0.7\n"
+           "screenshot " +
+           shots + "11_sewing.png\n" + SewingPulls(kSewingRounds) +
+           "expect-active Confetti true\n"
+           "screenshot " +
+           shots +
+           "12_sewn.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene IronScene 2\n"
+           "wait 0.7\n"
+           "expect-interactable Next false\n"
+           "tap Spray\n"
+           "wait 3.2\n"
+           "drag-to Steam1 MaskImage 6\n"
+           "wait 1\n"
+           "expect-active FinishEffect true\n"
+           "screenshot " +
+           shots +
+           "13_ironed.png\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene PatternScene 2\n");
+    // ---- end of sewing and ironing ----
     auto* state = GameDataState::instance;
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->characterType, CharacterType::babyGirl);
@@ -123,24 +149,17 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     struct Key {
         const char* name;
         int value;
-    } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
-                {GameDataState::HasReachChooseModelScene, 1},
-                {GameDataState::HasReachMeasureScene, 1},
-                {GameDataState::HasReachDrawScene, 1}};
+    } keys[] = {{GameDataState::HasReachChooseCharScene, 1}, {GameDataState::HasReachChooseModelScene, 1},
+                {GameDataState::HasReachMeasureScene, 1},    {GameDataState::HasReachDrawScene, 1},
+                {GameDataState::HasReachSewingScene, 1},     {GameDataState::HasReachIronScene, 1}};
     for (const Key& k : keys)
         EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // The guided steps done last: the chalk and the scissors.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
+    // The guided steps done last: the chalk, the scissors, the sewing machine, the spray and the iron.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_IronMachine));
 
-    // ---- pattern scene: from sewing through the stand-ins to it, a cloth, a colour stretched and turned, a
+    // ---- pattern scene: a cloth, a colour stretched and turned, a
     // pattern that is undone, another accepted by going on; leaving decorating saves the garment. ----
-    Script("wait 0.7\n"
-           "tap Next\n"
-           "wait-scene IronScene 3\n"
-           "wait 0.7\n"
-           "tap Next\n"
-           "wait-scene PatternScene 3\n"
-           "wait 0.8\n"
+    Script("wait 0.8\n"
            "tap ClothesMaterial_1\n"
            "wait 0.3\n"
            "tap Tab_Color\n"
@@ -194,11 +213,31 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
-    for (const char* wanted :
-         {"btn_Play_HomeScene", "btn_ChooseGirl_ChooseCharScene", "btn_Tab_Girl_Dress_ChooseModelScene",
-          "btn_Next_ChooseModelScene", "btn_Next_MeasureScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
-          "btn_Next_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene", "btn_Accept_PatternScene",
-          "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
+    for (const char* wanted : {"btn_Play_HomeScene",
+                               "Scene_ChooseCharScene",
+                               "btn_ChooseGirl_ChooseCharScene",
+                               "Scene_ShopScene",
+                               "btn_Tab_Girl_Dress_ChooseModelScene",
+                               "btn_Next_ChooseModelScene",
+                               "Scene_MeasureScene",
+                               "btn_Next_MeasureScene",
+                               "Scene_DrawAndCutScene",
+                               "step_0_DrawWithChalk",
+                               "step_1_CutWithScissors",
+                               "btn_Next_DrawAndCutScene",
+                               "Scene_SewingScene",
+                               "btn_Clew_SewingScene",
+                               "step_2_Sewing",
+                               "btn_Next_SewingScene",
+                               "Scene_IronScene",
+                               "step_3_Spray",
+                               "step_4_IronMachine",
+                               "btn_Next_IronScene",
+                               "step_4_AddPattern",
+                               "btn_Rotate_Left_PatternScene",
+                               "btn_Accept_PatternScene",
+                               "btn_Undo_PatternScene",
+                               "btn_Tab_Pattern_PatternScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.
