@@ -6,6 +6,7 @@
 #include "game/home/loading_scene_script.h"
 #include "game/home/placeholder_scenes.h"
 #include "game/items/list_test_scene_script.h"
+#include "game/minigames/register_minigames.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/workshop/measure_scene_script.h"
@@ -101,6 +102,7 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     game::RegisterShopScene();
+    game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = kDemoScript;

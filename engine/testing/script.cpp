@@ -42,6 +42,7 @@ const std::vector<CommandSpec>& Specs() {
          CommandKind::Drag,
          {{Coordinate, "X1"}, {Coordinate, "Y1"}, {Coordinate, "X2"}, {Coordinate, "Y2"}, {Seconds, "S"}}},
         {"drag-to", CommandKind::DragTo, {{Name, "NAME1"}, {Name, "NAME2"}, {Seconds, "S"}}},
+        {"drag-follow", CommandKind::DragFollow, {{Name, "NAME"}, {Name, "GLOB"}, {Seconds, "S"}}},
         {"screenshot", CommandKind::Screenshot, {{Name, "FILE"}}},
         {"dump", CommandKind::Dump, {{Name, "FILE"}}},
         {"wait-scene", CommandKind::WaitScene, {{Name, "NAME"}, {Seconds, "TIMEOUT"}}},

@@ -83,6 +83,10 @@ private:
     bool CentreOf(const std::string& name, Vec2& out, std::string& failure);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
+    Outcome DragFollow(const ScriptCommand& c);
+    /// The screen centre of the lowest active object whose name matches `glob` and that is drawn; false when
+    /// there is none.
+    bool LowestMatch(const std::string& glob, Vec2& out) const;
 
     Engine& engine_;
     Script script_;
