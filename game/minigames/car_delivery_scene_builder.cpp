@@ -30,6 +30,8 @@ constexpr float kViewOrigin = 7075;
 constexpr float kTileStep = 1000;
 constexpr float kFirstTile = -1500;
 constexpr int kTiles = 11;
+// The road piece is drawn at half resolution.
+constexpr float kRoadPictureScale = 2;
 constexpr float kFinishAt = 6600;
 constexpr eng::Vec2 kFinishSize{0.9f, 9.2f};
 // The three car places of a row, in world units across the road.
@@ -44,11 +46,13 @@ constexpr int kOrderCar = 10;
 
 /// A world picture under the road, laid out in world units whatever the road's scale.
 eng::SpriteRenderer* AddOnRoad(eng::Transform* road, const std::string& name, const std::string& art, float roadX,
-                               float worldY, int order, eng::Color fallback, float fallbackSize) {
+                               float worldY, int order, eng::Color fallback, float fallbackSize,
+                               float pictureScale = 1) {
     eng::SpriteRenderer* renderer = AddWorldSprite(road, name, art, {roadX, worldY / kRoadUnit}, order, fallback,
                                                    fallbackSize);
     const eng::Vec3 scale = renderer->transform()->localScale();
-    renderer->transform()->SetLocalScale({scale.x / kRoadUnit, scale.y / kRoadUnit, 1});
+    renderer->transform()->SetLocalScale(
+        {scale.x * pictureScale / kRoadUnit, scale.y * pictureScale / kRoadUnit, 1});
     return renderer;
 }
 
@@ -80,7 +84,7 @@ eng::Transform* BuildRoad() {
     eng::GameObject* road = eng::GameObject::Create("Road", view->transform());
     for (int i = 0; i < kTiles; ++i)
         AddOnRoad(road->transform(), "RoadPiece", std::string(kArt) + "Road", kFirstTile + float(i) * kTileStep, 0,
-                  kOrderRoad, kGrass, 1);
+                  kOrderRoad, kGrass, 1, kRoadPictureScale);
     eng::SpriteRenderer* finish = AddOnRoad(road->transform(), "FinishLine", std::string(kArt) + "FinishLine",
                                             kFinishAt, 0, kOrderFinish, {1, 1, 1, 1}, 1);
     finish->gameObject()->tag = CarDeliveryController::kFinishTag;

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 /// Rig units -> canvas units of the child's copy in the end popup.
-constexpr float kChildScale = 30;
+constexpr float kChildScale = 26;
 
 } // namespace
 

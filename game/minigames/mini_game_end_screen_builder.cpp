@@ -16,13 +16,14 @@ namespace {
 constexpr eng::Vec2 kBackInset{-120, -120};
 constexpr float kBackSize = 170;
 constexpr eng::Color kShade{0, 0, 0, 0.6f};
-constexpr eng::Vec2 kPopupSize{1180, 820};
-constexpr eng::Vec2 kTitlePosition{0, 300};
-constexpr eng::Vec2 kTitleSize{900, 260};
-constexpr eng::Vec2 kChildPosition{-250, -330};
-constexpr eng::Vec2 kReplayPosition{170, -170};
-constexpr eng::Vec2 kAcceptPosition{390, -170};
-constexpr float kEndButtonSize = 190;
+// The popup fits the shortest canvas (21:9: 1920 x 823) with room around it.
+constexpr eng::Vec2 kPopupSize{1100, 680};
+constexpr eng::Vec2 kTitlePosition{0, 235};
+constexpr eng::Vec2 kTitleSize{760, 220};
+constexpr eng::Vec2 kChildPosition{-240, -300};
+constexpr eng::Vec2 kReplayPosition{160, -110};
+constexpr eng::Vec2 kAcceptPosition{370, -110};
+constexpr float kEndButtonSize = 180;
 constexpr int kConfettiPieces = 36;
 constexpr eng::Vec2 kConfettiSize{26, 40};
 constexpr float kConfettiTop = 900;

@@ -64,7 +64,6 @@ MiniGamePopupManager* BuildMiniGamePopup(eng::Transform* root) {
     grey->SetColor(kGrey);
     grey->rectTransform()->StretchToParent();
     grey->SetRaycastTarget(true); // the home screen takes no taps while the popup is open
-    grey->gameObject()->SetActive(false);
 
     eng::UIImage* panel = widgets::AddImage(holder->transform(), "MiniGamePanel", "UI/Panel",
                                             {0, MiniGamePopupManager::kHiddenY}, kPanelSize, kPanelFallback);

@@ -11,7 +11,10 @@
 
 namespace game {
 
-void MiniGamePopupManager::Awake() { RegisterInstance(false); }
+void MiniGamePopupManager::Awake() {
+    RegisterInstance(false);
+    if (eng::GameObject* grey = greyBackground.get()) grey->SetActive(false); // the popup starts closed
+}
 
 void MiniGamePopupManager::Start() {
     struct Wiring {

@@ -27,7 +27,7 @@ eng::SpriteRenderer* AddWorldSprite(eng::Transform* parent, const std::string& n
     go->transform()->SetLocalPosition({position.x, position.y, 0});
     auto* renderer = go->AddComponent<eng::SpriteRenderer>();
     renderer->sortingOrder = order;
-    if (auto sprite = widgets::LoadSpriteOrNull(path)) {
+    if (auto sprite = path.empty() ? nullptr : widgets::LoadSpriteOrNull(path)) {
         renderer->sprite = std::move(sprite);
     } else {
         renderer->sprite = widgets::DiscSprite();
