@@ -28,8 +28,29 @@ screenshot demo_03_settings.png
 tap Setting
 wait 1.1
 tap MiniGames
-wait 0.3
+wait 0.6
 screenshot demo_04_minigames.png
+# --- mini-games: one round of skein catching and one of car delivery, from the home popup ---
+tap PlayMiniGame_SkeinCatching
+wait-scene SkeinCatching 2
+wait 0.5
+drag-follow basket skein* 10
+screenshot demo_04a_skeins.png
+wait-active EndShade 60
+wait 0.8
+screenshot demo_04b_skeins_end.png
+tap Accept
+wait 1.1
+tap PlayMiniGame_CarDelivery
+wait-scene CarDelivery 2
+wait 3
+screenshot demo_04c_delivery.png
+drag-follow DeliveryCar FinishLine 20
+wait 0.8
+screenshot demo_04d_delivery_end.png
+tap Accept
+wait 1.1
+# --- end of mini-games ---
 tap MiniGameClose
 wait 1.1
 tap Play
