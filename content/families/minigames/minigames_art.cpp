@@ -116,10 +116,10 @@ eng::Image Basket() {
     cairo_t* cr = c.cr();
     // handle
     cairo_new_path(cr);
-    cairo_arc(cr, 130, 80, 80, kPi * 1.08, kPi * 1.92);
+    cairo_arc(cr, 130, 86, 70, kPi * 1.08, kPi * 1.92);
     c.Stroke(pal::Outline, 22);
     cairo_new_path(cr);
-    cairo_arc(cr, 130, 80, 80, kPi * 1.08, kPi * 1.92);
+    cairo_arc(cr, 130, 86, 70, kPi * 1.08, kPi * 1.92);
     c.Stroke(pal::Brown, 12);
     // body: wider at the rim
     const double body[] = {18, 70, 242, 70, 214, 168, 46, 168};
