@@ -4,6 +4,8 @@
 #   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless
 #   ./build.sh demo   set up, build and play the design flow headless, writing screenshots to build/demo
 #   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
+#   ./build.sh fuzz [SECONDS] [JOBS]  build the libFuzzer targets (clang, ASan + UBSan) and run each for
+#                     SECONDS (default 60), JOBS at a time (default 4); not part of CI
 #   ./build.sh package  build (release) the Debian package into build/release/ and check it (lintian, the
 #                     menu entry and the AppStream metainfo)
 set -euo pipefail
@@ -18,6 +20,7 @@ packages=(
     libcairo2-dev fonts-quicksand python3
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+fuzz_packages=(clang libclang-rt-14-dev)
 
 # Only `./build.sh package` needs these: the Debian packaging and its checkers.
 package_tools=(dpkg-dev fakeroot file lintian desktop-file-utils appstream)
@@ -93,6 +96,15 @@ case "$cmd" in
         configure_and_build bench
         "$root/bench/run.sh" "$root/build/bench"
         ;;
+    fuzz)
+        install_packages
+        install_packages "${fuzz_packages[@]}"
+        # The seeds come from the generated content, which the dev preset's (gcc) generator writes.
+        cmake --preset dev >/dev/null
+        cmake --build --preset dev --target content
+        configure_and_build fuzz
+        exec "$root/fuzz/run.sh" "$root/build/fuzz" "$root/build/dev/content" "${1:-60}" "${2:-4}"
+        ;;
     package)
         install_packages
         install_packages "${package_tools[@]}"
@@ -100,7 +112,7 @@ case "$cmd" in
         "$root/packaging/check-package.sh" "$root/build/release"
         ;;
     *)
-        echo "usage: ./build.sh run|test|demo|bench|package" >&2
+        echo "usage: ./build.sh run|test|demo|bench|package|fuzz [SECONDS] [JOBS]" >&2
         exit 2
         ;;
 esac

@@ -9,13 +9,14 @@
 #include "game/minigames/register_minigames.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
+#include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
 
 namespace {
 
 // What --demo plays: the start scene, home, the settings row, then the design flow as far as the measuring
-// scene's first question (its next button waits until measuring is done on a first visit) and back home,
-// with a picture of each step.
+// scene's end, the chalk outline traced and cut, on to the sewing scene and back home, with a picture of
+// each step.
 constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -83,6 +84,17 @@ wait 3
 screenshot demo_08_measured.png
 tap Next
 wait-scene DrawAndCutScene 2
+# ---- draw and cut: trace the dashes with the chalk, then cut along them ----
+wait 0.5
+screenshot demo_09a_draw.png
+drag-through DashPoint_ 1
+wait 1.3
+drag-through DashPoint_ 1
+wait 0.8
+screenshot demo_09b_cut.png
+tap Next
+wait-scene SewingScene 2
+# ---- end of draw and cut ----
 wait 0.3
 tap StartOver
 wait 0.3
@@ -122,6 +134,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::HomeSceneScript::kSceneName, game::BuildHomeScene);
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
+    eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
     game::RegisterShopScene();
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();

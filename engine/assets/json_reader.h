@@ -1,7 +1,8 @@
 #pragma once
 // JsonReader: parses JSON text that came from a file (built-in data, manifests, downloaded entries) with
 // limits, so that a damaged or hostile file gives nullopt and one log line instead of an exception or a
-// stack overflow: the text is capped in size and nesting deeper than `maxDepth` is refused.
+// stack overflow: the text is capped in size and nesting deeper than `maxDepth` is refused. The whole text
+// must be one JSON value: anything after it, a NUL byte included, refuses the text.
 //
 //     if (auto json = eng::JsonReader::Parse(text, "catalogue.json")) Use(*json);
 #include <cstddef>

@@ -80,6 +80,9 @@ bool ReadHeader(png_structp png, png_infop info, const PngLimits* limits, Decode
     png_set_chunk_malloc_max(png, kChunkMallocMax);
     // A damaged ancillary chunk fails the file too: it is a sign the rest cannot be trusted.
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    // So does a chunk libpng finds malformed (a gAMA that is not 4 bytes, a tEXt without a keyword, extra
+    // image data): libpng calls these "benign" and by default only warns while reading.
+    png_set_benign_errors(png, 0);
     png_read_info(png, info);
 
     const int colorType = png_get_color_type(png, info);

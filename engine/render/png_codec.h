@@ -6,7 +6,13 @@
 //
 // Every file read back may be damaged or hostile: decoding checks CRCs, refuses truncated data and bad
 // headers, and stops at PngLimits (size and memory) before allocating. A failure returns false (or an empty
-// vector), leaves `out` empty, fills *error when given, and logs one line.
+// vector), leaves `out` empty, fills *error when given, and logs one line. A malformed chunk fails the
+// file even when it is one the picture does not need (a zero-length gAMA or tEXt, extra data after the
+// image): a writer that got one chunk wrong is not trusted with the rest, the way a bad CRC is not.
+//
+// Gamma and colour chunks (gAMA, cHRM, sRGB, iCCP) are read but not applied, on purpose: the game's art is
+// drawn and shown as sRGB, and applying a file's gamma would make one picture unlike the others. 16-bit
+// samples are scaled to 8 bits as they stand.
 //
 //     eng::Image image;
 //     std::string error;

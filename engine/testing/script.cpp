@@ -43,6 +43,7 @@ const std::vector<CommandSpec>& Specs() {
          {{Coordinate, "X1"}, {Coordinate, "Y1"}, {Coordinate, "X2"}, {Coordinate, "Y2"}, {Seconds, "S"}}},
         {"drag-to", CommandKind::DragTo, {{Name, "NAME1"}, {Name, "NAME2"}, {Seconds, "S"}}},
         {"drag-follow", CommandKind::DragFollow, {{Name, "NAME"}, {Name, "GLOB"}, {Seconds, "S"}}},
+        {"drag-through", CommandKind::DragThrough, {{Name, "PREFIX"}, {Count, "N"}}},
         {"screenshot", CommandKind::Screenshot, {{Name, "FILE"}}},
         {"dump", CommandKind::Dump, {{Name, "FILE"}}},
         {"wait-scene", CommandKind::WaitScene, {{Name, "NAME"}, {Seconds, "TIMEOUT"}}},

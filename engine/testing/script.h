@@ -32,6 +32,7 @@ enum class CommandKind {
     Drag,               ///< drag X1 Y1 X2 Y2 S
     DragTo,             ///< drag-to NAME1 NAME2 S
     DragFollow,         ///< drag-follow NAME GLOB S
+    DragThrough,        ///< drag-through PREFIX N
     Screenshot,         ///< screenshot FILE
     Dump,               ///< dump FILE
     WaitScene,          ///< wait-scene NAME TIMEOUT
@@ -65,7 +66,7 @@ struct ScriptCommand {
     Vec2 to{};
     /// wait, the duration of drag and drag-to, the timeout of wait-scene and wait-active.
     double seconds = 0;
-    /// frames N.
+    /// frames N; the frames per object of drag-through.
     int frames = 0;
     /// The true|false of expect-active and expect-interactable.
     bool expected = false;

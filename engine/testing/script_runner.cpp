@@ -264,6 +264,37 @@ ScriptRunner::Outcome ScriptRunner::DragFollow(const ScriptCommand& c) {
         return Outcome::Yield;
     case 2:
         Input::InjectPointer(PointerAction::Up, to_);
+ScriptRunner::Outcome ScriptRunner::DragThrough(const ScriptCommand& c) {
+    const int perPoint = std::max(1, c.frames);
+    switch (stage_) {
+    case 0: {
+        // The objects PREFIX0, PREFIX1, ... as far as they exist and are active, where they are now.
+        path_.clear();
+        std::string failure;
+        for (int i = 0;; ++i) {
+            const std::string name = c.name + std::to_string(i);
+            GameObject* object = FindScriptObject(name);
+            if (!object || !object->activeInHierarchy()) break;
+            Vec2 centre{};
+            if (!CentreOf(name, centre, failure)) return Fail(c, failure);
+            path_.push_back(centre);
+        }
+        if (path_.empty()) return Fail(c, "expected an active object " + Quote(c.name + "0") + ", got none");
+        Input::InjectPointer(PointerAction::Down, path_[0]);
+        pathIndex_ = 0;
+        frameTarget_ = 0;
+        stage_ = 1;
+        return Outcome::Yield;
+    }
+    case 1:
+        Input::InjectPointer(PointerAction::Move, path_[pathIndex_]);
+        if (++frameTarget_ >= perPoint) {
+            frameTarget_ = 0;
+            if (++pathIndex_ >= path_.size()) stage_ = 2;
+        }
+        return Outcome::Yield;
+    case 2:
+        Input::InjectPointer(PointerAction::Up, path_.back());
         stage_ = 3;
         return Outcome::Yield;
     default:
@@ -342,6 +373,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
 
     case CommandKind::DragFollow:
         return DragFollow(c);
+    case CommandKind::DragThrough:
+        return DragThrough(c);
 
     case CommandKind::Screenshot:
         if (stage_ == 0) {

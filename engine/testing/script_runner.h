@@ -87,6 +87,8 @@ private:
     /// The screen centre of the lowest active object whose name matches `glob` and that is drawn; false when
     /// there is none.
     bool LowestMatch(const std::string& glob, Vec2& out) const;
+    /// drag-through: down on PREFIX0, N frames of moves onto each of PREFIX1, PREFIX2, ..., up on the last.
+    Outcome DragThrough(const ScriptCommand& c);
 
     Engine& engine_;
     Script script_;
@@ -107,6 +109,9 @@ private:
     int64_t frameTarget_ = 0;
     Vec2 from_{};
     Vec2 to_{};
+    /// The screen points of drag-through and the one being moved onto.
+    std::vector<Vec2> path_;
+    size_t pathIndex_ = 0;
     bool shotDone_ = false;
     bool shotOk_ = false;
     std::string shotError_;

@@ -47,14 +47,6 @@ struct PlaceholderScene {
 };
 
 const PlaceholderScene kScenes[] = {
-    {"DrawAndCutScene",
-     "Chalk and Scissors",
-     {0.93f, 0.89f, 0.99f, 1},
-     SceneType::DRAW_N_CUT_SCENE,
-     TypeSound::none,
-     NameScene::MeasureScene,
-     NameScene::SewingScene,
-     true},
     {"SewingScene",
      "Sewing",
      {0.99f, 0.91f, 0.80f, 1},

@@ -38,6 +38,7 @@
 #include "game/workshop/measure_scene_script.h"
 #include "game/workshop/pen_script.h"
 #include "game/workshop/ruler.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {
@@ -48,8 +49,6 @@ constexpr eng::Color kWall{1.0f, 0.93f, 0.84f, 1};
 constexpr float kDigitShareOfEm = 0.7f;
 /// The celebration's sparkles: where they twinkle round the effect's centre, and how.
 constexpr eng::Vec2 kSparkles[] = {{-1.3f, 0.9f}, {1.35f, 1.2f}, {-0.9f, -0.9f}, {1.1f, -0.5f}, {0.1f, 1.9f}};
-constexpr float kSparkleTwinkleSeconds = 0.45f;
-constexpr float kSparkleSmallest = 0.55f;
 
 // The notebook's texts and the flow buttons (canvas units).
 constexpr int kQuestionFont = 46;
@@ -58,13 +57,13 @@ constexpr float kWrittenFontShare = 1.05f;
 constexpr eng::Color kQuestionInk{0.45f, 0.33f, 0.28f, 1};
 constexpr eng::Color kAnswerInk{0.20f, 0.33f, 0.70f, 1};
 constexpr float kCanvasWidth = 1920;
-constexpr float kFlowButtonSize = 170;
+constexpr float kFlowButtonSize = WorkshopFlowButtons::kSize;
 /// The notebook stands between the back button (top-left) and the screen's foot: at most this large, with
 /// these gaps, smaller on screens wider than 16:9 (where the 1920-wide canvas is lower).
 constexpr float kNotebookLargest = 0.88f;
 constexpr float kNotebookGapBelowBack = 12;
 constexpr float kNotebookGapAtFoot = 40;
-constexpr eng::Vec2 kCornerInset{130, 120};
+constexpr eng::Vec2 kCornerInset = WorkshopFlowButtons::kCornerInset;
 /// The hand at the end of the first visit: its fingertip on the next button's upper-left rim.
 constexpr eng::Vec2 kNextHandFingertip{-kCornerInset.x - 75, kCornerInset.y + 45};
 constexpr float kNextHandTurn = 90;
@@ -113,10 +112,7 @@ eng::GameObject* AddEffect(const MeasureLayout& layout) {
         eng::Transform* sparkle = AddWorldPicture(effect->transform(), "Sparkle" + std::to_string(i),
                                                   layout.sparklePicture, kSparkles[i], layout.sparkleOrder)
                                       ->transform();
-        eng::Tweens::Scale(sparkle, kSparkleSmallest, kSparkleTwinkleSeconds)
-            .SetDelay(0.13f * float(i))
-            .SetLoops(-1, eng::LoopType::Yoyo)
-            .SetEase(eng::Ease::InOutSine);
+        Twinkle(sparkle, int(i));
     }
     effect->SetActive(false);
     return effect;
@@ -278,14 +274,6 @@ MeasureNoteBook* BuildNoteBook(eng::Transform* canvas, const MeasureLayout& layo
     return noteBook;
 }
 
-FlowMenuButton* AddFlowTo(eng::Transform* root, const char* name, const char* icon, eng::Vec2 anchor,
-                          eng::Vec2 position, NameScene target, eng::Color fallback) {
-    FlowMenuButton* button = widgets::AddFlowButton(root, name, icon, position, kFlowButtonSize, anchor, fallback);
-    button->UseChangeScene = true;
-    button->targetScene = target;
-    return button;
-}
-
 } // namespace
 
 void BuildMeasureScene(eng::Scene&) {
@@ -302,17 +290,10 @@ void BuildMeasureScene(eng::Scene&) {
     MeasureNoteBook* noteBook = BuildNoteBook(canvas, layout, kCanvasWidth / aspect);
 
     // The notebook fills the left: back sits in the top-left corner above it, next and start-over on the right.
-    AddFlowTo(canvas, "Back", "UI/Icons/Back", {0, 1}, {kCornerInset.x, -kCornerInset.y}, NameScene::ChooseModelScene,
-              {0.55f, 0.62f, 0.90f, 1});
-    FlowMenuButton* next = AddFlowTo(canvas, "Next", "UI/Icons/Next", {1, 0}, {-kCornerInset.x, kCornerInset.y},
-                                     NameScene::DrawAndCutScene, {0.45f, 0.78f, 0.40f, 1});
     // On the first visit the next step waits until measuring is done.
-    next->UseOnTutorial = true;
-    next->unlockStep = ToolEnum::Tool_Texture;
-    FlowMenuButton* startOver =
-        AddFlowTo(canvas, "StartOver", "UI/Icons/StartOver", {1, 1}, {-kCornerInset.x, -kCornerInset.y},
-                  NameScene::ShopScene, {0.92f, 0.45f, 0.45f, 1});
-    startOver->IsBackToTheShop = true;
+    FlowMenuButton* next =
+        AddWorkshopFlowButtons(canvas, NameScene::ChooseModelScene, NameScene::DrawAndCutScene, ToolEnum::Tool_Texture)
+            .next;
     // The hand that shows the next button: a holder by the button, turned so the hand points down-left onto
     // it from above (the picture points up-left), with the bobbing hand inside.
     eng::GameObject* nextHand = eng::GameObject::CreateUI("NextHand", canvas);

@@ -26,12 +26,11 @@
 #include "game/workshop/measure_char_scipt.h"
 #include "game/workshop/measure_note_book.h"
 #include "game/workshop/ruler.h"
+#include "game/workshop/workshop_scene_parts.h"
 
 namespace game {
 namespace {
 
-constexpr float kEffectGrowSeconds = 0.5f;
-constexpr float kEffectTurnSeconds = 6.0f;
 constexpr float kLightBlinkSeconds = 0.35f;
 constexpr float kLightDim = 0.35f;
 constexpr float kNoteBookPopSeconds = 0.35f;
@@ -152,17 +151,7 @@ void MeasureSceneScript::SetLight(eng::GameObject* light, bool on) {
 }
 
 void MeasureSceneScript::ShowEffect() {
-    eng::GameObject* go = effect.get();
-    if (!go) return;
-    go->SetActive(true);
-    eng::Transform* t = go->transform();
-    const eng::Vec3 size = t->localScale();
-    t->SetLocalScale({0, 0, 1});
-    eng::Tweens::Scale(t, size, kEffectGrowSeconds).SetEase(eng::Ease::OutBack).SetTarget(go);
-    eng::Tweens::LocalRotate(t, t->localRotation() - 360, kEffectTurnSeconds)
-        .SetEase(eng::Ease::Linear)
-        .SetLoops(-1, eng::LoopType::Incremental)
-        .SetTarget(go);
+    ShowCelebration(effect.get());
 }
 
 eng::Routine MeasureSceneScript::WalkIn() {

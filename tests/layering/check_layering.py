@@ -40,6 +40,9 @@ GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 # What content/ may include of game/.
 CONTENT_SHARES = {"core/item_kinds.h"}
+# The outline authoring tool, which the content build runs: content/ may include it, and it includes nothing
+# of game/ but itself.
+AUTHORING = "workshop/authoring/"
 
 
 def rung_of(relative: pathlib.PurePosixPath):
@@ -63,8 +66,16 @@ def check(root: pathlib.Path):
             continue
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = GAME_INCLUDE.match(line)
-            if m and m.group(1) not in CONTENT_SHARES:
+            if m and m.group(1) not in CONTENT_SHARES and not m.group(1).startswith(AUTHORING):
                 problems.append(f"{path.relative_to(root)}:{number}: content/ includes game/ beyond the item kinds: "
+                                f"{line.strip()}")
+    for path in sorted((root / "game" / AUTHORING).glob("*")):
+        if path.suffix not in SOURCES:
+            continue
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            m = GAME_INCLUDE.match(line)
+            if m and not m.group(1).startswith(AUTHORING):
+                problems.append(f"{path.relative_to(root)}:{number}: the authoring tool includes the game: "
                                 f"{line.strip()}")
     game = root / "game"
     for path in sorted(game.glob("**/*")):

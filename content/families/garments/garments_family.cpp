@@ -6,8 +6,9 @@
 //   builtin/SampleClothes/<Kind>/<Kind><i>.json (+ folder <Kind><i>/)   sample holders
 //   builtin/Items/<Kind>/Thumbnail/<Kind>_<i>.png                         thumbnails of every catalogue item
 //   builtin/Clothes/<Kind>/Base_Shadow/<Name>_<i>.png                     shaded base pictures
+//   builtin/DrawPrefab/<Kind>/<Name>_<i>.json                               chalk outline of every catalogue model
 //   builtin/Catalogue/DataScaleCivil.json                                 tuck and proportion tables
-//   preview/garments_<Kind>_{flat,worn,thumbs}.png, preview/garments_samples.png
+//   preview/garments_<Kind>_{flat,worn,thumbs,outlines}.png, preview/garments_samples.png
 //
 // Drawing and PNG encoding run on a few threads (the bytes do not depend on how many); files are written in
 // a fixed order afterwards.
@@ -24,7 +25,9 @@
 #include "content/families/catalogue/game_catalogue.h"
 #include "content/families/garments/garment_fit.h"
 #include "content/families/garments/garment_holder.h"
+#include "content/families/garments/garment_outline.h"
 #include "engine/render/png_codec.h"
+#include "game/workshop/authoring/outline_file.h"
 
 namespace content::garments {
 namespace {
@@ -41,6 +44,7 @@ struct Job {
     HolderFiles holder;
     std::vector<uint8_t> thumbnail;
     std::vector<uint8_t> baseShadow;
+    game::authoring::OutlineData outline;
     eng::Image thumbnailImage;
     eng::Image flat;
     eng::Image wornPreview;
@@ -62,6 +66,7 @@ void RunJobs(std::vector<Job>& jobs) {
                     Look mono;
                     mono.mono = true;
                     j.baseShadow = eng::EncodePng(WornImage(*j.kind, d, j.holder.layout, mono));
+                    j.outline = MakeOutline(*j.kind, j.index, j.holder.worn);
                 }
                 j.flat = FlatLayoutImage(*j.kind, d, j.holder.layout, kFlatPreviewScale);
                 j.wornPreview = WornImage(*j.kind, d, j.holder.layout, {}, kWornPreviewScale);
@@ -98,7 +103,7 @@ void WriteGarments(ContentWriter& out) {
     std::vector<eng::Image> samplePreview;
     for (const GarmentKind& kind : Kinds()) {
         BundleSpec local{std::string("garments_local_") + kind.name, BundleSpec::Local, {}, {}};
-        std::vector<eng::Image> flat, worn, thumbs;
+        std::vector<eng::Image> flat, worn, thumbs, outlines;
         for (Job& j : jobs) {
             if (j.kind != &kind) continue;
             if (j.sample) {
@@ -120,6 +125,8 @@ void WriteGarments(ContentWriter& out) {
 
             out.WriteBuiltin(ThumbnailPath(kind.type, j.index) + ".png", j.thumbnail);
             out.WriteBuiltin(BaseShadowPath(kind, j.index) + ".png", j.baseShadow);
+            out.WriteBuiltinJson(OutlinePath(kind, j.index) + ".json", game::authoring::OutlineToJson(j.outline));
+            outlines.push_back(OutlinePreview(j.holder.worn, j.outline));
             flat.push_back(std::move(j.flat));
             worn.push_back(std::move(j.wornPreview));
             thumbs.push_back(std::move(j.thumbnailImage));
@@ -128,6 +135,7 @@ void WriteGarments(ContentWriter& out) {
         out.WritePreview(std::string("garments_") + kind.name + "_flat", ContactSheet(flat, 400, 4));
         out.WritePreview(std::string("garments_") + kind.name + "_worn", ContactSheet(worn, 320, 6));
         out.WritePreview(std::string("garments_") + kind.name + "_thumbs", ContactSheet(thumbs, kThumbnailSize, 8));
+        out.WritePreview(std::string("garments_") + kind.name + "_outlines", ContactSheet(outlines, 320, 6));
     }
     out.WritePreview("garments_samples", ContactSheet(samplePreview, 320, 8));
     out.WriteBuiltinJson("Catalogue/DataScaleCivil.json", ToJson(MakeFitTables()));

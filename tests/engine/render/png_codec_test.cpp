@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "tests/engine/render/libpng_reference.h"
 
 namespace eng {
 namespace {
@@ -72,19 +73,6 @@ std::vector<uint8_t> LibpngWrite(PngSpec spec) {
     std::vector<uint8_t> out;
     EXPECT_TRUE(WriteWithLibpng(&spec, rows.data(), &out));
     return out;
-}
-
-// Reads any PNG as 8-bit RGBA rows from the top with libpng's simplified API.
-std::vector<uint8_t> LibpngReadRgba(const std::vector<uint8_t>& bytes, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    width = int(image.width);
-    height = int(image.height);
-    return pixels;
 }
 
 // ---- our test images ----

@@ -39,20 +39,28 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // Screenshots of each scene go to the test's folder (artefacts/game/FirstVisitJourney/...), for a look.
     const std::string shots = TestDir() + "/";
     Script("wait-scene LoadingScene 2\n"
-           "screenshot " + shots + "01_start.png\n"
+           "screenshot " +
+           shots +
+           "01_start.png\n"
            "wait-scene HomeScene 2.2\n"
            "wait 0.6\n"
-           "screenshot " + shots + "02_home.png\n"
+           "screenshot " +
+           shots +
+           "02_home.png\n"
            "tap Play\n"
            "wait-scene ChooseCharScene 3\n"
            "wait 0.6\n"
            "tap SwapGirl\n"
            "wait 0.3\n"
-           "screenshot " + shots + "03_choose_child.png\n"
+           "screenshot " +
+           shots +
+           "03_choose_child.png\n"
            "tap ChooseGirl\n"
            "wait-scene ShopScene 4\n"
            "wait-active RequestBubble 6\n"
-           "screenshot " + shots + "04_shop_request.png\n"
+           "screenshot " +
+           shots +
+           "04_shop_request.png\n"
            "tap RequestBubble\n"
            "wait-scene ChooseModelScene 4\n"
            "wait 0.6\n"
@@ -60,24 +68,49 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
            "wait 0.3\n"
            "tap Girl_Dress_1\n"
            "wait 1.2\n"
-           "screenshot " + shots + "05_choose_model.png\n"
+           "screenshot " +
+           shots +
+           "05_choose_model.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
            "wait-scene MeasureScene 2\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "06_weight_question.png\n"
+           "screenshot " +
+           shots +
+           "06_weight_question.png\n"
            "tap-same-text Answer? WeightText\n"
            "wait 1\n"
            "wait-active Answer0 20\n"
            "wait 0.3\n"
-           "screenshot " + shots + "07_height_question.png\n"
+           "screenshot " +
+           shots +
+           "07_height_question.png\n"
            "tap-same-text Answer? HeightText\n"
            "wait 3\n"
-           "screenshot " + shots + "08_measured.png\n"
+           "screenshot " +
+           shots +
+           "08_measured.png\n"
            "expect-interactable Next true\n"
            "tap Next\n"
-           "wait-scene DrawAndCutScene 2\n");
+           "wait-scene DrawAndCutScene 2\n"
+           // ---- draw and cut: trace every dash with the chalk, then cut along them ----
+           "wait 0.5\n"
+           "screenshot " +
+           shots +
+           "09_draw.png\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 1.3\n"
+           "drag-through DashPoint_ 1\n"
+           "wait 0.8\n"
+           "screenshot " +
+           shots +
+           "10_cut.png\n"
+           "expect-active FinalClothes true\n"
+           "expect-interactable Next true\n"
+           "tap Next\n"
+           "wait-scene SewingScene 2\n");
+    // ---- end of draw and cut ----
     auto* state = GameDataState::instance;
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->characterType, CharacterType::babyGirl);
@@ -90,10 +123,11 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     } keys[] = {{GameDataState::HasReachChooseCharScene, 1},
                 {GameDataState::HasReachChooseModelScene, 1},
                 {GameDataState::HasReachMeasureScene, 1},
-                {GameDataState::HasReachDrawScene, 0}};
-    for (const Key& k : keys) EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
-    // The first visit of measuring raises no guided step (later visits do): the last one is choosing a model.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::ChooseModel));
+                {GameDataState::HasReachDrawScene, 1}};
+    for (const Key& k : keys)
+        EXPECT_EQ(eng::Prefs::GetInt(k.name, 0), k.value) << k.name;
+    // The guided steps done last: the chalk and the scissors.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
 
     // Queued events are written out when the game stops.
     engine.reset();
@@ -101,7 +135,8 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
     for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
                                "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene"})
+                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene",
+                               "step_0_DrawWithChalk", "step_1_CutWithScissors", "btn_Next_DrawAndCutScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
