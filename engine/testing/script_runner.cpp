@@ -264,6 +264,13 @@ ScriptRunner::Outcome ScriptRunner::DragFollow(const ScriptCommand& c) {
         return Outcome::Yield;
     case 2:
         Input::InjectPointer(PointerAction::Up, to_);
+        stage_ = 3;
+        return Outcome::Yield;
+    default:
+        return Outcome::Next;
+    }
+}
+
 ScriptRunner::Outcome ScriptRunner::DragThrough(const ScriptCommand& c) {
     const int perPoint = std::max(1, c.frames);
     switch (stage_) {
