@@ -7,9 +7,9 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/text_parse.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
-#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {

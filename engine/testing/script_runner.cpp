@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/text_parse.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_store.h"
@@ -16,7 +17,6 @@
 #include "engine/testing/glob.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/scene_dump.h"
-#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {

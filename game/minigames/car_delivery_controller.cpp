@@ -29,7 +29,9 @@ void TrafficCar::SetSkin(const std::string& name) {
     }
 }
 
-void TrafficCar::SetToSetupPose() { transform()->SetLocalRotation(0); }
+void TrafficCar::SetToSetupPose() {
+    transform()->SetLocalRotation(0);
+}
 
 void RandomCar::RandomCars(int count) {
     const int places = int(list_car.size());
@@ -49,7 +51,9 @@ void RandomCar::RandomCars(int count) {
     RandomSpeed();
 }
 
-void RandomCar::RandomSpeed() { speed = float(eng::Random::Int(150, 169)); }
+void RandomCar::RandomSpeed() {
+    speed = float(eng::Random::Int(150, 169));
+}
 
 void RandomCar::ResetLine() {
     move = false;
@@ -141,8 +145,7 @@ void CarDeliveryController::OpenEndGamePopup(bool won) {
     if (eng::GameObject* go = car.get()) {
         if (auto* movement = go->GetComponent<CarMovement>()) movement->SetEnabled(false);
         if (won)
-            eng::Tweens::MoveX(go->transform(), go->transform()->position().x + kDriveOff * kRoadUnit,
-                               kDriveOffSeconds)
+            eng::Tweens::MoveX(go->transform(), go->transform()->position().x + kDriveOff * kRoadUnit, kDriveOffSeconds)
                 .SetEase(eng::Ease::InQuad);
     }
     if (eng::Transform* road = bg.get()) eng::Tweens::Kill(road);

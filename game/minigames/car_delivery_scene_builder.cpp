@@ -48,11 +48,10 @@ constexpr int kOrderCar = 10;
 eng::SpriteRenderer* AddOnRoad(eng::Transform* road, const std::string& name, const std::string& art, float roadX,
                                float worldY, int order, eng::Color fallback, float fallbackSize,
                                float pictureScale = 1) {
-    eng::SpriteRenderer* renderer = AddWorldSprite(road, name, art, {roadX, worldY / kRoadUnit}, order, fallback,
-                                                   fallbackSize);
+    eng::SpriteRenderer* renderer =
+        AddWorldSprite(road, name, art, {roadX, worldY / kRoadUnit}, order, fallback, fallbackSize);
     const eng::Vec3 scale = renderer->transform()->localScale();
-    renderer->transform()->SetLocalScale(
-        {scale.x * pictureScale / kRoadUnit, scale.y * pictureScale / kRoadUnit, 1});
+    renderer->transform()->SetLocalScale({scale.x * pictureScale / kRoadUnit, scale.y * pictureScale / kRoadUnit, 1});
     return renderer;
 }
 

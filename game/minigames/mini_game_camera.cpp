@@ -12,7 +12,8 @@ float MiniGameCamera::SizeFor(float aspect, float halfWidth, float halfHeight) {
 }
 
 void MiniGameCamera::Fit() {
-    if (auto* camera = GetComponent<eng::Camera>()) camera->orthographicSize = SizeFor(camera->aspect(), halfWidth, halfHeight);
+    if (auto* camera = GetComponent<eng::Camera>())
+        camera->orthographicSize = SizeFor(camera->aspect(), halfWidth, halfHeight);
 }
 
 } // namespace game

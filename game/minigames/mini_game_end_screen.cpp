@@ -1,8 +1,8 @@
 #include "game/minigames/mini_game_end_screen.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/tweens.h"
@@ -45,8 +45,7 @@ bool MiniGameEndScreen::Open(bool won) {
     }
     if (eng::GameObject* confetti = effect_Confetti.get()) confetti->SetActive(won);
     if (eng::SkeletonGraphic* child = anim.get(); child && child->valid())
-        child->state()->SetAnimation(0, CharacterAnimName::Get(won ? AnimEnum::ChupAnh_4 : AnimEnum::LenCan_Sai),
-                                     true);
+        child->state()->SetAnimation(0, CharacterAnimName::Get(won ? AnimEnum::ChupAnh_4 : AnimEnum::LenCan_Sai), true);
     if (eng::UIImage* title = text_endgame.get(); title && sp_text_endgame[won ? 0 : 1])
         title->SetSprite(sp_text_endgame[won ? 0 : 1]);
     SoundController::Play(won ? TypeSound::win : TypeSound::lose);

@@ -2,8 +2,8 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -82,23 +82,23 @@ MiniGameEndScreen* BuildMiniGameEndScreen(eng::Transform* canvasRoot, const std:
     end->shadow = shade->gameObject();
     end->effect_Confetti = BuildConfetti(holder->transform());
 
-    eng::UIImage* popup = widgets::AddImage(holder->transform(), "EndGamePopup", "UI/Panel", {}, kPopupSize,
-                                            {1.0f, 0.98f, 0.93f, 1});
+    eng::UIImage* popup =
+        widgets::AddImage(holder->transform(), "EndGamePopup", "UI/Panel", {}, kPopupSize, {1.0f, 0.98f, 0.93f, 1});
     popup->SetType(eng::UIImage::Type::Sliced);
     popup->SetBorder({64, 64, 64, 64});
     popup->SetRaycastTarget(true);
     eng::Transform* body = popup->transform();
     end->endGamePopup = body;
-    end->text_endgame = widgets::AddImage(body, "EndTitle", "Scenes/MiniGames/TitleWin", kTitlePosition, kTitleSize,
-                                          {0, 0, 0, 0});
+    end->text_endgame =
+        widgets::AddImage(body, "EndTitle", "Scenes/MiniGames/TitleWin", kTitlePosition, kTitleSize, {0, 0, 0, 0});
     end->sp_text_endgame[0] = widgets::LoadSpriteOrNull("Scenes/MiniGames/TitleWin");
     end->sp_text_endgame[1] = widgets::LoadSpriteOrNull("Scenes/MiniGames/TitleLose");
     eng::GameObject* childHolder = eng::GameObject::CreateUI("ChildHolder", body); // the popup's second child
     childHolder->rectTransform()->SetAnchoredPosition(kChildPosition);
     end->replayButton = AddRoundButton(body, "Replay", "UI/Icons/StartOver", kReplayPosition, kEndButtonSize,
                                        {0.5f, 0.5f}, {0.98f, 0.62f, 0.22f, 1});
-    end->acceptButton = AddRoundButton(body, "Accept", "UI/Icons/Accept", kAcceptPosition, kEndButtonSize,
-                                       {0.5f, 0.5f}, {0.45f, 0.78f, 0.40f, 1});
+    end->acceptButton = AddRoundButton(body, "Accept", "UI/Icons/Accept", kAcceptPosition, kEndButtonSize, {0.5f, 0.5f},
+                                       {0.45f, 0.78f, 0.40f, 1});
     return end;
 }
 

@@ -69,7 +69,9 @@ void MiniGamePopupManager::LoadMiniGame(const std::string& name) {
     SceneController::instance->LoadMiniGameScreenAdditive(nextScene);
 }
 
-void MiniGamePopupManager::UnloadMinigame() { SetGameButtonsInteractable(true); }
+void MiniGamePopupManager::UnloadMinigame() {
+    SetGameButtonsInteractable(true);
+}
 
 std::array<eng::Ref<eng::Button>, 4> MiniGamePopupManager::GameButtons() const {
     return {matchingGameButton, deliveryGameButton, catchGameButton, designGameButton};

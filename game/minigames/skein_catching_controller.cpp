@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/base/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -67,7 +67,8 @@ void SkeinCatchingController::Update() {
             timeToCreatSkeinHeart += stepTimeToCreatSkeinHeart;
         }
     }
-    if (eng::Text* text = statusText.get()) text->SetText(std::to_string(statusCount) + "/" + std::to_string(kWinCount));
+    if (eng::Text* text = statusText.get())
+        text->SetText(std::to_string(statusCount) + "/" + std::to_string(kWinCount));
 }
 
 float SkeinCatchingController::GravityScaleAt(SkeinKind kind, float time, float templateScale) {
@@ -80,9 +81,12 @@ float SkeinCatchingController::GravityScaleAt(SkeinKind kind, float time, float 
 
 const char* SkeinCatchingController::SkeinName(SkeinKind kind) {
     switch (kind) {
-    case SkeinKind::Special: return "skein special";
-    case SkeinKind::Heart: return "skein heart";
-    case SkeinKind::Normal: break;
+    case SkeinKind::Special:
+        return "skein special";
+    case SkeinKind::Heart:
+        return "skein heart";
+    case SkeinKind::Normal:
+        break;
     }
     return "skein";
 }
@@ -114,7 +118,9 @@ eng::GameObject* SkeinCatchingController::SpawnSkein(SkeinKind kind) {
     return skein;
 }
 
-void SkeinCatchingController::StopCreateSkein() { isCounting = false; }
+void SkeinCatchingController::StopCreateSkein() {
+    isCounting = false;
+}
 
 void SkeinCatchingController::CatchSkein(const eng::GameObject& skein) {
     ++statusCount;

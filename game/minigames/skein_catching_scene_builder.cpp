@@ -6,8 +6,8 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/minigames/mini_game_end_screen.h"
@@ -50,12 +50,12 @@ constexpr eng::Vec2 kCountAt{0, -100};
 constexpr eng::Vec2 kCountSize{360, 130};
 
 void BuildBackdrop() {
-    eng::GameObject* sky = AddWorldSprite(nullptr, "Sky", std::string(kArt) + "Sky", {0, 0}, kOrderBackdrop, kSky, 0)
-                               ->gameObject();
+    eng::GameObject* sky =
+        AddWorldSprite(nullptr, "Sky", std::string(kArt) + "Sky", {0, 0}, kOrderBackdrop, kSky, 0)->gameObject();
     sky->transform()->SetLocalScale({kBackdropScale.x, kBackdropScale.y, 1});
-    eng::GameObject* floor =
-        AddWorldSprite(nullptr, "Floor", std::string(kArt) + "Floor", {0, -5.6f}, kOrderFloor, {0.56f, 0.78f, 0.38f, 1}, 0)
-            ->gameObject();
+    eng::GameObject* floor = AddWorldSprite(nullptr, "Floor", std::string(kArt) + "Floor", {0, -5.6f}, kOrderFloor,
+                                            {0.56f, 0.78f, 0.38f, 1}, 0)
+                                 ->gameObject();
     floor->transform()->SetLocalScale({kBackdropScale.x, kBackdropScale.y, 1});
 }
 
@@ -63,7 +63,9 @@ void BuildBackdrop() {
 /// just beyond each side's reach.
 eng::Transform* BuildBoundaries() {
     eng::GameObject* holder = eng::GameObject::Create("Boundary");
-    const eng::Vec2 markers[] = {{0, kBoundaryTop}, {0, MoveBasket::kBasketY}, {kBoundaryLeft, MoveBasket::kBasketY},
+    const eng::Vec2 markers[] = {{0, kBoundaryTop},
+                                 {0, MoveBasket::kBasketY},
+                                 {kBoundaryLeft, MoveBasket::kBasketY},
                                  {kBoundaryRight, MoveBasket::kBasketY}};
     const char* names[] = {"Top", "Bottom", "Left", "Right"};
     for (size_t i = 0; i < std::size(markers); ++i)
@@ -112,15 +114,16 @@ void SetTemplates(SkeinCatchingController* game) {
 void BuildHud(eng::Transform* root, SkeinCatchingController* game) {
     for (int i = 0; i < SkeinCatchingController::kMaxHearts; ++i) {
         eng::UIImage* heart = widgets::AddImage(root, "Heart" + std::to_string(i), std::string(kArt) + "HeartIcon",
-                                                kHeartsAt + eng::Vec2{float(i) * kHeartGap, 0}, {kHeartSize, kHeartSize},
-                                                {0.93f, 0.30f, 0.40f, 1}, {0, 1});
+                                                kHeartsAt + eng::Vec2{float(i) * kHeartGap, 0},
+                                                {kHeartSize, kHeartSize}, {0.93f, 0.30f, 0.40f, 1}, {0, 1});
         game->list_heart.push_back(heart);
     }
-    eng::UIImage* ribbon =
-        widgets::AddImage(root, "CountRibbon", "UI/PanelHeader", kCountAt, kCountSize, {0.93f, 0.45f, 0.62f, 1}, {0.5f, 1});
+    eng::UIImage* ribbon = widgets::AddImage(root, "CountRibbon", "UI/PanelHeader", kCountAt, kCountSize,
+                                             {0.93f, 0.45f, 0.62f, 1}, {0.5f, 1});
     ribbon->SetType(eng::UIImage::Type::Sliced);
     ribbon->SetBorder({40, 0, 40, 0});
-    game->statusText = widgets::AddLabel(ribbon->transform(), "SkeinCount", "0/30", {0, 6}, kCountSize, 72, widgets::kWhite);
+    game->statusText =
+        widgets::AddLabel(ribbon->transform(), "SkeinCount", "0/30", {0, 6}, kCountSize, 72, widgets::kWhite);
 }
 
 } // namespace

@@ -34,8 +34,7 @@ TEST(MiniGamesArt, EveryPictureTheScenesNameIsThereAtItsSize) {
     for (const Expected& e : pictures) {
         eng::Image image;
         std::string error;
-        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error))
-            << e.path << ": " << error;
+        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error)) << e.path << ": " << error;
         EXPECT_EQ(image.width(), e.width) << e.path;
         EXPECT_EQ(image.height(), e.height) << e.path;
     }

@@ -162,8 +162,8 @@ eng::Image Sky() {
     const double clouds[][3] = {{150, 120, 1.0}, {520, 80, 0.8}, {880, 150, 1.1}, {1080, 60, 0.7}, {330, 260, 0.7}};
     for (const auto& cl : clouds) {
         const double x = cl[0], y = cl[1], s = cl[2];
-        const double blob[] = {x - 70 * s, y + 20 * s, x - 40 * s, y - 15 * s, x, y - 30 * s, x + 45 * s, y - 10 * s,
-                               x + 75 * s, y + 20 * s};
+        const double blob[] = {x - 70 * s, y + 20 * s, x - 40 * s, y - 15 * s, x,
+                               y - 30 * s, x + 45 * s, y - 10 * s, x + 75 * s, y + 20 * s};
         c.SmoothClosed(blob, 5);
         c.Style(pal::White, {.outline = 0, .shadow = true, .shade = true, .highlight = false});
     }

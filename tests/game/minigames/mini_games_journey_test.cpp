@@ -12,8 +12,10 @@ TEST_F(MiniGamesTest, BothGamesPlayedToAWinAndToALossFromTheHomePopup) {
     const std::string shots = TestDir() + "/";
     // Skein catching: the basket follows the lowest skein until thirty are caught, then stops.
     StartFromPopup("SkeinCatching");
-    Script("wait 0.5\ndrag-follow basket skein* 28\nscreenshot " + shots + "skeins_mid.png\n"
-           "wait-active EndShade 90\nwait 0.6\nscreenshot " + shots + "skeins_end.png");
+    Script("wait 0.5\ndrag-follow basket skein* 28\nscreenshot " + shots +
+           "skeins_mid.png\n"
+           "wait-active EndShade 90\nwait 0.6\nscreenshot " +
+           shots + "skeins_end.png");
     ASSERT_TRUE(Catching());
     EXPECT_GE(Catching()->statusCount, 30);
     EXPECT_TRUE(Catching()->wingame());
@@ -30,7 +32,8 @@ TEST_F(MiniGamesTest, BothGamesPlayedToAWinAndToALossFromTheHomePopup) {
     EXPECT_TRUE(Delivery()->gameover());
     EXPECT_FALSE(Delivery()->wingame());
     Script("tap Replay\nwait-scene CarDelivery 1\nframes 2\ndrag-follow DeliveryCar FinishLine 21\nwait 0.6\n"
-           "screenshot " + shots + "delivery_won.png");
+           "screenshot " +
+           shots + "delivery_won.png");
     ASSERT_TRUE(Delivery());
     EXPECT_TRUE(Delivery()->wingame());
     Script("tap Accept\nframes 3\nexpect-active Play true\nexpect-interactable PlayMiniGame_SkeinCatching true");
