@@ -11,12 +11,13 @@
 #include "game/ui/popups/popup_builders.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
+#include "game/workshop/pattern_scene_script.h"
 
 namespace {
 
-// What --demo plays: the start scene, home, the settings row, then the design flow as far as the measuring
-// scene's end, the chalk outline traced and cut, on to the sewing scene and back home, with a picture of
-// each step.
+// What --demo plays: the start scene, home, the settings row, then the design flow through measuring, the
+// chalk outline traced and cut, sewing and ironing to the pattern scene and decorating, a start-over from
+// there and back home, with a picture of each step.
 constexpr const char* kDemoScript = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -96,6 +97,45 @@ tap Next
 wait-scene SewingScene 2
 # ---- end of draw and cut ----
 wait 0.3
+# ---- pattern scene: through the stand-ins, a cloth, a colour stretched and turned, a pattern undone, on ----
+wait 0.2
+tap Next
+wait-scene IronScene 3
+wait 0.5
+tap Next
+wait-scene PatternScene 3
+wait 0.8
+tap ClothesMaterial_1
+wait 0.3
+tap Tab_Color
+wait 0.3
+tap ClothesColor_2
+wait 0.3
+drag-to Handle_TopRight Garment_Body 0.4
+tap RotateLeft
+wait 0.1
+tap RotateLeft
+wait 0.2
+screenshot demo_08b_pattern_frame.png
+tap Accept
+wait 0.2
+tap Tab_Pattern
+wait 0.3
+tap Pattern_1
+wait 0.3
+tap Accept
+wait 0.2
+tap Undo
+wait 0.2
+tap Pattern_2
+wait 0.3
+tap Accept
+wait 0.2
+screenshot demo_08c_patterned.png
+tap Next
+wait-scene DecorateScene 4
+wait 0.6
+# ---- end of the pattern scene ----
 tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png
@@ -135,6 +175,7 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterChooseScenes();
     eng::SceneManager::Register(game::MeasureSceneScript::kSceneName, game::BuildMeasureScene);
     eng::SceneManager::Register(game::DrawAndCutSceneScript::kSceneName, game::BuildDrawAndCutScene);
+    eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();

@@ -223,6 +223,13 @@ void AssetSystem::Shutdown() {
         due.op->Finish(0);
 }
 
+bool AssetSystem::PostWork(std::function<void()> job) {
+    auto& state = State();
+    if (!state || !state->pool) return false;
+    state->pool->Post(std::move(job));
+    return true;
+}
+
 bool AssetSystem::IsConfigured() {
     return State() != nullptr;
 }

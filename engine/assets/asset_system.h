@@ -35,6 +35,7 @@
 //
 // The default content root is "<folder of the executable>/../content/". Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,9 @@ public:
     static bool HasAddress(const std::string& address);
     /// Loads still waiting for their bundle, decoding or upload.
     static size_t PendingLoads();
+    /// Runs `job` on the system's worker threads (CPU work the main loop must not wait for, such as PNG
+    /// encoding); false, and the job not run, when the system is not configured. Any thread.
+    static bool PostWork(std::function<void()> job);
 
     /// One frame of main-thread work: uploads decoded pictures and completes due operations.
     static void Pump();

@@ -39,6 +39,11 @@ void BackgroundWriter::Write(std::string path, const std::string& text) {
     Write(std::move(path), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+bool BackgroundWriter::Idle() const {
+    std::lock_guard lock(mutex);
+    return OldestOutstandingTicket() == UINT64_MAX;
+}
+
 uint64_t BackgroundWriter::OldestOutstandingTicket() const {
     uint64_t oldest = UINT64_MAX;
     if (inFlightTicket != 0) oldest = inFlightTicket;

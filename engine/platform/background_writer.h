@@ -40,6 +40,8 @@ public:
     void Flush();
     /// How many writes have failed so far.
     size_t FailedWrites() const;
+    /// True when nothing is queued or being written (a non-blocking Flush check for the main loop).
+    bool Idle() const;
 
 private:
     struct Job {

@@ -86,24 +86,6 @@ std::string TabIcon(ResourceItemType kind, bool active) {
     return "Scenes/ChooseModel/Tab_" + std::string(ResourceItemTypeName(kind)) + (active ? "_Active" : "_Inactive");
 }
 
-eng::Camera* BuildCamera() {
-    eng::GameObject* go = eng::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = kRoomFallback;
-    return camera;
-}
-
-void BuildBackdrop(eng::Camera* camera) {
-    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvas->sortingOrder = kBackdropOrder;
-    go->AddComponent<eng::CanvasScaler>();
-    widgets::AddBackdrop(go->transform(), "Scenes/ChooseModel/Backdrop", kRoomFallback);
-}
-
 eng::Transform* BuildShadow() {
     eng::GameObject* go = eng::GameObject::Create("CharShadow");
     go->transform()->SetLocalScale({kShadowScale, kShadowScale, 1});
@@ -179,8 +161,8 @@ void BuildList(eng::Transform* book, ChooseModelSceneScript* script) {
 } // namespace
 
 void BuildChooseModelScene(eng::Scene&) {
-    eng::Camera* camera = BuildCamera();
-    BuildBackdrop(camera);
+    eng::Camera* camera = widgets::AddMainCamera(kRoomFallback);
+    widgets::AddCameraBackdrop(camera, "Scenes/ChooseModel/Backdrop", kRoomFallback, kBackdropOrder);
     eng::Transform* shadow = BuildShadow();
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");

@@ -2,7 +2,9 @@
 // scene lands (registering the real scene first is enough, the row is then skipped).
 #include "game/home/placeholder_scenes.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
@@ -18,6 +20,7 @@
 #include "game/core/sound_controller.h"
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/scene_widgets.h"
+#include "game/workshop/clothes_mask.h"
 
 namespace game {
 namespace {
@@ -165,6 +168,29 @@ std::string BackdropArtOf(const std::string& sceneName) {
     return eng::Files::Exists(eng::Resources::Root() + path + ".png") ? path : "";
 }
 
+/// Until the decorate scene is built, its stand-in's next button makes the garment canvas write the garment
+/// (as leaving decorating does) and goes on once the files are written.
+void SaveGarmentBeforeLeaving(FlowMenuButton* next, NameScene target) {
+    next->UseChangeScene = false;
+    next->selfButton->onClick.Subscribe(next, [target] {
+        ClothesMask* canvas = ClothesMask::instance;
+        auto goOn = [target] {
+            if (GameManager::instance)
+                GameManager::instance->ShowLoadingScene(target);
+            else
+                eng::SceneManager::LoadSceneAsync(std::string(NameSceneText(target)));
+        };
+        if (!canvas) return goOn();
+        if (canvas->saving()) return;
+        auto token = std::make_shared<eng::EventToken>(0);
+        *token = canvas->OnSaveClothesSuccess.Subscribe(canvas, [canvas, token, goOn] {
+            canvas->OnSaveClothesSuccess.Unsubscribe(*token);
+            goOn();
+        });
+        canvas->SaveClothes();
+    });
+}
+
 void BuildPlaceholder(const PlaceholderScene& info) {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas", info.miniGame ? 10 : 0);
     eng::Transform* root = canvas->transform();
@@ -181,7 +207,11 @@ void BuildPlaceholder(const PlaceholderScene& info) {
     const eng::Vec2 bottomLeft{kCornerInset.x, kCornerInset.y};
     const eng::Vec2 bottomRight{-kCornerInset.x, kCornerInset.y};
     if (info.back) AddFlowTo(root, "Back", "UI/Icons/Back", {0, 0}, bottomLeft, *info.back, {0.55f, 0.62f, 0.90f, 1});
-    if (info.next) AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
+    if (info.next) {
+        FlowMenuButton* next =
+            AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
+        if (std::string(info.name) == "DecorateScene") SaveGarmentBeforeLeaving(next, *info.next);
+    }
     if (info.home)
         AddFlowTo(root, "Home", "UI/Icons/Home", {1, 0}, bottomRight, NameScene::HomeScene, {0.97f, 0.66f, 0.30f, 1});
     if (info.startOver) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -58,6 +59,24 @@ std::shared_ptr<eng::Sprite> DiscSprite() {
     if (sprite) sprite->name = "Disc";
     shared = sprite;
     return sprite;
+}
+
+eng::Camera* AddMainCamera(eng::Color background) {
+    eng::GameObject* go = eng::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<eng::Camera>();
+    camera->backgroundColor = background;
+    return camera;
+}
+
+eng::UIImage* AddCameraBackdrop(eng::Camera* camera, const std::string& path, eng::Color fallback, int sortingOrder) {
+    eng::GameObject* go = eng::GameObject::CreateUI("BackdropCanvas");
+    auto* canvas = go->AddComponent<eng::Canvas>();
+    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->sortingOrder = sortingOrder;
+    go->AddComponent<eng::CanvasScaler>();
+    return AddBackdrop(go->transform(), path, fallback);
 }
 
 eng::UIImage* AddBackdrop(eng::Transform* parent, const std::string& path, eng::Color fallback) {

@@ -14,6 +14,7 @@
 #include "engine/base/math.h"
 
 namespace eng {
+class Camera;
 class GameObject;
 class RectTransform;
 class Sprite;
@@ -37,6 +38,12 @@ eng::GameObject* CreateCanvas(const std::string& name, int sortingOrder = 0);
 
 /// The picture at `path`, or nullptr when it is not there (one log line from Resources).
 std::shared_ptr<eng::Sprite> LoadSpriteOrNull(const std::string& path);
+
+/// The scene's main camera ("Main Camera", tag MainCamera), clearing to `background`.
+eng::Camera* AddMainCamera(eng::Color background);
+/// A backdrop drawn by `camera` behind its world objects (a camera canvas at `sortingOrder`) showing `path`, or
+/// `fallback` without the picture.
+eng::UIImage* AddCameraBackdrop(eng::Camera* camera, const std::string& path, eng::Color fallback, int sortingOrder);
 
 /// A full-screen image of `path` (stretched to the parent); `fallback` colour without the picture.
 eng::UIImage* AddBackdrop(eng::Transform* parent, const std::string& path, eng::Color fallback);

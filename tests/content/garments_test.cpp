@@ -31,6 +31,7 @@
 #include "engine/render/png_codec.h"
 #include "engine/scene/player_loop.h"
 #include "engine/skeleton/atlas.h"
+#include "game/workshop/authoring/setup_offset_script.h"
 #include "tests/content/content_fixture.h"
 
 namespace {
@@ -436,6 +437,31 @@ TEST_F(GarmentContent, FlatLayoutFitsTheCaptureWindowWithoutOverlap) {
                 EXPECT_EQ(onBody, 0) << s.offset;
             }
         }
+}
+
+// Every template, catalogue and sample, passes the authoring check of its canvas layout; a body moved off the
+// middle is reported on each axis.
+TEST_F(GarmentContent, EveryLayoutPassesTheOffsetCheck) {
+    auto manifest = eng::AssetManifest::Parse(manifestJson.dump(), "manifest");
+    ASSERT_TRUE(manifest);
+    eng::Resources::SetRoot(kContent + "builtin");
+    for (const KindNames& k : kKinds) {
+        for (const json& r : Records(k.kind)) {
+            const json holder = ReadPieces(*manifest, r["itemName"]).holder;
+            EXPECT_EQ(game::SetupOffsetScript::Check(holder), std::vector<std::string>{}) << r["itemName"];
+        }
+        for (int i = 0; i < CountFor(k.kind).samples; ++i) {
+            const std::string path = std::string("SampleClothes/") + k.kind + "/" + k.kind + std::to_string(i);
+            auto h = eng::Resources::LoadJson(path);
+            ASSERT_TRUE(h) << path;
+            EXPECT_EQ(game::SetupOffsetScript::Check(*h), std::vector<std::string>{}) << path;
+        }
+    }
+    json moved = ReadPieces(*manifest, Records(kKinds[0].kind).front()["itemName"]).holder;
+    moved["bodyOffset"] = json::array({2, -1});
+    EXPECT_EQ(
+        game::SetupOffsetScript::Check(moved),
+        (std::vector<std::string>{game::SetupOffsetScript::kOffsetXError, game::SetupOffsetScript::kOffsetYError}));
 }
 
 TEST_F(GarmentContent, SamplesLieAtTheirPathsWithTheSampleNames) {

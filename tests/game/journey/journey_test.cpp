@@ -1,5 +1,6 @@
 // A child's first visit, played by taps only: start -> home -> choose a child -> the shop -> choose a garment
-// -> measuring to its end -> draw-and-cut. Checks the scenes, the first-visit keys and the usage events
+// -> measuring to its end -> draw-and-cut -> on to the pattern scene, dressing the garment -> decorating,
+// which saves it -> the wardrobe. Checks the scenes, the first-visit keys and the usage events
 // that reach the analytics file, as a parent's device would hold them after the run.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
@@ -129,14 +131,69 @@ TEST_F(FirstVisitJourney, FromTheStartToTheEndOfMeasuringByTaps) {
     // The guided steps done last: the chalk and the scissors.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), int(ToolEnum::Tool_Scissors));
 
+    // ---- pattern scene: from sewing through the stand-ins to it, a cloth, a colour stretched and turned, a
+    // pattern that is undone, another accepted by going on; leaving decorating saves the garment. ----
+    Script("wait 0.5\n"
+           "tap Next\n"
+           "wait-scene IronScene 3\n"
+           "wait 0.5\n"
+           "tap Next\n"
+           "wait-scene PatternScene 3\n"
+           "wait 0.8\n"
+           "tap ClothesMaterial_1\n"
+           "wait 0.3\n"
+           "tap Tab_Color\n"
+           "wait 0.3\n"
+           "tap ClothesColor_2\n"
+           "wait 0.3\n"
+           "expect-active PatternFrame true\n"
+           "drag-to Handle_TopRight Garment_Body 0.4\n"
+           "tap RotateLeft\n"
+           "wait 0.1\n"
+           "tap RotateLeft\n"
+           "wait 0.2\n"
+           "screenshot " +
+           shots +
+           "09_pattern_frame.png\n"
+           "tap Accept\n"
+           "wait 0.2\n"
+           "tap Tab_Pattern\n"
+           "wait 0.3\n"
+           "tap Pattern_1\n"
+           "wait 0.3\n"
+           "tap Accept\n"
+           "wait 0.2\n"
+           "tap Undo\n"
+           "wait 0.2\n"
+           "tap Pattern_2\n"
+           "wait 0.3\n"
+           "screenshot " +
+           shots +
+           "10_pattern_open.png\n"
+           "tap Next\n"
+           "wait-scene DecorateScene 4\n"
+           "wait 0.6\n"
+           "tap Next\n"
+           "wait-scene WardRobeScene 8\n");
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPatternScene, 0), 1);
+    // Picking from the list ended the scene's hint.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 10);
+    const std::string icon = GameDataState::lastSaveClothesName;
+    EXPECT_TRUE(icon.starts_with("1_Icon_")) << icon;
+    EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveIcons/Girl_Dress/" + icon));
+    EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
+    // ---- end of the pattern scene ----
+
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
     // The shop goes on to choosing a model without a flow button, so that change logs no scene event.
-    for (const char* wanted : {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene",
-                               "Scene_ShopScene", "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene", "btn_Next_MeasureScene", "Scene_DrawAndCutScene",
-                               "step_0_DrawWithChalk", "step_1_CutWithScissors", "btn_Next_DrawAndCutScene"})
+    for (const char* wanted :
+         {"btn_Play_HomeScene", "Scene_ChooseCharScene", "btn_ChooseGirl_ChooseCharScene", "Scene_ShopScene",
+          "btn_Tab_Girl_Dress_ChooseModelScene", "btn_Next_ChooseModelScene", "Scene_MeasureScene",
+          "btn_Next_MeasureScene", "Scene_DrawAndCutScene", "step_0_DrawWithChalk", "step_1_CutWithScissors",
+          "btn_Next_DrawAndCutScene", "step_4_AddPattern", "btn_Rotate_Left_PatternScene", "btn_Accept_PatternScene",
+          "btn_Undo_PatternScene", "btn_Tab_Pattern_PatternScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
