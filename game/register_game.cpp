@@ -32,27 +32,6 @@ wait 1.1
 tap MiniGames
 wait 0.6
 screenshot demo_04_minigames.png
-# --- mini-games: one round of skein catching and one of car delivery, from the home popup ---
-tap PlayMiniGame_SkeinCatching
-wait-scene SkeinCatching 2
-wait 0.5
-drag-follow basket skein* 10
-screenshot demo_04a_skeins.png
-wait-active EndShade 60
-wait 0.8
-screenshot demo_04b_skeins_end.png
-tap Accept
-wait 1.1
-tap PlayMiniGame_CarDelivery
-wait-scene CarDelivery 2
-wait 3
-screenshot demo_04c_delivery.png
-drag-follow DeliveryCar FinishLine 20
-wait 0.8
-screenshot demo_04d_delivery_end.png
-tap Accept
-wait 1.1
-# --- end of mini-games ---
 tap MiniGameClose
 wait 1.1
 tap Play
@@ -151,6 +130,32 @@ tap Back
 wait-scene HomeScene 5
 wait 0.6
 screenshot demo_11_home_again.png
+# --- mini-games: one round of skein catching and one of car delivery, from the home popup ---
+wait 0.6
+tap MiniGames
+wait 0.6
+tap PlayMiniGame_SkeinCatching
+wait-scene SkeinCatching 2
+wait 0.5
+drag-follow basket skein* 10
+screenshot demo_12a_skeins.png
+wait-active EndShade 60
+wait 0.8
+screenshot demo_12b_skeins_end.png
+tap Accept
+wait 1.1
+tap PlayMiniGame_CarDelivery
+wait-scene CarDelivery 2
+wait 3
+screenshot demo_12c_delivery.png
+drag-follow DeliveryCar FinishLine 20
+wait 0.8
+screenshot demo_12d_delivery_end.png
+tap Accept
+wait 1.1
+tap MiniGameClose
+wait 0.5
+# --- end of mini-games ---
 quit
 )";
 
