@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for players, developers and CI.
 #   ./build.sh run    set up, build and start the game in a window
-#   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless
+#   ./build.sh test   set up, build (debug + ASan/UBSan) and run the whole test suite headless, one test
+#                     process per core (./build.sh test -j N for N)
 #   ./build.sh demo   set up, build and play the design flow headless, writing screenshots to build/demo
 #   ./build.sh bench  set up, build (release) and run every benchmark and side-by-side comparison
 #   ./build.sh fuzz [SECONDS] [JOBS]  build the libFuzzer targets (clang, ASan + UBSan) and run each for
@@ -81,6 +82,9 @@ case "$cmd" in
         install_packages
         headless_env
         configure_and_build dev
+        # One test process per core unless the caller says otherwise (an -j argument or CTEST_PARALLEL_LEVEL);
+        # every test keeps its files and ports to itself, so the suite runs correctly at any width.
+        export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
         ctest --preset dev "$@"
         ;;
     demo)

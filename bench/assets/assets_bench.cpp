@@ -1,7 +1,11 @@
-// bench_assets: 100 item pictures (256 x 256 RGBA, one remote bundle each) loaded by address at once, half
-// of them already in the cache and half downloaded from a real HTTP server on 127.0.0.1. Frames are paced at
-// 60 per second as in the game. Measures the time until the last picture is on the GPU and the longest
-// main-thread work of one frame while they load (goal: under 2 ms, so loading never drops a frame).
+// bench_assets: 100 item pictures (one remote bundle each) loaded by address at once, half of them already in
+// the cache and half downloaded from a real HTTP server on 127.0.0.1. The pictures have the sizes the game's
+// items really have: in every ten, four 256 x 256 thumbnails, three 444 x 612 garment pages, two 1024 x 768
+// pictures and one full-screen 1920 x 1080 backdrop. Frames are paced at 60 per second as in the game, and
+// every frame draws every picture loaded so far (scaled into a small target, so the drawing itself costs
+// little but each texture is really used). Measures the time until the last picture is on the GPU and the
+// longest main-thread work of one frame while they load (goal: under 2 ms, so loading never drops a frame),
+// ending with `ratio item_loads_frame VALUE goal 1.0` where VALUE = 2 ms / that frame's main-thread CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +25,10 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "engine/render/batcher.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/player_loop.h"
 #include "tests/engine/assets/http_server.h"
 
@@ -33,22 +40,32 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 100;
-constexpr int kSide = 256;
+constexpr int kDrawSide = 128;
+
+/// The size of item i's picture (the mix described above).
+std::pair<int, int> ItemSize(int item) {
+    const int k = item % 10;
+    if (k < 4) return {256, 256};
+    if (k < 7) return {444, 612};
+    if (k < 9) return {1024, 768};
+    return {1920, 1080};
+}
 constexpr double kFrame = 1.0 / 60;
 constexpr double kGoalMs = 2.0;
 
 /// A soft-shaded rounded blob with an outline on a transparent background, coloured after the item.
 std::vector<uint8_t> ItemPicture(int item) {
-    eng::Image image(kSide, kSide, eng::PixelFormat::RGBA32);
+    const auto [w, h] = ItemSize(item);
+    eng::Image image(w, h, eng::PixelFormat::RGBA32);
     const float hue = float(item) * 0.618f;
     const float r = 0.5f + 0.5f * std::sin(hue * 6.28f), g = 0.5f + 0.5f * std::sin(hue * 6.28f + 2.1f),
                 b = 0.5f + 0.5f * std::sin(hue * 6.28f + 4.2f);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = (x - kSide / 2.0f) / (kSide * 0.4f), dy = (y - kSide / 2.0f) / (kSide * 0.35f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x - w / 2.0f) / (w * 0.4f), dy = (y - h / 2.0f) / (h * 0.35f);
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d > 1.02f) continue;
-            const float shade = 0.75f + 0.25f * float(y) / kSide;
+            const float shade = 0.75f + 0.25f * float(y) / float(h);
             const bool outline = d > 0.95f;
             const bool dot =
                 ((x / 16 + y / 16) % 3 == 0) && ((x % 16 - 8) * (x % 16 - 8) + (y % 16 - 8) * (y % 16 - 8) < 12);
@@ -104,7 +121,12 @@ public:
         window.width = 64;
         window.height = 64;
         window_ = eng::Window::Create(window);
-        ok = window_ && server.Start(contentRoot + "remote", root + "server.log");
+        if (window_) device_ = eng::GraphicsDevice::Create();
+        if (device_) {
+            batcher_ = std::make_unique<eng::Batcher>(*device_);
+            target_ = eng::RenderTarget::Create(kDrawSide, kDrawSide, false);
+        }
+        ok = target_ && server.Start(contentRoot + "remote", root + "server.log");
         eng::PlayerLoop::AddSystem(eng::LoopPhase::EarlyUpdate, eng::AssetSystem::kLoopSystemName,
                                    [] { eng::AssetSystem::Pump(); });
     }
@@ -112,6 +134,9 @@ public:
         eng::AssetSystem::Shutdown();
         server.Stop();
         fs::remove_all(root);
+        target_.reset();
+        batcher_.reset();
+        device_.release(); // with the window, below
         window_.release(); // the GL driver's exit handlers free it; destroying it here races their teardown
     }
 
@@ -138,6 +163,7 @@ public:
             if (ops.empty()) // the game asks for every picture in one frame (a list being filled)
                 for (int i = 0; i < kItems; ++i)
                     ops.push_back(eng::AssetSystem::LoadAsync("Frame_" + std::to_string(i)));
+            DrawLoaded(ops);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             run.maxStallMs = std::max(run.maxStallMs, ms);
             run.maxStallCpuMs = std::max(run.maxStallCpuMs, ThreadCpuMs() - cpu0);
@@ -156,11 +182,32 @@ public:
         return run;
     }
 
+    /// Draws every picture loaded so far into the small target, and waits for the GPU (as a frame would).
+    void DrawLoaded(const std::vector<std::shared_ptr<eng::AssetOperation>>& ops) {
+        batcher_->BeginFrame();
+        target_->Bind();
+        device_->Clear(eng::Color(0, 0, 0, 1));
+        batcher_->BeginPass(eng::OrthographicProjection({0, 0, float(kDrawSide), float(kDrawSide)}), 0, 0, kDrawSide,
+                            kDrawSide);
+        for (const auto& op : ops) {
+            const auto& sprite = op->isDone() ? op->sprite() : nullptr;
+            if (!sprite) continue;
+            batcher_->SubmitQuad({.texture = sprite->texture().get()}, eng::Affine2{}, {0, 0, kDrawSide, kDrawSide},
+                                 sprite->uvRect(), {255, 255, 255, 255});
+        }
+        batcher_->EndPass();
+        target_->ReadPixels(0, 0, 1, 1, pixel_);
+    }
+
     bool ok = false;
     std::string root, contentRoot, cacheFolder;
     std::vector<std::vector<uint8_t>> bundles;
     eng::testing::HttpServer server;
     std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::GraphicsDevice> device_;
+    std::unique_ptr<eng::Batcher> batcher_;
+    std::shared_ptr<eng::RenderTarget> target_;
+    eng::Image pixel_{1, 1, eng::PixelFormat::RGBA32};
 };
 
 AssetsBench& Bench() {
@@ -207,8 +254,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("assets: %d item pictures (half cached, half over HTTP): slowest load %.1f ms over %d frames; "
+    std::printf("assets: %d item pictures of real sizes up to 1920x1080, drawn (half cached, half over HTTP): "
+                "slowest load %.1f ms over %d frames; "
                 "longest main-thread frame %.2f ms wall, %.2f ms CPU (goal < %.1f ms)\n",
                 kItems, worst.totalMs, worst.frames, worst.maxStallMs, worst.maxStallCpuMs, kGoalMs);
+    // The frame's own work (CPU time of the main thread): wall time on a shared machine also counts the
+    // moments the thread was not running at all.
+    std::printf("ratio item_loads_frame %.2f goal 1.0\n",
+                worst.maxStallCpuMs > 0 ? kGoalMs / worst.maxStallCpuMs : 0.0);
     return 0;
 }

@@ -8,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-bin="${1:-${BENCH_PATHFINDING:-$root/build/bench/bench/pathfinding/bench_pathfinding}}"
+bin="${1:-${BENCH_PATHFINDING:-${BENCH_BUILD:-$root/build/bench}/bench/pathfinding/bench_pathfinding}}"
 reps="${2:-30}"
 if [[ ! -x "$bin" ]]; then
     echo "compare.sh: no bench_pathfinding at $bin (build the bench_pathfinding target first)" >&2

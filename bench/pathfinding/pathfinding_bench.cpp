@@ -7,12 +7,12 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <memory>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ namespace {
 struct Problem {
     std::string name;
     int w = 0, h = 0;
-    std::vector<uint8_t> blocked; // [y * w + x]
+    std::vector<uint8_t> blocked;            // [y * w + x]
     std::vector<std::array<int, 4>> queries; // sx sy gx gy
 };
 
@@ -45,12 +45,14 @@ Problem ShopProblem() {
     p.h = grid->gridSizeY();
     p.blocked.assign(size_t(p.w * p.h), 0);
     for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) p.blocked[size_t(y * p.w + x)] = grid->At(x, y).walkable ? 0 : 1;
+        for (int x = 0; x < p.w; ++x)
+            p.blocked[size_t(y * p.w + x)] = grid->At(x, y).walkable ? 0 : 1;
     std::mt19937 rng(11);
     while (p.queries.size() < 100) {
         const int sx = int(rng() % uint32_t(p.w)), sy = int(rng() % uint32_t(p.h));
         const int gx = int(rng() % uint32_t(p.w)), gy = int(rng() % uint32_t(p.h));
-        if (!p.blocked[size_t(sy * p.w + sx)] && !p.blocked[size_t(gy * p.w + gx)]) p.queries.push_back({sx, sy, gx, gy});
+        if (!p.blocked[size_t(sy * p.w + sx)] && !p.blocked[size_t(gy * p.w + gx)])
+            p.queries.push_back({sx, sy, gx, gy});
     }
     return p;
 }
@@ -59,7 +61,8 @@ Problem RandomProblem() {
     Problem p{"random200", 200, 200, {}, {}};
     std::mt19937 rng(5);
     p.blocked.resize(size_t(p.w * p.h));
-    for (auto& b : p.blocked) b = (rng() % 100) < 25 ? 1 : 0;
+    for (auto& b : p.blocked)
+        b = (rng() % 100) < 25 ? 1 : 0;
     while (p.queries.size() < 40) {
         int sx = int(rng() % 200), sy = int(rng() % 200), gx = int(rng() % 200), gy = int(rng() % 200);
         if (!p.blocked[size_t(sy * p.w + sx)] && !p.blocked[size_t(gy * p.w + gx)] &&
@@ -99,7 +102,7 @@ void Search(benchmark::State& state, const Problem& p) {
     size_t i = 0;
     for (auto _ : state) {
         const auto& q = p.queries[i++ % p.queries.size()];
-        benchmark::DoNotOptimize(grid->FindPathCost(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])));
+        benchmark::DoNotOptimize(grid->FindPath(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])));
     }
     state.counters["us_per_search"] = benchmark::Counter(double(state.iterations()) * 1e-6,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -120,15 +123,18 @@ void Write(const Problem& p, const std::string& dir) {
     std::ofstream g(dir + "/grid_" + p.name + ".txt");
     g << p.w << " " << p.h << "\n";
     for (int y = 0; y < p.h; ++y) {
-        for (int x = 0; x < p.w; ++x) g << int(p.blocked[size_t(y * p.w + x)]);
+        for (int x = 0; x < p.w; ++x)
+            g << int(p.blocked[size_t(y * p.w + x)]);
         g << "\n";
     }
     std::ofstream q(dir + "/queries_" + p.name + ".txt");
-    for (const auto& s : p.queries) q << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << "\n";
+    for (const auto& s : p.queries)
+        q << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << "\n";
 }
 
-/// Writes the problems, then prints per grid: ns per search (best of `reps` runs over every query) and
-/// the walk lengths.
+/// Writes the problems, then prints per grid: ns per search (best of `reps` runs over every query), each
+/// search building its walk (the waypoints the child follows) as the library's findPath returns its path,
+/// and the walk lengths.
 int SideBySide(const std::string& dir, int reps) {
     for (const Problem& p : {ShopProblem(), RandomProblem()}) {
         Write(p, dir);
@@ -136,15 +142,16 @@ int SideBySide(const std::string& dir, int reps) {
         double best = 1e300;
         for (int r = 0; r < reps; ++r) {
             const auto t0 = std::chrono::steady_clock::now();
-            int sink = 0;
-            for (const auto& q : p.queries)
-                sink += grid->FindPathCost(Centre(p, q[0], q[1]), Centre(p, q[2], q[3]));
+            size_t sink = 0;
+            for (const auto& q : p.queries) // the whole walk is built, as the library's findPath builds its own
+                sink += grid->FindPath(Centre(p, q[0], q[1]), Centre(p, q[2], q[3])).size();
             benchmark::DoNotOptimize(sink);
             const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
             best = std::min(best, ns / double(p.queries.size()));
         }
         std::printf("%s ns_per_search %.0f\n%s lengths", p.name.c_str(), best, p.name.c_str());
-        for (const auto& q : p.queries) std::printf(" %.4f", WalkLength(*grid, p, q));
+        for (const auto& q : p.queries)
+            std::printf(" %.4f", WalkLength(*grid, p, q));
         std::printf("\n");
     }
     return 0;

@@ -1,7 +1,11 @@
-// PNG encode and decode of a 1024 x 1024 cartoon-like RGBA picture: the engine's codec against plain libpng
-// with its default settings (png_write_png / png_read_png, no transforms). Ends with
-//     ratio png_encode VALUE goal 1.0
-//     ratio png_decode VALUE goal 1.0
+// PNG encode and decode of two 1024 x 1024 pictures, the engine's codec against plain libpng with its
+// default settings (png_write_png / png_read_png, no transforms): a cartoon-like RGBA picture (the game's
+// art) and a photo-like RGB one (what the photo studio saves: smooth shading with noise on every pixel).
+// Prints both files' sizes for each picture and ends with
+//     ratio png_encode VALUE goal 1.0          (cartoon)
+//     ratio png_decode VALUE goal 1.0          (cartoon)
+//     ratio png_encode_photo VALUE goal 1.0
+//     ratio png_decode_photo VALUE goal 1.0
 // where VALUE = libpng time / our time. Both decoders read the same bytes (the file libpng writes by default).
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -13,14 +17,16 @@
 #include <vector>
 
 #include "bench/png/cartoon_image.h"
+#include "bench/png/photo_image.h"
 #include "engine/base/log.h"
 #include "engine/render/png_codec.h"
 
 namespace {
 
-const eng::Image& Picture() {
-    static const eng::Image image = bench_png::MakeCartoonImage();
-    return image;
+/// The benchmarks' argument `picture`: 0 the cartoon, 1 the photo.
+const eng::Image& Picture(int which = 0) {
+    static const eng::Image cartoon = bench_png::MakeCartoonImage(), photo = bench_png::MakePhotoImage();
+    return which == 0 ? cartoon : photo;
 }
 
 // ---- plain libpng, default settings ----
@@ -82,13 +88,13 @@ unsigned LibpngDecode(const std::vector<uint8_t>& bytes) {
     return sum;
 }
 
-const std::vector<uint8_t>& LibpngFile() {
-    static const std::vector<uint8_t> bytes = LibpngEncode(Picture());
-    return bytes;
+const std::vector<uint8_t>& LibpngFile(int which = 0) {
+    static const std::vector<uint8_t> cartoon = LibpngEncode(Picture(0)), photo = LibpngEncode(Picture(1));
+    return which == 0 ? cartoon : photo;
 }
-const std::vector<uint8_t>& OurFile() {
-    static const std::vector<uint8_t> bytes = eng::EncodePng(Picture());
-    return bytes;
+const std::vector<uint8_t>& OurFile(int which = 0) {
+    static const std::vector<uint8_t> cartoon = eng::EncodePng(Picture(0)), photo = eng::EncodePng(Picture(1));
+    return which == 0 ? cartoon : photo;
 }
 
 // ---- benchmarks ----
@@ -96,41 +102,49 @@ const std::vector<uint8_t>& OurFile() {
 void BM_EncodeLibpng(benchmark::State& state) {
     size_t size = 0;
     for (auto _ : state) {
-        std::vector<uint8_t> bytes = LibpngEncode(Picture());
+        std::vector<uint8_t> bytes = LibpngEncode(Picture(int(state.range(0))));
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["bytes"] = double(size);
 }
-BENCHMARK(BM_EncodeLibpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeLibpng)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond);
 
 void BM_EncodeOurs(benchmark::State& state) {
     size_t size = 0;
     for (auto _ : state) {
-        std::vector<uint8_t> bytes = eng::EncodePng(Picture());
+        std::vector<uint8_t> bytes = eng::EncodePng(Picture(int(state.range(0))));
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["bytes"] = double(size);
 }
-BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeOurs)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLibpng(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = state.range(0) == 0 ? LibpngFile() : OurFile();
+    const int which = int(state.range(0));
+    const std::vector<uint8_t>& bytes = state.range(1) == 0 ? LibpngFile(which) : OurFile(which);
     for (auto _ : state)
         benchmark::DoNotOptimize(LibpngDecode(bytes));
 }
-BENCHMARK(BM_DecodeLibpng)->Arg(0)->Arg(1)->ArgName("ourfile")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeLibpng)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"picture", "ourfile"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DecodeOurs(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = state.range(0) == 0 ? LibpngFile() : OurFile();
+    const int which = int(state.range(0));
+    const std::vector<uint8_t>& bytes = state.range(1) == 0 ? LibpngFile(which) : OurFile(which);
     for (auto _ : state) {
         eng::Image image; // a fresh image each time, like libpng's fresh rows
         if (!eng::DecodePng(bytes, image)) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(image.data());
     }
 }
-BENCHMARK(BM_DecodeOurs)->Arg(0)->Arg(1)->ArgName("ourfile")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOurs)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"picture", "ourfile"})
+    ->Unit(benchmark::kMillisecond);
 
 // Collects each run's real time per iteration so main can print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -151,10 +165,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // Check before timing that both paths produce the same pixels from both files.
-    eng::Image a, b;
-    if (!eng::DecodePng(LibpngFile(), a) || !eng::DecodePng(OurFile(), b) || !(a == Picture()) || !(b == a)) {
-        std::fprintf(stderr, "png bench: round trip mismatch\n");
-        return 1;
+    for (int which : {0, 1}) {
+        eng::Image a, b;
+        if (!eng::DecodePng(LibpngFile(which), a) || !eng::DecodePng(OurFile(which), b) || !(a == Picture(which)) ||
+            !(b == a)) {
+            std::fprintf(stderr, "png bench: round trip mismatch (picture %d)\n", which);
+            return 1;
+        }
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -163,11 +180,23 @@ int main(int argc, char** argv) {
         auto l = reporter.times.find(libpng), o = reporter.times.find(ours);
         return l == reporter.times.end() || o == reporter.times.end() || o->second <= 0 ? 0.0 : l->second / o->second;
     };
-    std::printf("size libpng_default %zu bytes, ours %zu bytes (%.1f%%)\n", LibpngFile().size(), OurFile().size(),
-                100.0 * double(OurFile().size()) / double(LibpngFile().size()));
-    std::printf("decode of our own file: libpng time / our time %.2f\n",
-                ratio("BM_DecodeLibpng/ourfile:1", "BM_DecodeOurs/ourfile:1"));
-    std::printf("ratio png_encode %.2f goal 1.0\n", ratio("BM_EncodeLibpng", "BM_EncodeOurs"));
-    std::printf("ratio png_decode %.2f goal 1.0\n", ratio("BM_DecodeLibpng/ourfile:0", "BM_DecodeOurs/ourfile:0"));
+    const char* names[] = {"cartoon", "photo"};
+    for (int which : {0, 1}) {
+        const std::string pic = "/picture:" + std::to_string(which);
+        std::printf("%s: size libpng_default %zu bytes, ours %zu bytes (%.1f%%); encode libpng %.1f ms, ours %.1f ms\n",
+                    names[which], LibpngFile(which).size(), OurFile(which).size(),
+                    100.0 * double(OurFile(which).size()) / double(LibpngFile(which).size()),
+                    reporter.times["BM_EncodeLibpng" + pic], reporter.times["BM_EncodeOurs" + pic]);
+        std::printf(
+            "%s: decode of our own file: libpng time / our time %.2f\n", names[which],
+            ratio(("BM_DecodeLibpng" + pic + "/ourfile:1").c_str(), ("BM_DecodeOurs" + pic + "/ourfile:1").c_str()));
+    }
+    std::printf("ratio png_encode %.2f goal 1.0\n", ratio("BM_EncodeLibpng/picture:0", "BM_EncodeOurs/picture:0"));
+    std::printf("ratio png_decode %.2f goal 1.0\n",
+                ratio("BM_DecodeLibpng/picture:0/ourfile:0", "BM_DecodeOurs/picture:0/ourfile:0"));
+    std::printf("ratio png_encode_photo %.2f goal 1.0\n",
+                ratio("BM_EncodeLibpng/picture:1", "BM_EncodeOurs/picture:1"));
+    std::printf("ratio png_decode_photo %.2f goal 1.0\n",
+                ratio("BM_DecodeLibpng/picture:1/ourfile:0", "BM_DecodeOurs/picture:1/ourfile:0"));
     return 0;
 }

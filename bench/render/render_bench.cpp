@@ -3,15 +3,18 @@
 //   - by the engine's batcher (engine/render/batcher.h), with its sprites made as the game makes them: the
 //     20 images packed into one SpriteAtlas page, each sprite Tight (sprite_atlas.h, sprite_mesh.h), drawn
 //     with the batcher's opaque pre-pass into a target with a depth buffer, and
-//   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies), one texture per
-//     image,
-// in one process on the same GL driver. Both draw the sprites in one shared random order (neither may
-// regroup them by texture), with straight alpha blending and bilinear filtering, and end every frame with
-// a 1-pixel read-back so the time includes the GPU's work. Prints the frames per second of both, our draw
-// calls and heap allocations per frame, our figures for the steps on the way (20 separate textures as
-// before; the atlas without the pre-pass), and last:
-//     ratio sprites_vs_sdl_renderer VALUE goal 2.0
-// That ratio comes from rounds in which the two sides take turns, so that other work on the machine weighs
+//   - by SDL_Renderer's OpenGL ES 2 backend (SDL's own batching of consecutive copies) from the same atlas
+//     page, each sprite a source rectangle of it, as any SDL program that packs its images would draw,
+// and again with both sides given the 20 images as 20 separate textures (ours as full quads, no atlas), in
+// one process on the same GL driver. Both draw the sprites in one shared random order (neither may regroup
+// them by texture), with straight alpha blending and bilinear filtering, and end every frame with a 1-pixel
+// read-back so the time includes the GPU's work. Before timing, every run draws one frame of each case on
+// both sides and compares the pictures pixel by pixel: when they differ by more than rounding, the run
+// says so and fails. Prints the frames per second of both, our draw calls and heap allocations per frame,
+// our figures for the steps on the way (the atlas without the pre-pass), and last:
+//     ratio sprites_vs_sdl_renderer VALUE goal 2.0             (one atlas on both sides)
+//     ratio sprites_separate_vs_sdl_renderer VALUE goal 1.0    (20 separate textures on both sides)
+// Those ratios come from rounds in which the two sides take turns, so that other work on the machine weighs
 // on both alike. The frame is also drawn through the scene (2,000 SpriteRenderer objects, the RenderSystem)
 // for the cost of the game's own path. A second set of runs draws the same frame with every sprite at a
 // tenth of its size: with little to fill, it shows the cost of submitting the frame (vertices, state
@@ -162,7 +165,9 @@ struct Ours {
                                .pixelsPerUnit = 1.0f,
                                .meshType = eng::SpriteMeshType::Tight});
         }
-        atlas = eng::SpriteAtlas::Create(entries);
+        eng::SpriteAtlasOptions atlasOptions;
+        atlasOptions.keepPageImages = true; // SDL's side gets the same page
+        atlas = eng::SpriteAtlas::Create(entries, atlasOptions);
         if (!atlas || atlas->pages().size() != 1) return false;
         sprites = atlas->sprites();
         return target != nullptr;
@@ -198,6 +203,22 @@ struct SdlSide {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
     std::vector<SDL_Texture*> textures;
+    // Our atlas page as one SDL texture, and each image's block of it in SDL's coordinates (y down).
+    SDL_Texture* atlasPage = nullptr;
+    std::vector<SDL_Rect> atlasRects;
+
+    /// A texture of `image` (rows bottom-up, as the engine keeps them) in SDL's top-down row order.
+    SDL_Texture* Upload(const eng::Image& image) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                           image.height());
+        if (!t) return nullptr;
+        std::vector<uint8_t> rows(image.stride() * size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(rows.data() + size_t(y) * image.stride(), image.Row(image.height() - 1 - y), image.stride());
+        SDL_UpdateTexture(t, nullptr, rows.data(), int(image.stride()));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
 
     bool Init() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -213,24 +234,33 @@ struct SdlSide {
         target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
         if (!target) return false;
         for (const eng::Image& image : TheFrame(100).images) {
-            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                               image.width(), image.height());
+            SDL_Texture* t = Upload(image);
             if (!t) return false;
-            SDL_UpdateTexture(t, nullptr, image.data(), int(image.stride()));
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             textures.push_back(t);
+        }
+        const Ours& ours = TheOurs();
+        if (ours.atlas->pageImages().size() != 1) return false;
+        const eng::Image& page = ours.atlas->pageImages()[0];
+        atlasPage = Upload(page);
+        if (!atlasPage) return false;
+        for (const auto& sprite : ours.sprites) {
+            const eng::Rect& r = sprite->rect();
+            atlasRects.push_back({int(r.x), page.height() - int(r.y + r.height), int(r.width), int(r.height)});
         }
         return true;
     }
 
-    void DrawFrame(const Frame& frame) {
+    void DrawFrame(const Frame& frame, bool fromAtlas = true) {
         SDL_SetRenderTarget(renderer, target);
         SDL_SetRenderDrawColor(renderer, 51, 77, 102, 255);
         SDL_RenderClear(renderer);
         for (const Placement& p : frame.sprites) {
             // SDL's y runs down from the top.
             SDL_FRect dst{p.x, float(kHeight) - p.y - p.h, p.w, p.h};
-            SDL_RenderCopyF(renderer, textures[size_t(p.texture)], nullptr, &dst);
+            if (fromAtlas)
+                SDL_RenderCopyF(renderer, atlasPage, &atlasRects[size_t(p.texture)], &dst);
+            else
+                SDL_RenderCopyF(renderer, textures[size_t(p.texture)], nullptr, &dst);
         }
         SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};
         uint32_t pixel = 0;
@@ -240,6 +270,7 @@ struct SdlSide {
     ~SdlSide() {
         for (SDL_Texture* t : textures)
             SDL_DestroyTexture(t);
+        if (atlasPage) SDL_DestroyTexture(atlasPage);
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -356,19 +387,21 @@ BENCHMARK(BM_SpritesSceneRenderers)
 void BM_SpritesSdlRenderer(benchmark::State& state) {
     SdlSide& sdl = TheSdl();
     const Frame& frame = TheFrame(int(state.range(0)));
+    const bool atlas = state.range(1) != 0;
     for (int i = 0; i < 3; ++i)
-        sdl.DrawFrame(frame);
+        sdl.DrawFrame(frame, atlas);
     long frames = 0;
     for (auto _ : state) {
-        sdl.DrawFrame(frame);
+        sdl.DrawFrame(frame, atlas);
         ++frames;
     }
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SpritesSdlRenderer)
-    ->ArgName("size_percent")
-    ->Arg(100)
-    ->Arg(10)
+    ->ArgNames({"size_percent", "atlas"})
+    ->Args({100, 1})
+    ->Args({10, 1})
+    ->Args({100, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -408,38 +441,56 @@ Difference Compare(const eng::Image& a, const eng::Image& b) {
     return d;
 }
 
-/// Writes one frame of each side as PNG into dir and compares them pixel by pixel.
-void SaveShots(const std::string& dir) {
-    Ours& ours = TheOurs();
-    ours.window->MakeCurrent();
-    ours.DrawFrame(TheFrame(100));
-    eng::Image mine = ours.target->ReadPixels(0, 0, kWidth, kHeight);
-    ours.DrawFrame(TheFrame(100), ours.separateSprites, false);
-    eng::Image separate = ours.target->ReadPixels(0, 0, kWidth, kHeight);
-    SdlSide& sdl = TheSdl();
-    sdl.DrawFrame(TheFrame(100));
+/// SDL's whole target, in the engine's bottom-up row order.
+eng::Image ReadSdlFrame(SdlSide& sdl) {
     eng::Image shot(kWidth, kHeight, eng::PixelFormat::RGBA32);
     std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
     SDL_RenderReadPixels(sdl.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rows.data(), kWidth * 4);
     for (int y = 0; y < kHeight; ++y) // SDL's rows run from the top
         std::memcpy(shot.data() + size_t(kHeight - 1 - y) * kWidth * 4, rows.data() + size_t(y) * kWidth * 4,
                     size_t(kWidth) * 4);
-    eng::SavePng(dir + "/render_bench_ours.png", mine);
-    eng::SavePng(dir + "/render_bench_sdl.png", shot);
-    const long total = long(kWidth) * kHeight;
-    Difference vsSdl = Compare(mine, shot), vsSeparate = Compare(mine, separate);
-    std::printf("shots: ours (atlas, opaque pre-pass) vs SDL_Renderer: max channel difference %d, %ld of %ld pixels "
-                "differ\n",
-                vsSdl.maxChannel, vsSdl.pixels, total);
-    std::printf("shots: ours (atlas, opaque pre-pass) vs ours (20 textures, full quads): max channel difference %d, "
-                "%ld of %ld pixels differ\n",
-                vsSeparate.maxChannel, vsSeparate.pixels, total);
+    return shot;
+}
+
+/// Draws one full frame of each case on both sides and compares the pictures; with `dir`, writes them as
+/// PNG there too. The two renderers may round a blended channel differently (a step or two, at a small
+/// share of the pixels); anything more means they did not draw the same picture. False then.
+bool CheckPictures(const std::string& dir) {
+    constexpr int kMaxChannelDifference = 4;
+    constexpr double kMaxDifferingShare = 0.05;
+    Ours& ours = TheOurs();
+    SdlSide& sdl = TheSdl();
+    const Frame& frame = TheFrame(100);
+    bool same = true;
+    for (bool atlas : {true, false}) {
+        ours.window->MakeCurrent();
+        ours.device->ResetState();
+        if (atlas)
+            ours.DrawFrame(frame);
+        else
+            ours.DrawFrame(frame, ours.separateSprites, false);
+        eng::Image mine = ours.target->ReadPixels(0, 0, kWidth, kHeight);
+        sdl.DrawFrame(frame, atlas);
+        eng::Image theirs = ReadSdlFrame(sdl);
+        const char* what = atlas ? "atlas" : "separate";
+        if (!dir.empty()) {
+            eng::SavePng(dir + "/render_bench_ours_" + what + ".png", mine);
+            eng::SavePng(dir + "/render_bench_sdl_" + what + ".png", theirs);
+        }
+        const long total = long(kWidth) * kHeight;
+        Difference d = Compare(mine, theirs);
+        const bool ok = d.maxChannel <= kMaxChannelDifference && double(d.pixels) <= kMaxDifferingShare * total;
+        std::printf("pictures, %s: ours vs SDL_Renderer: max channel difference %d, %ld of %ld pixels differ: %s\n",
+                    what, d.maxChannel, d.pixels, total, ok ? "the same picture" : "DIFFERENT PICTURES");
+        same = same && ok;
+    }
+    return same;
 }
 
 /// Both sides draw the full frame in alternating rounds (a fraction of a second each), so a change in the
 /// machine's load (other builds, other benchmarks) hits both alike; the ratio is the median of the rounds'
 /// ratios. Prints both sides' median frame rates.
-double InterleavedRatio(int rounds) {
+double InterleavedRatio(int rounds, const char* what, bool atlas) {
     using Clock = std::chrono::steady_clock;
     auto msPerFrame = [](auto&& draw) {
         draw(); // the first frame after the other side ran settles caches and contexts
@@ -462,16 +513,21 @@ double InterleavedRatio(int rounds) {
     for (int r = 0; r < rounds; ++r) {
         ours.window->MakeCurrent();
         ours.device->ResetState();
-        double o = msPerFrame([&] { ours.DrawFrame(frame); });
-        double q = msPerFrame([&] { sdl.DrawFrame(frame); });
+        double o = msPerFrame([&] {
+            if (atlas)
+                ours.DrawFrame(frame);
+            else
+                ours.DrawFrame(frame, ours.separateSprites, false);
+        });
+        double q = msPerFrame([&] { sdl.DrawFrame(frame, atlas); });
         oursMs.push_back(o);
         sdlMs.push_back(q);
         ratios.push_back(q / o);
     }
     double ratio = median(ratios);
-    std::printf("interleaved, %d rounds: ours %.1f fps, SDL_Renderer opengles2 %.1f fps (medians), ours/SDL %.2f "
+    std::printf("interleaved, %s, %d rounds: ours %.1f fps, SDL_Renderer opengles2 %.1f fps (medians), ours/SDL %.2f "
                 "(median of the rounds; lowest %.2f, highest %.2f)\n",
-                rounds, 1000.0 / median(oursMs), 1000.0 / median(sdlMs), ratio,
+                what, rounds, 1000.0 / median(oursMs), 1000.0 / median(sdlMs), ratio,
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return ratio;
 }
@@ -500,7 +556,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render bench: SDL_Renderer (opengles2) failed: %s\n", SDL_GetError());
         return 1;
     }
-    if (!shots.empty()) SaveShots(shots);
+    const bool samePictures = CheckPictures(shots);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -512,7 +568,7 @@ int main(int argc, char** argv) {
     auto fps = [](double ms) { return ms > 0 ? 1000.0 / ms : 0.0; };
     auto report = [&](const char* what, int percent) {
         std::string arg = "size_percent:" + std::to_string(percent);
-        std::string ourName = "BM_SpritesOurBatcher/" + arg, sdlName = "BM_SpritesSdlRenderer/" + arg;
+        std::string ourName = "BM_SpritesOurBatcher/" + arg, sdlName = "BM_SpritesSdlRenderer/" + arg + "/atlas:1";
         double ours = find(reporter.times, ourName), sdl = find(reporter.times, sdlName);
         std::printf("%s: %d sprites from %d images, %dx%d: ours %.1f fps (%.0f draw calls per frame), "
                     "SDL_Renderer opengles2 %.1f fps, ours/SDL %.2f\n",
@@ -532,7 +588,13 @@ int main(int argc, char** argv) {
     }
     report("submission-bound (sprites at a tenth of their size)", 10);
     report("the frame", 100);
-    double ratio = InterleavedRatio(12);
+    double ratio = InterleavedRatio(12, "one atlas on both sides", true);
+    double separate = InterleavedRatio(8, "20 separate textures on both sides", false);
+    if (!samePictures) {
+        std::printf("the two sides drew different pictures: their ratios do not count\n");
+        ratio = separate = 0;
+    }
     std::printf("ratio sprites_vs_sdl_renderer %.2f goal 2.0\n", ratio);
-    return 0;
+    std::printf("ratio sprites_separate_vs_sdl_renderer %.2f goal 1.0\n", separate);
+    return samePictures ? 0 : 1;
 }

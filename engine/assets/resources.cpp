@@ -106,9 +106,13 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, Vec2 pivo
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadAudioBytes(const std::string& path) {
-    const std::string file = Find(path, {".wav", ".ogg", ".mp3"});
+    const std::string file = FindAudioFile(path);
     if (file.empty()) return std::nullopt;
     return Files::ReadAllBytes(file);
+}
+
+std::string Resources::FindAudioFile(const std::string& path) {
+    return Find(path, {".wav", ".ogg", ".mp3"});
 }
 
 Prefabs::Factory Resources::LoadPrefab(const std::string& path) {

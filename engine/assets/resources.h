@@ -51,6 +51,9 @@ public:
                                               float pixelsPerUnit = 100.0f);
     /// `path` + ".wav", ".ogg" or ".mp3" (or `path` itself): the undecoded sound file for the audio module.
     static std::optional<std::vector<uint8_t>> LoadAudioBytes(const std::string& path);
+    /// The file LoadAudioBytes would read, for the audio module to read itself when it needs it; "" (one
+    /// log line) when there is none.
+    static std::string FindAudioFile(const std::string& path);
     /// The factory registered with Prefabs under `path`; empty (one log line) when there is none.
     static Prefabs::Factory LoadPrefab(const std::string& path);
 

@@ -30,7 +30,7 @@ void AudioSource::SetMute(bool mute) {
 }
 
 bool AudioSource::CanPlay(const char* what) const {
-    if (!AudioSystem::isOpen()) return false;
+    if (!AudioSystem::available()) return false;
     if (!isActiveAndEnabled()) {
         Log::Warning("audio: %s on the inactive or disabled source of %s", what,
                      gameObject() ? gameObject()->name.c_str() : "(no object)");

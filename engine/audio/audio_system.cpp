@@ -41,18 +41,53 @@ struct Channel {
 
 struct State {
     bool open = false;
+    /// OpenOnFirstSound was called: the device opens with these options when a sound first needs it.
+    bool deferred = false;
+    AudioOptions deferredOptions;
     bool muted = false;
     float master = 1;
     bool warnedFull = false;
     std::vector<Channel> channels;
+    /// The streamed clip playing through the mixer's music stream (AudioSystem::kMusicChannel).
+    Channel music;
 };
 State& S() {
     static State state;
     return state;
 }
 
-bool Finished(size_t c) {
-    return gFinished[c].load(std::memory_order_acquire) == S().channels[c].started;
+/// Gives a slot to the sound `source` just started on it.
+void Claim(Channel& ch, AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale) {
+    ch.owner = &source;
+    ch.clip = clip;
+    ch.oneShot = oneShot;
+    ch.scale = scale;
+}
+
+/// A mixing channel, or the music stream for kMusicChannel.
+Channel& Slot(int c) {
+    return c == AudioSystem::kMusicChannel ? S().music : S().channels[size_t(c)];
+}
+
+bool Finished(int c) {
+    // The stream is asked directly: it plays one clip at a time and only the main thread starts or halts it.
+    if (c == AudioSystem::kMusicChannel) return Mix_PlayingMusic() == 0;
+    return gFinished[size_t(c)].load(std::memory_order_acquire) == S().channels[size_t(c)].started;
+}
+
+/// Sets the volume of a channel or of the music stream.
+void SetSlotVolume(int c, int volume) {
+    if (c == AudioSystem::kMusicChannel)
+        Mix_VolumeMusic(volume);
+    else
+        Mix_Volume(c, volume);
+}
+
+/// The slots in use: every mixing channel, then the music stream.
+template <typename F> void ForEachSlot(F&& f) {
+    for (size_t c = 0; c < S().channels.size(); ++c)
+        f(int(c));
+    f(AudioSystem::kMusicChannel);
 }
 
 int MixVolume(const AudioSource& source, float scale) {
@@ -91,10 +126,40 @@ int FreeChannel() {
 bool AudioSystem::Open(const AudioOptions& options) {
     auto& s = S();
     if (s.open) return true;
+    if (s.deferred) return EnsureOpen();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
         return false;
     }
+    return OpenDevice(options);
+}
+
+bool AudioSystem::OpenOnFirstSound(const AudioOptions& options) {
+    auto& s = S();
+    if (s.open || s.deferred) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("audio: no audio device (%s); the game runs without sound", SDL_GetError());
+        return false;
+    }
+    s.deferred = true;
+    s.deferredOptions = options;
+    return true;
+}
+
+bool AudioSystem::EnsureOpen() {
+    auto& s = S();
+    if (s.open) return true;
+    if (!s.deferred) return false;
+    s.deferred = false;
+    return OpenDevice(s.deferredOptions);
+}
+
+bool AudioSystem::available() {
+    return S().open || S().deferred;
+}
+
+bool AudioSystem::OpenDevice(const AudioOptions& options) {
+    auto& s = S();
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.bufferFrames) != 0) {
         Log::Warning("audio: cannot open the audio device (%s); the game runs without sound", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -112,10 +177,15 @@ bool AudioSystem::Open(const AudioOptions& options) {
 
 void AudioSystem::Close() {
     auto& s = S();
+    if (s.deferred) { // never needed: there is no device to close
+        s.deferred = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     if (!s.open) return;
     Mix_HaltChannel(-1);
-    for (size_t c = 0; c < s.channels.size(); ++c)
-        Release(int(c));
+    Mix_HaltMusic();
+    ForEachSlot([](int c) { Release(c); });
     s.channels.clear();
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
@@ -130,10 +200,10 @@ bool AudioSystem::isOpen() {
 }
 
 void AudioSystem::SetMuted(bool muted) {
-    auto& s = S();
-    s.muted = muted;
-    for (size_t c = 0; c < s.channels.size(); ++c)
-        if (const Channel& ch = s.channels[c]; ch.owner) Mix_Volume(int(c), MixVolume(*ch.owner, ch.scale));
+    S().muted = muted;
+    ForEachSlot([](int c) {
+        if (const Channel& ch = Slot(c); ch.owner) SetSlotVolume(c, MixVolume(*ch.owner, ch.scale));
+    });
 }
 bool AudioSystem::muted() {
     return S().muted;
@@ -153,20 +223,23 @@ int AudioSystem::channelCount() {
 
 int AudioSystem::playingChannelCount() {
     Update();
-    auto& s = S();
-    return int(std::count_if(s.channels.begin(), s.channels.end(), [](const Channel& ch) { return ch.owner; }));
+    int playing = 0;
+    ForEachSlot([&playing](int c) { playing += Slot(c).owner != nullptr; });
+    return playing;
 }
 
 void AudioSystem::Update() {
-    auto& s = S();
-    for (size_t c = 0; c < s.channels.size(); ++c)
-        if (s.channels[c].owner && Finished(c)) Release(int(c));
+    ForEachSlot([](int c) {
+        if (Slot(c).owner && Finished(c)) Release(c);
+    });
 }
 
 int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool oneShot, float scale,
                        bool loop) {
+    if (!clip || !EnsureOpen()) return -1;
     auto& s = S();
-    if (!s.open || !clip || !clip->chunk()) return -1;
+    if (clip->streamed()) return StartStream(source, clip, scale, loop);
+    if (!clip->chunk()) return -1;
     Update();
     int c = FreeChannel();
     if (c < 0) return -1;
@@ -178,28 +251,44 @@ int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& cl
         return -1;
     }
     ++ch.started;
-    ch.owner = &source;
-    ch.clip = clip;
-    ch.oneShot = oneShot;
-    ch.scale = scale;
+    Claim(ch, source, clip, oneShot, scale);
     ++source.activeChannels_;
     return c;
 }
 
+int AudioSystem::StartStream(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float scale, bool loop) {
+    // One stream at a time: a new streamed clip replaces the one playing, whoever plays it.
+    if (S().music.owner) {
+        Mix_HaltMusic();
+        Release(kMusicChannel);
+    }
+    Mix_Music* music = clip->music();
+    if (!music) return -1; // the clip logged why
+    Mix_VolumeMusic(MixVolume(source, scale));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Log::Warning("audio: cannot stream %s: %s", clip->name().c_str(), Mix_GetError());
+        return -1;
+    }
+    Claim(S().music, source, clip, false, scale);
+    ++source.activeChannels_;
+    return kMusicChannel;
+}
+
 void AudioSystem::StopChannels(AudioSource& source, int channel) {
-    auto& s = S();
-    for (size_t c = 0; c < s.channels.size(); ++c) {
-        Channel& ch = s.channels[c];
-        if (ch.owner != &source || (channel >= 0 && int(c) != channel)) continue;
+    ForEachSlot([&](int c) {
+        if (Slot(c).owner != &source || (channel >= 0 && c != channel)) return;
         // After the halt the channel's finished count has caught up with its starts (the mixer reports the
         // halt, or reported the natural end before it), so the channel is free for the next sound.
-        Mix_HaltChannel(int(c));
-        Release(int(c));
-    }
+        if (c == kMusicChannel)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(c);
+        Release(c);
+    });
 }
 
 void AudioSystem::Release(int channel) {
-    Channel& ch = S().channels[size_t(channel)];
+    Channel& ch = Slot(channel);
     if (AudioSource* source = ch.owner) {
         source->activeChannels_ = std::max(0, source->activeChannels_ - 1);
         if (source->mainChannel_ == channel) source->mainChannel_ = -1;
@@ -211,9 +300,9 @@ void AudioSystem::Release(int channel) {
 }
 
 void AudioSystem::ApplyVolume(AudioSource& source) {
-    auto& s = S();
-    for (size_t c = 0; c < s.channels.size(); ++c)
-        if (s.channels[c].owner == &source) Mix_Volume(int(c), MixVolume(source, s.channels[c].scale));
+    ForEachSlot([&source](int c) {
+        if (Slot(c).owner == &source) SetSlotVolume(c, MixVolume(source, Slot(c).scale));
+    });
 }
 
 } // namespace eng

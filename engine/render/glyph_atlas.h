@@ -1,10 +1,10 @@
 #pragma once
 // GlyphAtlas: one texture that collects rasterised glyphs of one font at one pixel size, packed in shelves
 // (rows of glyphs of similar height) with a one-pixel gap so bilinear filtering never bleeds between
-// neighbours. Glyphs are added on demand; the CPU copy is kept so the texture can grow (its height doubles,
-// then its width, up to maxSize) without rasterising anything again. Growing changes every glyph's texture
-// coordinates, so users compare version() with the version they built their mesh against and rebuild on a
-// change.
+// neighbours. Glyphs are added on demand; a CPU copy of their coverage (one byte a pixel: glyphs are white,
+// only their alpha differs) is kept so the texture can grow (its height doubles, then its width, up to
+// maxSize) without rasterising anything again. Growing changes every glyph's texture coordinates, so users
+// compare version() with the version they built their mesh against and rebuild on a change.
 //
 //     GlyphAtlas atlas;
 //     Rect pixels;
@@ -26,20 +26,21 @@ class GlyphAtlas {
 public:
     explicit GlyphAtlas(int initialSize = 256, int maxSize = 2048);
 
-    /// Copies an RGBA32 block into free space and returns where it went (pixels, x, y from the bottom-left).
-    /// False when the block cannot fit even in an atlas of the largest size (or is not RGBA32).
+    /// Copies a white RGBA32 block (a glyph: only its alpha is kept) into free space and returns where it
+    /// went (pixels, x, y from the bottom-left). False when the block cannot fit even in an atlas of the
+    /// largest size (or is not RGBA32).
     bool Add(const Image& block, Rect& outPixels);
     /// Pixel rectangle -> texture coordinates at the atlas's current size.
     Rect UvRect(const Rect& pixels) const;
 
-    int width() const { return pixels_.width(); }
-    int height() const { return pixels_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
     /// Grows by one every time the atlas is resized (texture coordinates of earlier glyphs change).
     uint32_t version() const { return version_; }
     /// The GPU texture with every glyph added so far (needs a current GL context; nullptr without one).
     const std::shared_ptr<Texture>& texture();
-    /// The CPU copy (rows from the bottom).
-    const Image& pixels() const { return pixels_; }
+    /// The atlas as an RGBA32 picture (white, the glyphs' coverage as alpha; rows from the bottom).
+    Image pixels() const { return Expand(0, height_); }
 
 private:
     struct Shelf {
@@ -49,8 +50,12 @@ private:
     };
     bool Place(int w, int h, int& outX, int& outY);
     bool Grow();
+    /// Rows [y0, y1) as white RGBA32 pixels with the coverage as alpha (what the texture holds).
+    Image Expand(int y0, int y1) const;
 
-    Image pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> coverage_; // width_ x height_, rows from the bottom
     std::vector<Shelf> shelves_;
     int maxSize_ = 2048;
     uint32_t version_ = 1;

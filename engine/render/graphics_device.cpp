@@ -25,10 +25,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create() {
     device->version_ = reinterpret_cast<const char*>(version);
     const GLubyte* renderer = glGetString(GL_RENDERER);
     device->renderer_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
-    for (int i = 0; i < kBuiltinShaderCount; ++i) {
-        device->builtin_[size_t(i)] = CreateBuiltinShader(BuiltinShader(i));
-        if (!device->builtin_[size_t(i)]) return nullptr;
-    }
+    if (!device->GetShader(BuiltinShader::Default)) return nullptr;
     device->defaultMaterial_ = Material::Create(device->builtin_[size_t(BuiltinShader::Default)]);
     device->defaultMaterial_->name = "Default";
     Image white(1, 1, PixelFormat::RGBA32);
@@ -56,9 +53,15 @@ GraphicsDevice::~GraphicsDevice() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
+const std::shared_ptr<Shader>& GraphicsDevice::GetShader(BuiltinShader shader) const {
+    std::shared_ptr<Shader>& slot = builtin_[size_t(shader)];
+    if (!slot) slot = CreateBuiltinShader(shader);
+    return slot;
+}
+
 std::shared_ptr<Shader> GraphicsDevice::FindShader(std::string_view name) const {
-    for (const auto& s : builtin_)
-        if (s && s->name() == name) return s;
+    for (int i = 0; i < kBuiltinShaderCount; ++i)
+        if (BuiltinShaderName(BuiltinShader(i)) == name) return GetShader(BuiltinShader(i));
     for (const auto& s : registered_)
         if (s->name() == name) return s;
     return nullptr;

@@ -44,7 +44,9 @@ public:
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
-    const std::shared_ptr<Shader>& GetShader(BuiltinShader shader) const { return builtin_[size_t(shader)]; }
+    /// A built-in shader, compiled at its first use (Sprites/Default at Create); nullptr (and a log line)
+    /// when it does not compile.
+    const std::shared_ptr<Shader>& GetShader(BuiltinShader shader) const;
     /// A built-in or registered shader by name ("Sprites/Mask"), or nullptr.
     std::shared_ptr<Shader> FindShader(std::string_view name) const;
     /// Makes a game shader findable by its name.
@@ -75,7 +77,8 @@ public:
     int maxTextureSize() const;
 
 private:
-    std::array<std::shared_ptr<Shader>, kBuiltinShaderCount> builtin_{};
+    // Compiled on first use: a start-up compiles only what the first frame draws.
+    mutable std::array<std::shared_ptr<Shader>, kBuiltinShaderCount> builtin_{};
     std::vector<std::shared_ptr<Shader>> registered_;
     std::shared_ptr<Material> defaultMaterial_;
     std::shared_ptr<Texture> white_;

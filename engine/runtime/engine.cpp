@@ -18,9 +18,11 @@
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "engine/render/font.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
@@ -69,6 +71,7 @@ Engine::~Engine() {
         EventSystem::Uninstall();
         Prefs::Close();
     }
+    pacer_.reset(); // its fences belong to the context
     device_.reset();
     window_.reset();
     if (instance == this) instance = nullptr;
@@ -97,6 +100,7 @@ bool Engine::Init() {
     device_ = GraphicsDevice::Create();
     if (!device_) return false;
     device_->SetScreenSize(window_->width(), window_->height());
+    pacer_ = std::make_unique<FramePacer>();
 
     Input::Install();
     EventSystem::Install();
@@ -104,7 +108,7 @@ bool Engine::Init() {
     Tweens::Install();
     PhysicsWorld2D::Install();
     RenderSystem::Install(*device_);
-    AudioSystem::Open(); // without a device the game runs silently
+    AudioSystem::OpenOnFirstSound(); // the device opens at the first sound; without one the game runs silently
     AssetSystemOptions assets;
     assets.contentRoot = options_.contentRoot;
     assets.contentUrl = options_.contentUrl;
@@ -116,6 +120,7 @@ bool Engine::Init() {
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
         LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
+    SceneManager::sceneLoaded.Subscribe([this](Scene&, LoadSceneMode) { sceneChanged_ = true; });
     if (!options_.headless && !options_.iconResource.empty()) SetWindowIcon(*window_, options_.iconResource);
 
     instance = this;
@@ -170,6 +175,12 @@ void Engine::Step() {
     PlayerLoop::Step(delta, options_.headless ? delta : real);
     afterRender.Invoke();
     window_->Swap();
+    pacer_->End();
+    if (sceneChanged_) {
+        // The scene before it is gone: give its memory back (the fade hides the few milliseconds).
+        sceneChanged_ = false;
+        Memory::ReleaseFreed();
+    }
 }
 
 int Engine::Run() {

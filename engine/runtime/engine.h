@@ -10,7 +10,10 @@
 //     return engine.Run();                 // until Quit() or the window closes
 //
 // One frame (Step): SDL events -> PlayerLoop::Step (input, scripts, routines, tweens, rendering into the
-// window's framebuffer, destroys) -> frame hooks (the headless driver reads pixels here) -> swap.
+// window's framebuffer, destroys) -> frame hooks (the headless driver reads pixels here) -> swap -> frame
+// pacing (a GL fence per frame, waited on two frames later: see engine/render/frame_pacer.h), in every
+// mode, so the GPU never falls more than two frames behind and memory stays flat -> after a frame that loaded
+// a scene, the freed heap goes back to the system (engine/platform/memory.h).
 // Headless runs use a fixed time step (default 1/60 s) for every clock, so a script replays exactly.
 #include <cstdint>
 #include <functional>
@@ -23,6 +26,7 @@ namespace eng {
 
 class Window;
 class GraphicsDevice;
+class FramePacer;
 
 struct EngineOptions {
     std::string title = "Tailor";
@@ -73,6 +77,8 @@ public:
     const EngineOptions& options() const { return options_; }
     Window* window() const { return window_.get(); }
     GraphicsDevice* device() const { return device_.get(); }
+    /// Keeps at most two frames in flight on the GPU.
+    const FramePacer* pacer() const { return pacer_.get(); }
     /// Drawable size in pixels.
     int screenWidth() const;
     int screenHeight() const;
@@ -92,10 +98,12 @@ private:
     EngineOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<FramePacer> pacer_;
     bool initialised_ = false;
     bool quit_ = false;
     int exitCode_ = 0;
     double lastDelta_ = 0;
+    bool sceneChanged_ = false;
     uint64_t lastCounter_ = 0;
 };
 

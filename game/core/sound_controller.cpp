@@ -51,12 +51,19 @@ bool IsContinuous(TypeSound type) {
            type == TypeSound::iron;
 }
 
+/// The scenes' and mini-games' music: streamed while it plays instead of being held decoded.
+bool IsMusic(TypeSound type) {
+    return type == TypeSound::background_1 || type == TypeSound::background_2 ||
+           type == TypeSound::background_minigame_1 || type == TypeSound::background_minigame_2 ||
+           type == TypeSound::background_duaxe;
+}
+
 /// The clip at a built-in resource path; nullptr (with the audio module's log line) when it cannot load.
-std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path) {
-    auto bytes = eng::Resources::LoadAudioBytes(path);
-    if (!bytes) return nullptr;
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    return eng::AudioClip::LoadFromMemory(std::as_bytes(std::span(*bytes)), name);
+/// Nothing is read here: an effect is read and decoded at its first play, music streams from its file.
+std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path, bool music) {
+    const std::string file = eng::Resources::FindAudioFile(path);
+    if (file.empty()) return nullptr;
+    return eng::AudioClip::FromFile(file, music ? eng::AudioClipMode::Streamed : eng::AudioClipMode::Decoded);
 }
 
 } // namespace
@@ -96,12 +103,12 @@ std::optional<SoundTable> ParseSoundTable(const nlohmann::json& json) {
         sound.type = *type;
         sound.volumn = std::clamp(item.value("volumn", 1.0f), 0.0f, 1.0f);
         sound.loop = item.value("loop", false);
-        sound.clip = LoadClip(item["clip"].get<std::string>());
+        sound.clip = LoadClip(item["clip"].get<std::string>(), IsMusic(sound.type));
         table.listSounds.push_back(std::move(sound));
     }
     if (json.contains("congratSound") && json["congratSound"].is_object() &&
         json["congratSound"].value("clip", nlohmann::json()).is_string())
-        table.congratSound = LoadClip(json["congratSound"]["clip"].get<std::string>());
+        table.congratSound = LoadClip(json["congratSound"]["clip"].get<std::string>(), false);
     return table;
 }
 

@@ -90,9 +90,10 @@ struct SoundTable {
     std::shared_ptr<eng::AudioClip> congratSound;
 };
 
-/// Reads a sound table (the JSON form of docs/CONTENT.md, "Sounds") and loads its clips from the built-in
-/// resources. Rows with an unknown type or a bad field are skipped with one log line each; a table that is
-/// not an object with a "listSounds" array gives nullopt and one log line.
+/// Reads a sound table (the JSON form of docs/CONTENT.md, "Sounds") and makes its clips from the built-in
+/// resources without reading them yet: the music streams from its file while it plays, an effect is read
+/// and decoded at its first play. Rows with an unknown type or a bad field are skipped with one log line each; a table
+/// that is not an object with a "listSounds" array gives nullopt and one log line.
 std::optional<SoundTable> ParseSoundTable(const nlohmann::json& json);
 /// ParseSoundTable of the built-in Sounds/sound_table.json.
 std::optional<SoundTable> LoadSoundTable();

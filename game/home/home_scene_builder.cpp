@@ -37,7 +37,7 @@ void BuildHomeScene(eng::Scene&) {
     eng::Transform* root = canvas->transform();
     widgets::AddBackdrop(root, "Scenes/Home/Backdrop", {0.99f, 0.89f, 0.80f, 1});
 
-    if (widgets::LoadSpriteOrNull("Scenes/Home/Title")) {
+    if (auto probe = widgets::LoadSpriteOrNull("Scenes/Home/Title")) { // held: the image shares its texture
         eng::UIImage* title = widgets::AddImage(root, "Title", "Scenes/Home/Title", kTitlePosition, kTitleSize);
         eng::Tweens::LocalMoveY(title->transform(), 16, 1.6f)
             .SetRelative()

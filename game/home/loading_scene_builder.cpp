@@ -84,7 +84,8 @@ void BuildSplash() {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
     widgets::AddBackdrop(root, "Scenes/Loading/Backdrop", widgets::kCream);
-    if (widgets::LoadSpriteOrNull("Scenes/Home/Title"))
+    // The probe keeps the texture shared while the image loads it again, so the picture is decoded once.
+    if (auto title = widgets::LoadSpriteOrNull("Scenes/Home/Title"))
         widgets::AddImage(root, "Title", "Scenes/Home/Title", {0, 110}, {1200, 400});
     else
         widgets::AddLabel(root, "Title", "Tailor", {0, 110}, {1200, 300}, 180);

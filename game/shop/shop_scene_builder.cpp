@@ -1,5 +1,6 @@
 // The shop scene's objects, built from the layout: the camera, both interiors (each with its pieces, the
-// colliders that block walking and its two keepers; the script shows the one of the player's kind), the
+// colliders that block walking and its two keepers; the script shows the one of the player's kind, and only
+// the interior that shows loads its pictures), the
 // customer with its walker and target, the speech bubble, the path-finding grid and the flow buttons.
 #include <cmath>
 
@@ -64,10 +65,26 @@ void FitFigureBox(eng::BoxCollider2D* box, eng::Vec2 offset, eng::Vec2 size, flo
     box->offset = {offset.x, offset.y - margin / 2};
 }
 
-std::shared_ptr<eng::Sprite> PieceSprite(const ShopLayout& layout, const ShopPieceArt& art) {
-    if (art.sprite.empty()) return nullptr;
-    return eng::Resources::LoadSprite(art.sprite, art.pivot, layout.pixelsPerUnit);
-}
+/// Loads an interior's pictures when it first shows. The scene builds both interiors and the script shows the
+/// one of the player's kind, so the other one's pictures (among them the scene's largest, its walls and
+/// floor) are never decoded nor uploaded.
+class InteriorArt : public eng::Behaviour {
+public:
+    struct Piece {
+        eng::Ref<eng::SpriteRenderer> renderer;
+        ShopPieceArt art;
+    };
+    float pixelsPerUnit = 100.0f;
+    std::vector<Piece> pieces;
+
+protected:
+    void OnEnable() override {
+        for (Piece& piece : pieces)
+            if (eng::SpriteRenderer* renderer = piece.renderer.get())
+                renderer->sprite = eng::Resources::LoadSprite(piece.art.sprite, piece.art.pivot, pixelsPerUnit);
+        pieces.clear();
+    }
+};
 
 /// The animation keys of a keeper's tap animations (names the key table does not know are left out).
 std::vector<AnimEnum> AnimKeys(const std::vector<std::string>& names) {
@@ -108,6 +125,8 @@ eng::GameObject* BuildInterior(const ShopLayout& layout, CharacterType kind, Sho
                                std::vector<eng::Rect>& boxes) {
     eng::GameObject* room = eng::GameObject::Create(kind == CharacterType::babyBoy ? "Shop_Boy" : "Shop_Girl");
     room->SetActive(false);
+    auto* art = room->AddComponent<InteriorArt>();
+    art->pixelsPerUnit = layout.pixelsPerUnit;
     const ShopInterior& interior = layout.Interior(kind);
     for (const ShopPiecePlacement& piece : interior.pieces) {
         eng::GameObject* go = eng::GameObject::Create(piece.name, room->transform());
@@ -115,14 +134,14 @@ eng::GameObject* BuildInterior(const ShopLayout& layout, CharacterType kind, Sho
         go->transform()->SetLocalScale({piece.scale.x, piece.scale.y, 1});
         auto* renderer = go->AddComponent<eng::SpriteRenderer>();
         renderer->sortingOrder = piece.sortingOrder;
-        const ShopPieceArt* art = layout.Art(piece.piece);
-        if (!art) {
+        const ShopPieceArt* pieceArt = layout.Art(piece.piece);
+        if (!pieceArt) {
             eng::Log::Warning("shop: the layout has no piece %s", piece.piece.c_str());
             continue;
         }
-        renderer->sprite = PieceSprite(layout, *art);
-        if (!art->colliders.empty()) go->layer = ShopSceneScript::kFurnitureLayer;
-        for (const auto& outline : art->colliders)
+        if (!pieceArt->sprite.empty()) art->pieces.push_back({renderer, *pieceArt});
+        if (!pieceArt->colliders.empty()) go->layer = ShopSceneScript::kFurnitureLayer;
+        for (const auto& outline : pieceArt->colliders)
             go->AddComponent<eng::PolygonCollider2D>()->points = outline;
         if (piece.box) boxes.push_back(*piece.box);
     }

@@ -22,7 +22,7 @@ class SoundControllerTest : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(eng::AudioSystem::isOpen()) << "the dummy audio driver should open";
+        ASSERT_TRUE(eng::AudioSystem::available()) << "the dummy audio driver should open";
         eng::SceneManager::Register("Sounds", [](eng::Scene&) {}); // an empty scene for the controller
         eng::SceneManager::LoadSceneNow("Sounds");
         sounds = CreateSoundController(eng::GameObject::Create("SoundController"));
