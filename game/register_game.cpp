@@ -9,6 +9,7 @@
 #include "game/home/placeholder_scenes.h"
 #include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
+#include "game/minigames/register_minigames.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -35,7 +36,7 @@ screenshot demo_03_settings.png
 tap Setting
 wait 1.1
 tap MiniGames
-wait 0.3
+wait 0.6
 screenshot demo_04_minigames.png
 tap MiniGameClose
 wait 1.1
@@ -155,6 +156,32 @@ tap Back
 wait-scene HomeScene 5
 wait 0.6
 screenshot demo_11_home_again.png
+# --- mini-games: one round of skein catching and one of car delivery, from the home popup ---
+wait 0.6
+tap MiniGames
+wait 0.6
+tap PlayMiniGame_SkeinCatching
+wait-scene SkeinCatching 2
+wait 0.5
+drag-follow basket skein* 10
+screenshot demo_12a_skeins.png
+wait-active EndShade 60
+wait 0.8
+screenshot demo_12b_skeins_end.png
+tap Accept
+wait 1.1
+tap PlayMiniGame_CarDelivery
+wait-scene CarDelivery 2
+wait 3
+screenshot demo_12c_delivery.png
+drag-follow DeliveryCar FinishLine 20
+wait 0.8
+screenshot demo_12d_delivery_end.png
+tap Accept
+wait 1.1
+tap MiniGameClose
+wait 0.5
+# --- end of mini-games ---
 quit
 )";
 
@@ -199,6 +226,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
+    game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
     config.demoScript = DemoScript();

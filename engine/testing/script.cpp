@@ -7,9 +7,9 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/text_parse.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
-#include "engine/base/text_parse.h"
 
 namespace eng {
 namespace {
@@ -42,6 +42,7 @@ const std::vector<CommandSpec>& Specs() {
          CommandKind::Drag,
          {{Coordinate, "X1"}, {Coordinate, "Y1"}, {Coordinate, "X2"}, {Coordinate, "Y2"}, {Seconds, "S"}}},
         {"drag-to", CommandKind::DragTo, {{Name, "NAME1"}, {Name, "NAME2"}, {Seconds, "S"}}},
+        {"drag-follow", CommandKind::DragFollow, {{Name, "NAME"}, {Name, "GLOB"}, {Seconds, "S"}}},
         {"drag-through", CommandKind::DragThrough, {{Name, "PREFIX"}, {Count, "N"}}},
         {"screenshot", CommandKind::Screenshot, {{Name, "FILE"}}},
         {"dump", CommandKind::Dump, {{Name, "FILE"}}},

@@ -31,6 +31,7 @@ enum class CommandKind {
     Release,            ///< release X Y
     Drag,               ///< drag X1 Y1 X2 Y2 S
     DragTo,             ///< drag-to NAME1 NAME2 S
+    DragFollow,         ///< drag-follow NAME GLOB S
     DragThrough,        ///< drag-through PREFIX N
     Screenshot,         ///< screenshot FILE
     Dump,               ///< dump FILE
@@ -57,7 +58,7 @@ struct ScriptCommand {
     int line = 0;
     /// Object, scene, file, preference key, glob or key name (the first word argument).
     std::string name;
-    /// The second object of drag-to.
+    /// The second object of drag-to, the pattern of drag-follow.
     std::string name2;
     /// TEXT of expect-text, VALUE of expect-pref.
     std::string text;

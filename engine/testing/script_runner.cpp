@@ -235,6 +235,45 @@ ScriptRunner::Outcome ScriptRunner::Drag(const ScriptCommand& c, Vec2 from, Vec2
     }
 }
 
+bool ScriptRunner::LowestMatch(const std::string& glob, Vec2& out) const {
+    bool found = false;
+    std::vector<Scene*> scenes;
+    SceneManager::AllScenes(scenes);
+    for (Scene* scene : scenes)
+        scene->ForEachObject([&](GameObject& go) {
+            if (!go.activeInHierarchy() || !GlobMatch(glob, go.name)) return;
+            const std::optional<Rect> rect = ScreenRect(go, engine_.screenWidth(), engine_.screenHeight());
+            if (!rect || (found && rect->center().y >= out.y)) return;
+            out = rect->center();
+            found = true;
+        });
+    return found;
+}
+
+ScriptRunner::Outcome ScriptRunner::DragFollow(const ScriptCommand& c) {
+    std::string failure;
+    switch (stage_) {
+    case 0:
+        if (!CentreOf(c.name, from_, failure)) return Fail(c, failure);
+        to_ = from_;
+        startClock_ = clock_;
+        Input::InjectPointer(PointerAction::Down, from_);
+        stage_ = 1;
+        return Outcome::Yield;
+    case 1:
+        LowestMatch(c.name2, to_); // with nothing to follow the pointer stays where it is
+        Input::InjectPointer(PointerAction::Move, to_);
+        if (clock_ - startClock_ + kTimeEpsilon >= c.seconds) stage_ = 2;
+        return Outcome::Yield;
+    case 2:
+        Input::InjectPointer(PointerAction::Up, to_);
+        stage_ = 3;
+        return Outcome::Yield;
+    default:
+        return Outcome::Next;
+    }
+}
+
 ScriptRunner::Outcome ScriptRunner::DragThrough(const ScriptCommand& c) {
     const int perPoint = std::max(1, c.frames);
     switch (stage_) {
@@ -285,6 +324,7 @@ const ScriptRunner::Handler ScriptRunner::kHandlers[] = {
     &ScriptRunner::RunPointer,            // Release
     &ScriptRunner::RunDrag,               // Drag
     &ScriptRunner::RunDragTo,             // DragTo
+    &ScriptRunner::DragFollow,            // DragFollow
     &ScriptRunner::DragThrough,           // DragThrough
     &ScriptRunner::RunScreenshot,         // Screenshot
     &ScriptRunner::RunDump,               // Dump

@@ -113,6 +113,10 @@ private:
     bool CentreOf(const std::string& name, Vec2& out, std::string& failure, bool toTap = false);
     std::string ResolveOutputPath(const std::string& file) const;
     Outcome Drag(const ScriptCommand& c, Vec2 from, Vec2 to);
+    Outcome DragFollow(const ScriptCommand& c);
+    /// The screen centre of the lowest active object whose name matches `glob` and that is drawn; false when
+    /// there is none.
+    bool LowestMatch(const std::string& glob, Vec2& out) const;
     /// drag-through: down on PREFIX0, N frames of moves onto each of PREFIX1, PREFIX2, ..., up on the last.
     Outcome DragThrough(const ScriptCommand& c);
 

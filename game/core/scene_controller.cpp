@@ -22,6 +22,12 @@ eng::Routine SceneController::LoadAdditive(std::string name) {
     if (eng::Scene* scene = eng::SceneManager::GetSceneByName(name)) eng::SceneManager::SetActiveScene(scene);
 }
 
+void SceneController::ReloadMiniGame(const std::string& name) {
+    eng::SceneManager::UnloadSceneAsync(name);
+    StopRoutine(curCo);
+    curCo = StartRoutine(LoadAdditive(name));
+}
+
 void SceneController::UnLoadMiniGames() {
     if (eng::GameObject* canvas = persistentCanvas.get()) canvas->SetActive(true);
     const std::string sceneName(SceneNameOf(GameDataState::currentScene));

@@ -10,6 +10,7 @@
 //     ...                                                     // the mini-game's close button:
 //     SceneController::instance->UnLoadMiniGames();
 //     eng::SceneManager::UnloadSceneAsync("Matching");
+//     SceneController::instance->ReloadMiniGame("Matching");   // a replay: the game from scratch
 #include <string>
 
 #include "engine/base/event.h"
@@ -33,6 +34,9 @@ public:
     void LoadMiniGameScreenAdditive(const std::string& name);
     /// Brings the current scene back after a mini-game.
     void UnLoadMiniGames();
+    /// Unloads mini-game scene `name` and lays it over the current scene again (the game starts from scratch;
+    /// the scene below stays hidden with its remembered states).
+    void ReloadMiniGame(const std::string& name);
 
     /// A mini-game opened: the child hides with the scene.
     static inline eng::Event<> OnHideCharacter;

@@ -1,7 +1,6 @@
 // The home scene's layout: the backdrop, the title, the big play button in the middle, the gallery and
 // mini-game buttons in the bottom corners, the settings row in the top-left corner (with the info panel it
 // opens) and the mini-game popup.
-#include <array>
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -12,8 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_enums.h"
-#include "game/core/scene_controller.h"
 #include "game/home/home_scene_script.h"
+#include "game/minigames/mini_game_popup_builder.h"
+#include "game/minigames/mini_game_popup_manager.h"
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/ui/scene_widgets.h"
@@ -29,67 +29,6 @@ constexpr float kPlayPulse = 1.06f;
 constexpr float kPlayPulseSeconds = 0.8f;
 constexpr float kCornerButtonSize = 200;
 constexpr eng::Vec2 kCornerInset{160, 160};
-
-constexpr eng::Vec2 kMiniGamePanelSize{1240, 640};
-constexpr float kMiniGameCellSize = 220;
-constexpr float kMiniGameCellGap = 290;
-constexpr eng::Color kPopupDim{0, 0, 0, 0.55f};
-constexpr eng::Color kPanelFallback{1.0f, 0.98f, 0.93f, 1};
-
-/// The mini-game popup: a dimmer, a panel with the four mini-games and a close button. Choosing one lays
-/// its scene over the home scene.
-eng::GameObject* BuildMiniGamePopup(eng::Transform* root) {
-    eng::UIImage* dim = widgets::AddImage(root, "MiniGamePopup", "UI/Shadow", {}, {}, kPopupDim);
-    dim->SetColor(kPopupDim);
-    dim->rectTransform()->StretchToParent();
-    dim->SetRaycastTarget(true);
-    eng::GameObject* popup = dim->gameObject();
-
-    eng::UIImage* panel =
-        widgets::AddImage(popup->transform(), "MiniGamePanel", "UI/Panel", {}, kMiniGamePanelSize, kPanelFallback);
-    panel->SetType(eng::UIImage::Type::Sliced);
-    panel->SetBorder({64, 64, 64, 64});
-    panel->SetRaycastTarget(true);
-    eng::Transform* body = panel->transform();
-    widgets::AddLabel(body, "MiniGameTitle", "Mini Games", {0, 220}, {900, 110}, 76);
-
-    struct Game {
-        const char* scene;
-        const char* caption;
-        eng::Color colour;
-    };
-    const std::array<Game, 4> games = {{
-        {"SkeinCatching", "Skeins", {0.95f, 0.55f, 0.45f, 1}},
-        {"CarDelivery", "Delivery", {0.40f, 0.70f, 0.95f, 1}},
-        {"Matching", "Matching", {0.55f, 0.80f, 0.45f, 1}},
-        {"Design", "Design", {0.80f, 0.55f, 0.90f, 1}},
-    }};
-    for (size_t i = 0; i < games.size(); ++i) {
-        const Game& game = games[i];
-        const float x = (float(i) - 1.5f) * kMiniGameCellGap;
-        // Coloured discs with the game's initial until each mini-game has its own picture.
-        FlowMenuButton* cell =
-            widgets::AddFlowButton(body, std::string("PlayMiniGame_") + game.scene, "", {x, -10}, kMiniGameCellSize,
-                                   {0.5f, 0.5f}, game.colour, std::string(1, game.caption[0]));
-        widgets::AddLabel(cell->transform(), "Caption", game.caption, {0, -160}, {280, 70}, 46);
-        eng::Ref<eng::GameObject> popupRef(popup);
-        std::string scene = game.scene;
-        cell->selfButton->onClick.Subscribe(cell, [popupRef, scene] {
-            if (eng::GameObject* p = popupRef.get()) p->SetActive(false);
-            if (SceneController::instance) SceneController::instance->LoadMiniGameScreenAdditive(scene);
-        });
-    }
-
-    FlowMenuButton* close = widgets::AddFlowButton(body, "MiniGameClose", "UI/Icons/Close",
-                                                   {kMiniGamePanelSize.x * 0.5f - 40, kMiniGamePanelSize.y * 0.5f - 40},
-                                                   130, {0.5f, 0.5f}, {0.90f, 0.35f, 0.35f, 1});
-    eng::Ref<eng::GameObject> popupRef(popup);
-    close->selfButton->onClick.Subscribe(close, [popupRef] {
-        if (eng::GameObject* p = popupRef.get()) p->SetActive(false);
-    });
-    popup->SetActive(false);
-    return popup;
-}
 
 } // namespace
 
@@ -130,7 +69,7 @@ void BuildHomeScene(eng::Scene&) {
                                                        kCornerButtonSize, {0, 0}, {0.97f, 0.66f, 0.30f, 1});
     miniGames->gameObject()->SetActive(false); // the script shows it when the scene starts
 
-    eng::GameObject* popup = BuildMiniGamePopup(root);
+    MiniGamePopupManager* popup = BuildMiniGamePopup(root);
 
     auto* script = eng::GameObject::Create("HomeSceneScript")->AddComponent<HomeSceneScript>();
     script->galleryButton = gallery->selfButton;

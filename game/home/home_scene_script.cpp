@@ -17,6 +17,7 @@
 #include "game/core/item_used_times_log.h"
 #include "game/core/preference_keys.h"
 #include "game/core/sound_controller.h"
+#include "game/minigames/mini_game_popup_manager.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ void HomeSceneScript::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
 }
 
 void HomeSceneScript::OpenMiniGamePopup() {
-    if (eng::GameObject* popup = miniGamePopup.get()) popup->SetActive(true);
+    if (MiniGamePopupManager* popup = miniGamePopup.get()) popup->OpenPopup();
 }
 
 bool HomeSceneScript::GalleryButtonUsable(bool hasReachGallery, PhotoFolderState photos) {

@@ -21,6 +21,8 @@ class Scene;
 
 namespace game {
 
+class MiniGamePopupManager;
+
 /// What the photo folder holds, for the gallery button.
 enum class PhotoFolderState { NoFile, HasFile, Unlistable };
 
@@ -35,7 +37,7 @@ public:
     eng::Ref<eng::Button> galleryButton;
     eng::Ref<eng::Button> miniGameButton;
     /// The mini-game popup the mini-game button opens.
-    eng::Ref<eng::GameObject> miniGamePopup;
+    eng::Ref<MiniGamePopupManager> miniGamePopup;
     /// The info panel (slides up from y -1500), its dimmer and its close button.
     eng::Ref<eng::RectTransform> infoTable;
     eng::Ref<eng::GameObject> protectShadow;

@@ -107,6 +107,7 @@ TEST(ScriptParse, BadLinesReportTheirLineNumber) {
         {"tap-at 10 y", 1, "Y must be a number"},
         {"drag 1 2 3 4", 1, "missing S"},
         {"drag-to A B", 1, "missing S"},
+        {"drag-follow A B*", 1, "missing S"},
         {"screenshot", 1, "missing FILE"},
         {"wait-scene HomeScene", 1, "missing TIMEOUT"},
         {"expect-active Panel yes", 1, "true or false"},

@@ -270,6 +270,20 @@ TEST_F(ScriptRunnerTest, DragToMovesTheHandleOntoTheTarget) {
     EXPECT_EQ(r.frames, 1 + 1 + 15 + 1);
 }
 
+TEST_F(ScriptRunnerTest, DragFollowHoldsTheDragOnTheLowestMatchEveryFrame) {
+    // The handle is dragged onto the lower of the two play-scene objects whose names match, then let go.
+    ScriptResult r = Run("drag-follow DragHandle Play* 0.25\nexpect-text Status Dropped\n");
+    ASSERT_EQ(r.exitCode, kExitOk) << r.message;
+    auto handle = ScreenRect(*FindScriptObject("DragHandle"), kWidth, kHeight);
+    auto target = ScreenRect(*FindScriptObject("PlayButton"), kWidth, kHeight);
+    ASSERT_TRUE(handle && target);
+    EXPECT_NEAR(handle->center().x, target->center().x, 1.0f);
+    EXPECT_NEAR(handle->center().y, target->center().y, 1.0f);
+    // With nothing matching, the pointer stays where the drag began.
+    r = Run("drag-follow DragHandle NothingHere* 0.1\n");
+    EXPECT_EQ(r.exitCode, kExitOk) << r.message;
+}
+
 } // namespace
 } // namespace eng
 

@@ -272,15 +272,17 @@ wait-scene HomeScene 2
 wait 1.1
 tap MiniGames
 expect-active MiniGamePopup true
-tap PlayMiniGame_Matching
-wait-scene Matching 1
+wait 0.5
+tap PlayMiniGame_SkeinCatching
+wait-scene SkeinCatching 1
 expect-active Play false
 tap CloseMiniGame
 frames 2
 expect-active Play true
-expect-active MiniGamePopup false
+expect-active MiniGamePopup true
+expect-interactable PlayMiniGame_CarDelivery true
 )");
-    EXPECT_FALSE(IsLoaded("Matching"));
+    EXPECT_FALSE(IsLoaded("SkeinCatching"));
     // With the gallery reached before, its button leads there and back.
     eng::Prefs::SetInt(GameDataState::HasReachGalleryScene, 1);
     LoadScene("HomeScene");
