@@ -131,6 +131,9 @@ TEST_F(SceneFlowTest, QuickTapsOnNextGoOneSceneOnly) {
     StartAtHome();
     std::map<std::string, int> loads;
     eng::SceneManager::sceneLoaded.Subscribe([&](eng::Scene& s, eng::LoadSceneMode) { ++loads[s.name()]; });
+    // Later visits: on a first visit next stays locked until the guided step is done.
+    eng::Prefs::SetInt(GameDataState::HasReachSewingScene, 1);
+    eng::Prefs::SetInt(GameDataState::HasReachIronScene, 1);
     GameManager::instance->ShowLoadingScene(NameScene::SewingScene);
     Script("wait-scene SewingScene 1\nwait 0.7");
     // The workshop's next buttons sit at the same place in every scene: taps 0.1 s apart on sewing's next

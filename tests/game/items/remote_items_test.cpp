@@ -146,7 +146,8 @@ TEST_F(FailingServerListTest, AStalledOrClosedDownloadIsTriedAgainOnTheNextPress
         EXPECT_EQ(networkErrors, errorsBefore + 1);
         WaitForCachePasses(*script);
         EXPECT_EQ(script->CacheStateOf(T::Pattern, std::stoi(std::string(c.item).substr(8))), CacheStateEnum::HasCache);
-        Script("tap OpenList\nwait 0.6");
+        // The error popup of the failed press is still open in front of the list's button.
+        Script("tap ErrorOkButton\nwait 0.6\ntap OpenList\nwait 0.6");
     }
     EXPECT_EQ(LinesWith("(network)"), 0u);
 }

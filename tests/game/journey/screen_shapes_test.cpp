@@ -44,7 +44,7 @@ struct Stop {
 };
 
 const Stop kStops[] = {
-    {"HomeScene", "wait 0.6", {"InfoTable"}},
+    {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
     {"ChooseCharScene", "wait 0.6"},
     {"ShopScene", "wait-active RequestBubble 6"},
     {"ChooseModelScene", "wait 0.6\ntap Tab_Girl_Dress\nwait 1.2"},
@@ -52,7 +52,8 @@ const Stop kStops[] = {
     // The scissors' picture slides in from beyond the right edge once the chalk is done.
     {"DrawAndCutScene", "wait 0.6", {"ScissorsPicture"}},
     {"SewingScene", "wait 0.6"},
-    {"IronScene", "wait 0.6"},
+    // The iron's button slides in once the garment is sprayed.
+    {"IronScene", "wait 0.6", {"IronButton"}},
     {"PatternScene", "wait 0.6"},
     {"DecorateScene", "wait 0.6"},
     {"WardRobeScene", "wait 0.6"},
