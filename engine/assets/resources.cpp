@@ -55,6 +55,12 @@ std::string Resources::Find(const std::string& path, std::initializer_list<const
     return "";
 }
 
+bool Resources::Exists(const std::string& path) {
+    if (!IsSafeRelativePath(path)) return false;
+    const std::string base = Root() + path;
+    return IsRegularFile(base) || IsRegularFile(base + ".json") || IsRegularFile(base + ".png");
+}
+
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
     const std::string file = Find(path, {});
     if (file.empty()) return std::nullopt;

@@ -57,6 +57,9 @@ public:
     /// The factory registered with Prefabs under `path`; empty (one log line) when there is none.
     static Prefabs::Factory LoadPrefab(const std::string& path);
 
+    /// Whether something is at `path` (itself, or with a .json or .png extension), without a log line: for
+    /// callers that read a numbered series until it ends.
+    static bool Exists(const std::string& path);
     /// Forgets the shared textures (the next load reads the file again).
     static void ClearCache();
 

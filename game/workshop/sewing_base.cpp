@@ -80,6 +80,7 @@ std::vector<PreparedBase> LoadSewingBases() {
     std::vector<PreparedBase> bases;
     for (int k = 0; k < PreparedBase::kMaxBases; ++k) {
         const std::string path = PreparedBase::kPathStem + std::to_string(k);
+        if (!eng::Resources::Exists(path)) break; // the series ends at the first number not made
         std::optional<json> j = eng::Resources::LoadJson(path);
         if (!j) break;
         if (auto base = ReadSewingBase(*j, path)) bases.push_back(std::move(*base));
