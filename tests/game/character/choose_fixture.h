@@ -7,39 +7,28 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/preference_store.h"
 #include "engine/render/font.h"
+#include "engine/runtime/app_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/runtime/app_config.h"
 #include "engine/ui/button.h"
 #include "game/character/char_scripts.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
 #include "game/register_game.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game::testing {
 
-class ChooseTest : public GameTest {
+class ChooseTest : public RegisteredGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
+        RegisteredGameTest::SetUp();
         LoadScene("LoadingScene"); // the persistent services; the scenes below replace the splash
         ASSERT_TRUE(GameManager::instance && CharScripts::instance);
-    }
-    void TearDown() override {
-        // Shared fonts and pictures hold textures of this engine's GL context: drop them while it lives.
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
     }
 
     /// Opens a scene through the loading screen, as a flow button does, and waits until it has faded out

@@ -8,38 +8,21 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/font.h"
+#include "engine/runtime/app_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/runtime/app_config.h"
 #include "engine/testing/object_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_manager.h"
 #include "game/register_game.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game::testing {
 
-class ShellTest : public GameTest {
+class ShellTest : public RegisteredGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
-    }
-    void TearDown() override {
-        // The shared font and picture caches hold textures of this engine's GL context: drop them while it
-        // is alive, so the next test's engine does not draw into names of a dead context.
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
-        eng::Log::SetEnabled(true);
-    }
-
     /// Starts a run at the start scene and waits until the home scene shows.
     void StartAtHome() {
         LoadScene("LoadingScene");

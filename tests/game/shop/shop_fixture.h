@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/app_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -19,7 +20,6 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/runtime/app_config.h"
 #include "engine/tween/tweens.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
@@ -27,27 +27,17 @@
 #include "game/shop/cashier.h"
 #include "game/shop/character.h"
 #include "game/shop/shop_scene_script.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game::testing {
 
-class ShopTest : public GameTest {
+class ShopTest : public RegisteredGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
+        RegisteredGameTest::SetUp();
         // The start scene makes the persistent services; the shop replaces it before it moves on to home.
         LoadScene("LoadingScene");
         ASSERT_TRUE(GameDataState::instance);
-    }
-    void TearDown() override {
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
     }
 
     /// Enters the shop as that child, with the random generator seeded.

@@ -16,7 +16,7 @@
 #include "game/register_game.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/iron_script.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game {
 namespace {
@@ -44,12 +44,10 @@ TEST(IronProgress, TheRectangleIsTheTest) {
     EXPECT_FALSE(IronProgress::Inside({-100, 321}, centre, size));
 }
 
-class IronSceneTest : public testing::GameTest {
+class IronSceneTest : public testing::RegisteredGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
+        RegisteredGameTest::SetUp();
         LoadScene("LoadingScene");
         LoadScene(IronSceneScript::kSceneName);
         scene = eng::FindObjectOfType<IronSceneScript>();

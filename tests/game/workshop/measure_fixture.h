@@ -11,9 +11,9 @@
 #include "engine/base/time.h"
 #include "engine/render/font.h"
 #include "engine/render/text_mesh.h"
+#include "engine/runtime/app_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/runtime/app_config.h"
 #include "engine/testing/object_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -23,33 +23,17 @@
 #include "game/register_game.h"
 #include "game/workshop/measure_note_book.h"
 #include "game/workshop/measure_scene_script.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game::testing {
 
-class MeasureTest : public GameTest {
+class MeasureTest : public RegisteredGameTest {
 public:
     static constexpr float kFrame = 1.0f / 60;
     /// The walk-in, from the scene's start to the notebook and the weight count: 1 + 5 + 0.5 + 0.6 + 1.2 s.
     static constexpr float kWalkIn = 8.3f;
 
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
-    }
-    void TearDown() override {
-        // Cached fonts and pictures hold textures of this engine's GL context: drop them while it lives.
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
-        eng::Log::SetEnabled(true);
-    }
-
 public:
     /// The start scene's services and a model of the child `type`, look `index`.
     void StartRun(CharacterType type = CharacterType::babyGirl, int index = 0) {

@@ -19,26 +19,11 @@
 #include "game/workshop/clothes_mask.h"
 #include "game/workshop/pattern_interact_controller.h"
 #include "game/workshop/pattern_scene_script.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game::testing {
 
-class PatternTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
-    }
-    void TearDown() override {
-        eng::SceneManager::Reset();
-        eng::Tweens::KillAll();
-        eng::Font::ClearCache();
-        eng::Resources::ClearCache();
-        GameTest::TearDown();
-        CommonUtils::ResetClassState();
-    }
-
+class PatternTest : public RegisteredGameTest {
 public:
     /// Opens the pattern scene on sample 0 of `kind`.
     void Enter(ResourceItemType kind) {

@@ -12,17 +12,15 @@
 #include "game/register_game.h"
 #include "game/workshop/sewing_machine_script.h"
 #include "game/workshop/sewing_scene_script.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/registered_game_fixture.h"
 
 namespace game {
 namespace {
 
-class SewingSceneTest : public testing::GameTest {
+class SewingSceneTest : public testing::RegisteredGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        eng::AppConfig config;
-        RegisterGame(config);
+        RegisteredGameTest::SetUp();
         LoadScene(SewingMachineSceneScript::kSceneName);
         scene = eng::FindObjectOfType<SewingMachineSceneScript>();
         ASSERT_TRUE(scene && scene->base);
