@@ -155,9 +155,10 @@ PatternInteractController* BuildFrame(eng::Transform* canvas) {
     return frame;
 }
 
-/// The garment canvas, made only when none lives (a second one would destroy itself at once anyway).
-void BuildClothesMask(eng::Camera* camera) {
-    if (ClothesMask::instance) return;
+/// The garment canvas, made only when none lives (a second one would destroy itself at once anyway). Returns
+/// the living canvas or the one just made (whose Awake, and so `instance`, comes only when the scene starts).
+ClothesMask* BuildClothesMask(eng::Camera* camera) {
+    if (ClothesMask::instance) return ClothesMask::instance;
     eng::GameObject* root = eng::GameObject::CreateUI("ClothesMaskCanvas");
     auto* canvas = root->AddComponent<eng::Canvas>();
     canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
@@ -204,6 +205,7 @@ void BuildClothesMask(eng::Camera* camera) {
     eng::GameObject* trashAnchor = eng::GameObject::CreateUI("TrashAnchor", frame->transform());
     trashAnchor->rectTransform()->SetAnchors({1, 1}, {1, 1});
     trashAnchor->rectTransform()->SetAnchoredPosition(kTrashOffset);
+    return mask;
 }
 
 eng::Button* AddToolButton(eng::Transform* parent, const std::string& name, const std::string& icon, eng::Vec2 at,
@@ -271,7 +273,7 @@ void BuildPatternScene(eng::Scene&) {
     const std::string backdrop = "Scenes/Pattern/Backdrop";
     const bool hasBackdrop = eng::Files::Exists(eng::Resources::Root() + backdrop + ".png");
     widgets::AddCameraBackdrop(camera, hasBackdrop ? backdrop : "", kTableFallback, kBackdropOrder);
-    BuildClothesMask(camera);
+    ClothesMask* mask = BuildClothesMask(camera);
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
@@ -305,7 +307,7 @@ void BuildPatternScene(eng::Scene&) {
     back->UseChangeScene = true;
     back->targetScene = NameScene::IronScene;
 
-    if (ClothesMask* mask = ClothesMask::instance) {
+    {
         eng::GameObject* holder = eng::GameObject::CreateUI("TrashBinHolder", root);
         eng::Button* trash =
             AddToolButton(holder->transform(), "TrashBin", "UI/Icons/Delete", {0, 0}, {0.5f, 0.5f}, kTrashSize);

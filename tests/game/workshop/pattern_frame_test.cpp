@@ -147,6 +147,13 @@ TEST_F(PatternFrameTest, MaterialCoversTheGarmentAndTheFirstVisitIsRemembered) {
     EXPECT_EQ(Canvas().materialImage_Hand->sprite(), cloth);
     scene.UnsetMaterial();
     EXPECT_EQ(Canvas().materialImage_Body->color().a, 0);
+
+    // The bin stands beside an open frame from the first visit on (the canvas is new then) and deletes it.
+    scene.SetPattern(cloth, ClothesMaskType::Pattern);
+    Frames(2);
+    Script("wait 0.7\ntap TrashBin\n");
+    EXPECT_FALSE(scene.pieceOpen());
+    EXPECT_EQ(scene.placedCount(), 0u);
 }
 
 } // namespace
