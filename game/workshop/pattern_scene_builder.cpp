@@ -68,12 +68,13 @@ struct TabInfo {
     ResourceItemType kind;
     const char* name;
     const char* icon;
+    const char* title;
 };
 constexpr std::array<TabInfo, 4> kTabs = {{
-    {ResourceItemType::ClothesMaterial, "Tab_Material", "Items/ClothesMaterial/Thumbnail/ClothesMaterial_0"},
-    {ResourceItemType::ClothesColor, "Tab_Color", "Items/ClothesColor/Thumbnail/ClothesColor_0"},
-    {ResourceItemType::ClothesTexture, "Tab_Texture", "Items/ClothesTexture/Thumbnail/ClothesTexture_0"},
-    {ResourceItemType::Pattern, "Tab_Pattern", "Items/Pattern/Thumbnail/Pattern_3"},
+    {ResourceItemType::ClothesMaterial, "Tab_Material", "Items/ClothesMaterial/Thumbnail/ClothesMaterial_0", "Cloth"},
+    {ResourceItemType::ClothesColor, "Tab_Color", "Items/ClothesColor/Thumbnail/ClothesColor_0", "Colours"},
+    {ResourceItemType::ClothesTexture, "Tab_Texture", "Items/ClothesTexture/Thumbnail/ClothesTexture_0", "Textures"},
+    {ResourceItemType::Pattern, "Tab_Pattern", "Items/Pattern/Thumbnail/Pattern_3", "Patterns"},
 }};
 
 /// The frame's handles: corners (0,0) (1,0) (0,1) (1,1), then edge middles left, right, bottom, top.
@@ -250,7 +251,7 @@ void BuildTabs(eng::Transform* root, PatternSceneScript* script) {
 
 void BuildList(eng::Transform* root, PatternSceneScript* script) {
     ItemListPanelOptions options;
-    options.title = "Cloth";
+    options.title = kTabs[0].title;
     options.panelSize = kPanelSize;
     options.hiddenPosition = kPanelPosition; // the list stays in view: hiding it does not move it
     options.cellsPerRow = 3;
@@ -261,6 +262,10 @@ void BuildList(eng::Transform* root, PatternSceneScript* script) {
     eng::GameObject* side = eng::GameObject::CreateUI("ListSide", root);
     side->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
     ItemListPanel panel = BuildItemListPanel(side->transform(), script, options);
+    script->listTitle = panel.title;
+    script->listTitleShadow = panel.titleShadow;
+    for (const TabInfo& tab : kTabs)
+        script->groupTitles.emplace_back(tab.title);
     if (panel.panel) panel.panel->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
     script->panelShownY = kPanelPosition.y;
 }

@@ -29,7 +29,9 @@ TEST_F(PatternFrameTest, CornersWinOverEdgesWhichWinOverTheInside) {
     for (const Case& c : cases) {
         frame.Press(HandleScreen(c.pressAt));
         EXPECT_EQ(frame.currentInteractState, c.state) << c.pressAt;
-        if (c.fixed) EXPECT_EQ(frame.anchorRectTransform->gameObject()->name, c.fixed) << c.pressAt;
+        if (c.fixed) {
+            EXPECT_EQ(frame.anchorRectTransform->gameObject()->name, c.fixed) << c.pressAt;
+        }
         frame.Release();
     }
     // A large frame: an edge handle alone, then the inside, then outside.
@@ -147,6 +149,11 @@ TEST_F(PatternFrameTest, MaterialCoversTheGarmentAndTheFirstVisitIsRemembered) {
     EXPECT_EQ(Canvas().materialImage_Hand->sprite(), cloth);
     scene.UnsetMaterial();
     EXPECT_EQ(Canvas().materialImage_Body->color().a, 0);
+
+    // The list's title names the open tab's group.
+    EXPECT_EQ(scene.listTitle->text(), "Cloth");
+    scene.OnPickItemGroup(3, ResourceItemType::Pattern);
+    EXPECT_EQ(scene.listTitle->text(), "Patterns");
 
     // The bin stands beside an open frame from the first visit on (the canvas is new then) and deletes it.
     scene.SetPattern(cloth, ClothesMaskType::Pattern);
