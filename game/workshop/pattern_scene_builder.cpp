@@ -37,8 +37,10 @@ constexpr int kGarmentOrder = 0;
 
 /// The frame: its outline, handles (discs) and the sizes they are drawn at.
 constexpr float kOutlineThinning = 2.5f;
-constexpr float kCornerHandleSize = 56;
-constexpr float kEdgeHandleSize = 44;
+constexpr float kCornerHandleSize = 64;
+constexpr float kEdgeHandleSize = 52;
+constexpr const char* kCornerPicture = "Scenes/Pattern/CornerHandle";
+constexpr const char* kEdgePicture = "Scenes/Pattern/EdgeHandle";
 /// Zoom limits of the tiles.
 constexpr float kMinTileScale = 0.5f;
 constexpr float kMaxTileScale = 2.0f;
@@ -60,9 +62,9 @@ constexpr float kTabIconSize = 110;
 constexpr float kRowY = -340;
 constexpr float kRowButton = 120;
 constexpr float kUndoX = -600, kAcceptX = -450, kNextX = -150;
-/// The trash bin beside the frame's top-right corner.
-constexpr float kTrashSize = 90;
-constexpr eng::Vec2 kTrashOffset{40, 40};
+/// The trash bin right of the frame's top-right corner, clear of its handle.
+constexpr float kTrashSize = 110;
+constexpr eng::Vec2 kTrashOffset{105, -20};
 
 struct TabInfo {
     ResourceItemType kind;
@@ -71,10 +73,10 @@ struct TabInfo {
     const char* title;
 };
 constexpr std::array<TabInfo, 4> kTabs = {{
-    {ResourceItemType::ClothesMaterial, "Tab_Material", "Items/ClothesMaterial/Thumbnail/ClothesMaterial_0", "Cloth"},
-    {ResourceItemType::ClothesColor, "Tab_Color", "Items/ClothesColor/Thumbnail/ClothesColor_0", "Colours"},
-    {ResourceItemType::ClothesTexture, "Tab_Texture", "Items/ClothesTexture/Thumbnail/ClothesTexture_0", "Textures"},
-    {ResourceItemType::Pattern, "Tab_Pattern", "Items/Pattern/Thumbnail/Pattern_3", "Patterns"},
+    {ResourceItemType::ClothesMaterial, "Tab_Material", "Scenes/Pattern/Tab_Material", "Cloth"},
+    {ResourceItemType::ClothesColor, "Tab_Color", "Scenes/Pattern/Tab_Color", "Colours"},
+    {ResourceItemType::ClothesTexture, "Tab_Texture", "Scenes/Pattern/Tab_Texture", "Textures"},
+    {ResourceItemType::Pattern, "Tab_Pattern", "Scenes/Pattern/Tab_Pattern", "Patterns"},
 }};
 
 /// The frame's handles: corners (0,0) (1,0) (0,1) (1,1), then edge middles left, right, bottom, top.
@@ -111,14 +113,20 @@ PatternImage* BuildPreview(eng::Transform* frame, const std::string& name) {
     return preview;
 }
 
-eng::RectTransform* BuildHandle(eng::Transform* frame, const std::string& name, eng::Vec2 at, float size) {
-    eng::UIImage* disc = AddCanvasImage(frame, name);
-    disc->SetSprite(widgets::DiscSprite());
-    disc->SetColor(kFrameColor);
-    eng::RectTransform* rt = disc->rectTransform();
+eng::RectTransform* BuildHandle(eng::Transform* frame, const std::string& name, eng::Vec2 at, float size,
+                                const char* picture) {
+    eng::UIImage* handle = AddCanvasImage(frame, name);
+    eng::RectTransform* rt = handle->rectTransform();
     rt->SetAnchors(at, at);
     rt->SetSizeDelta({size, size});
-    eng::UIImage* inner = AddCanvasImage(disc->transform(), "Dot");
+    if (auto art = widgets::LoadSpriteOrNull(picture)) {
+        handle->SetSprite(art);
+        return rt;
+    }
+    // Without the art: a frame-coloured disc with a white dot.
+    handle->SetSprite(widgets::DiscSprite());
+    handle->SetColor(kFrameColor);
+    eng::UIImage* inner = AddCanvasImage(handle->transform(), "Dot");
     inner->SetSprite(widgets::DiscSprite());
     inner->SetColor(kHandleColor);
     inner->rectTransform()->SetSizeDelta({size * 0.55f, size * 0.55f});
@@ -144,8 +152,8 @@ PatternInteractController* BuildFrame(eng::Transform* canvas) {
     const char* cornerNames[] = {"Handle_BottomLeft", "Handle_BottomRight", "Handle_TopLeft", "Handle_TopRight"};
     const char* edgeNames[] = {"Handle_Left", "Handle_Right", "Handle_Bottom", "Handle_Top"};
     for (size_t i = 0; i < 4; ++i) {
-        corners[i] = BuildHandle(go->transform(), cornerNames[i], kCorners[i], kCornerHandleSize);
-        edges[i] = BuildHandle(go->transform(), edgeNames[i], kEdges[i], kEdgeHandleSize);
+        corners[i] = BuildHandle(go->transform(), cornerNames[i], kCorners[i], kCornerHandleSize, kCornerPicture);
+        edges[i] = BuildHandle(go->transform(), edgeNames[i], kEdges[i], kEdgeHandleSize, kEdgePicture);
     }
     // Corner i's opposite is 3 - i; turned inside out across x it becomes i ^ 1, across y i ^ 2.
     for (size_t i = 0; i < 4; ++i)
@@ -212,6 +220,16 @@ ClothesMask* BuildClothesMask(eng::Camera* camera) {
 eng::Button* AddToolButton(eng::Transform* parent, const std::string& name, const std::string& icon, eng::Vec2 at,
                            eng::Vec2 anchor, float size) {
     eng::UIImage* image = widgets::AddImage(parent, name, icon, at, {size, size}, {0.93f, 0.42f, 0.60f, 1}, anchor);
+    image->SetRaycastTarget(true);
+    auto* button = image->gameObject()->AddComponent<eng::Button>();
+    image->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
+    return button;
+}
+
+/// A button showing its own picture (no tint), fitted into a square of `size`.
+eng::Button* AddPictureButton(eng::Transform* parent, const std::string& name, const std::string& picture, float size) {
+    eng::UIImage* image = widgets::AddImage(parent, name, picture, {0, 0}, {size, size});
+    image->SetPreserveAspect(true);
     image->SetRaycastTarget(true);
     auto* button = image->gameObject()->AddComponent<eng::Button>();
     image->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
@@ -314,8 +332,7 @@ void BuildPatternScene(eng::Scene&) {
 
     {
         eng::GameObject* holder = eng::GameObject::CreateUI("TrashBinHolder", root);
-        eng::Button* trash =
-            AddToolButton(holder->transform(), "TrashBin", "UI/Icons/Delete", {0, 0}, {0.5f, 0.5f}, kTrashSize);
+        eng::Button* trash = AddPictureButton(holder->transform(), "TrashBin", "Scenes/Pattern/TrashBin", kTrashSize);
         auto* bin = holder->AddComponent<TrashBinScript>();
         bin->selfButton = trash;
         if (PatternInteractController* frame = mask->patternInteractController.get())

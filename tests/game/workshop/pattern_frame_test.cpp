@@ -72,6 +72,42 @@ TEST_F(PatternFrameTest, DraggingACornerAcrossTheFixedOneTurnsTheFrameInsideOut)
     EXPECT_EQ(frame.selfRectTransform->pivot(), (eng::Vec2{0.5f, 0.5f}));
 }
 
+/// The frame's gestures at a screen shape: the garment canvas is seen through a camera whose view widens or
+/// heightens with the screen and shown at a display scale of its own.
+class PatternFrameOnScreenTest : public PatternTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+    void Configure(eng::EngineOptions& options) override {
+        options.width = GetParam().first;
+        options.height = GetParam().second;
+    }
+};
+
+TEST_P(PatternFrameOnScreenTest, AStretchedCornerAndAMovedFrameFollowTheFinger) {
+    Enter(ResourceItemType::Girl_Dress);
+    PatternSceneScript& scene = Scene();
+    scene.SetPattern(Picture(), ClothesMaskType::Pattern);
+    scene.Rotate(PatternSceneScript::kRotateStep * 3);
+    Frames(2);
+    PatternInteractController& frame = Frame();
+    const eng::Vec2 corner = HandleScreen("Handle_TopRight");
+    const eng::Vec2 to = corner - eng::Vec2{120, 90};
+    frame.Press(corner);
+    ASSERT_EQ(frame.currentInteractState, InteractState::ScaleTwoDimension);
+    frame.Hold(to);
+    frame.Release();
+    EXPECT_LT((HandleScreen("Handle_TopRight") - to).Length(), 1.0f);
+
+    const eng::Vec2 inside = (HandleScreen("Handle_BottomLeft") + HandleScreen("Handle_TopRight")) * 0.5f;
+    const eng::Vec2 before = HandleScreen("Handle_BottomLeft");
+    frame.Press(inside);
+    ASSERT_EQ(frame.currentInteractState, InteractState::Move);
+    frame.Hold(inside + eng::Vec2{60, -40});
+    frame.Release();
+    EXPECT_LT((HandleScreen("Handle_BottomLeft") - (before + eng::Vec2{60, -40})).Length(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, PatternFrameOnScreenTest,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}, std::pair{2520, 1080}));
+
 TEST_F(PatternFrameTest, ZoomStopsAtItsLimits) {
     Enter(ResourceItemType::Girl_Dress);
     PatternSceneScript& scene = Scene();
