@@ -133,4 +133,6 @@ for package in "${packages[@]}"; do
     esac
     touch "$mark"
 done
+# The header-only JSON library: Debian's copy (the build must not see the rest of /usr/include).
+rm -rf "$prefix/include/nlohmann" && cp -r /usr/include/nlohmann "$prefix/include/"
 echo "web deps: ready in $prefix"
