@@ -2,7 +2,7 @@
 """Serves the browser version on 127.0.0.1 with the headers its threads need (cross-origin isolation:
 COOP/COEP) and the right types for .wasm and .data; no caching, so a rebuild is seen at once.
 
-    web/serve.py [FOLDER] [PORT]        # default build/web/site, 8080
+    web/serve.py [FOLDER] [PORT]        # default build/web/site, 8080; port 0 picks a free one
 """
 import functools
 import http.server
@@ -31,7 +31,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
     handler = functools.partial(Handler, directory=str(folder))
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"serving {folder} on http://127.0.0.1:{port}/", flush=True)
+        print(f"serving {folder} on http://127.0.0.1:{server.server_address[1]}/", flush=True)
         server.serve_forever()
 
 

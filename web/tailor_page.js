@@ -13,7 +13,7 @@
 
   // The game's arguments: its own data folder; a test adds ?script=URL (fetched into the file system),
   // ?scene=NAME and ?size=WxH (a fixed drawing size, for comparing pictures).
-  const args = ['--data-dir', dataFolder];
+  const args = ['--data-dir', dataFolder, '--content-url', new URL('remote/', location.href).href];
   if (params.get('scene')) args.push('--scene', params.get('scene'));
   if (params.get('size')) args.push('--size', params.get('size'));
   if (params.get('script')) args.push('--script', '/tmp/script.txt', '--shots', '/tmp/shots');
