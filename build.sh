@@ -30,8 +30,14 @@ fuzz_packages=(clang libclang-rt-14-dev)
 
 # Only the browser version needs these: Emscripten, the tools to fetch and prepare the libraries' Debian
 # sources, and for its test Debian's Chromium and Node (puppeteer-core drives the system browser).
-web_tools=(emscripten nodejs npm dpkg-dev tcl xz-utils)
+web_tools=(emscripten dpkg-dev tcl xz-utils)
 web_test_tools=(chromium)
+
+install_commands() { # command:package... : installs the package of each command that is not on PATH
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null 2>&1 || install_packages "${pair##*:}"
+    done
+}
 
 # Only `./build.sh package` needs these: the Debian packaging and its checkers.
 package_tools=(dpkg-dev fakeroot file lintian desktop-file-utils appstream)
@@ -86,6 +92,7 @@ ensure_deb_src() {
 build_web() {
     install_packages
     install_packages "${web_tools[@]}"
+    install_commands node:nodejs # a Node of another origin (NodeSource) serves as well
     ensure_deb_src
     export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # emcc's tools need Debian's node modules
     "$root/web/deps.sh" "$root/build/web-deps"
@@ -169,6 +176,7 @@ case "$cmd" in
     web-test)
         build_web
         install_packages "${web_test_tools[@]}"
+        install_commands npm:npm
         headless_env
         configure_and_build release
         (cd "$root/web" && npm ci --no-audit --no-fund --silent)
