@@ -98,7 +98,7 @@ struct PhysicsConstraint {
     float xOffset = 0, xVelocity = 0, yOffset = 0, yVelocity = 0;
     float rotateOffset = 0, rotateVelocity = 0, scaleOffset = 0, scaleVelocity = 0;
     /// Unsimulated seconds and the skeleton time of the last update.
-    float remaining = 0, lastTime = 0;
+    double remaining = 0, lastTime = 0;
 };
 
 /// How UpdateWorldTransform treats physics constraints: Update simulates the time since the last update,
@@ -174,9 +174,9 @@ public:
     /// data's order (each bone after what it depends on).
     void UpdateWorldTransform(Physics physics = Physics::Update);
     /// Advances the skeleton's clock that physics constraints simulate by.
-    void Update(float delta) { time += delta; }
+    void Update(double delta) { time += delta; }
     /// Seconds the skeleton has run (physics).
-    float time = 0;
+    double time = 0;
 
     std::vector<IkConstraint>& ikConstraints() { return ik_; }
     std::vector<TransformConstraint>& transformConstraints() { return transforms_; }
@@ -240,7 +240,7 @@ private:
     std::vector<PhysicsConstraint> physics_;
     std::vector<Step> order_;
     /// Scratch for path constraints (kept to stay free of allocations per frame).
-    std::vector<float> pathWorld_, pathSpaces_, pathPositions_, pathLengths_, pathCurves_;
+    std::vector<float> pathWorld_, pathSpaces_, pathPositions_, pathLengths_, pathCurveLengths_, pathCurves_;
 };
 
 } // namespace eng

@@ -370,14 +370,15 @@ void CubicPoint(const float* p, float u, float& x, float& y, float& angle) {
     angle = std::atan2(dy, dx);
 }
 
-/// Length of a cubic by straight pieces (ten per curve), written cumulatively into pieces[10].
-float CubicLength(const float* p, float* pieces) {
+/// Length of a cubic by `n` straight pieces between evenly spaced parameters; with `pieces`, their running
+/// sums are written there (pieces[n]).
+float CubicLength(const float* p, int n, float* pieces = nullptr) {
     float total = 0, lx = p[0], ly = p[1];
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= n; ++i) {
         float x, y, angle;
-        CubicPoint(p, float(i) / 10, x, y, angle);
+        CubicPoint(p, float(i) / float(n), x, y, angle);
         total += std::hypot(x - lx, y - ly);
-        pieces[i - 1] = total;
+        if (pieces) pieces[i - 1] = total;
         lx = x, ly = y;
     }
     return total;
@@ -412,17 +413,24 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
         c[6] = pathWorld_[size_t((at + 6) % worldLength)];
         c[7] = pathWorld_[size_t((at + 7) % worldLength)];
     }
-    // Cumulative lengths: ten pieces per curve when spacing by distance, else the file's curve lengths.
+    // At constant speed a distance along the path picks its curve by the curves' lengths measured in four
+    // straight pieces each (their running sums in pathCurveLengths_), and its place on that curve by ten
+    // pieces (running sums within the curve in pathLengths_), the distance into the curve stretched from the
+    // first measure to the second. Otherwise the file's curve lengths pick the curve.
     pathLengths_.resize(size_t(curveCount) * 10);
+    pathCurveLengths_.resize(size_t(curveCount));
     float total = 0;
     for (int i = 0; i < curveCount; ++i) {
-        float* pieces = pathLengths_.data() + size_t(i) * 10;
-        float length = CubicLength(pathCurves_.data() + size_t(i) * 8, pieces);
-        for (int k = 0; k < 10; ++k)
-            pieces[k] += total;
-        total += length;
+        const float* curve = pathCurves_.data() + size_t(i) * 8;
+        CubicLength(curve, 10, pathLengths_.data() + size_t(i) * 10);
+        total += CubicLength(curve, 4);
+        pathCurveLengths_[size_t(i)] = total;
     }
-    if (!path.constantSpeed && int(path.lengths.size()) >= curveCount) total = path.lengths[size_t(curveCount) - 1];
+    const std::vector<float>& curveEnds = path.constantSpeed ? pathCurveLengths_ : path.lengths;
+    if (!path.constantSpeed) {
+        if (int(path.lengths.size()) < curveCount) return;
+        total = path.lengths[size_t(curveCount) - 1];
+    }
     if (total <= kEpsilon) return;
 
     // Spacing between bones (distances along the path).
@@ -478,19 +486,20 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
             curve = 0, u = 0;
         } else if (p >= total) {
             curve = curveCount - 1, u = 1;
-        } else if (path.constantSpeed) {
-            const float* lengths = pathLengths_.data();
-            const size_t piece = size_t(std::upper_bound(lengths, lengths + curveCount * 10, p) - lengths);
-            curve = int(piece / 10);
-            const float before = piece == 0 ? 0.0f : lengths[piece - 1];
-            const float pieceLength = lengths[piece] - before;
-            u = (float(piece % 10) + (pieceLength > 0 ? (p - before) / pieceLength : 0.0f)) / 10;
         } else {
             float before = 0;
-            while (curve < curveCount - 1 && p > path.lengths[size_t(curve)])
-                before = path.lengths[size_t(curve++)];
-            const float curveLength = path.lengths[size_t(curve)] - before;
+            while (curve < curveCount - 1 && p > curveEnds[size_t(curve)])
+                before = curveEnds[size_t(curve++)];
+            const float curveLength = curveEnds[size_t(curve)] - before;
             u = curveLength > 0 ? (p - before) / curveLength : 0.0f;
+            if (path.constantSpeed) {
+                const float* pieces = pathLengths_.data() + size_t(curve) * 10;
+                const float q = u * pieces[9];
+                const int piece = std::min(int(std::upper_bound(pieces, pieces + 10, q) - pieces), 9);
+                const float pieceStart = piece == 0 ? 0.0f : pieces[piece - 1];
+                const float pieceLength = pieces[piece] - pieceStart;
+                u = (float(piece) + (pieceLength > 0 ? (q - pieceStart) / pieceLength : 0.0f)) / 10;
+            }
         }
         float x, y, angle;
         CubicPoint(pathCurves_.data() + size_t(curve) * 8, u, x, y, angle);
@@ -551,59 +560,66 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
     const float length = bone.data().length;
     if (physics == Physics::Reset) p.reset = true;
     if (physics == Physics::Update) {
-        const float delta = std::max(0.0f, time - p.lastTime);
+        const double delta = std::max(0.0, time - p.lastTime);
         p.lastTime = time;
         if (p.reset) {
             p.reset = false;
             p.ux = bone.worldX, p.uy = bone.worldY;
-            p.cx = bone.worldX, p.cy = bone.worldY;
-            p.tx = bone.worldX + length * bone.a, p.ty = bone.worldY + length * bone.c;
+            p.cx = p.tx = bone.worldX + length * bone.a, p.cy = p.ty = bone.worldY + length * bone.c;
             p.xOffset = p.xVelocity = p.yOffset = p.yVelocity = 0;
             p.rotateOffset = p.rotateVelocity = p.scaleOffset = p.scaleVelocity = 0;
             p.remaining = 0;
         } else {
             p.remaining += delta;
-            const float step = d.step;
+            const double step = d.step;
             // Inertia: the bone lags behind how far it moved since the last update (at most `limit` a second).
-            const float limit = d.limit * delta;
+            const float limit = d.limit * float(delta);
             float mx = std::clamp(bone.worldX - p.ux, -limit, limit),
                   my = std::clamp(bone.worldY - p.uy, -limit, limit);
             p.ux = bone.worldX, p.uy = bone.worldY;
-            if (moves) p.xOffset -= mx * p.inertia * d.x, p.yOffset -= my * p.inertia * d.y;
-            // Each step: a damped spring toward the pose, pushed by wind (along x) and gravity (down y).
-            const float dampingPerStep = std::pow(std::clamp(p.damping, 0.0f, 1.0f), 60 * step);
+            if (moves) p.xOffset -= mx * p.inertia, p.yOffset -= my * p.inertia;
+            if (turns && length > kEpsilon) {
+                // The bone turns toward where its tip was, by inertia (and how much it takes part).
+                const float toTip = std::atan2(p.ty - bone.worldY, p.tx - bone.worldX);
+                const float lag = WrapPi(toTip - std::atan2(bone.c, bone.a));
+                p.rotateOffset += (lag - p.rotateOffset) * p.inertia * (d.rotate > 0 ? d.rotate : d.shearX);
+            }
+            // Each step: the velocity damped (`damping` per 1/60 s), then a spring toward the pose pushes it,
+            // with wind (along x) and gravity (down y).
+            const float dampingPerStep = float(std::pow(std::clamp(p.damping, 0.0f, 1.0f), 60 * step));
+            const float dt = float(step);
             const float pull = p.strength, mass = p.massInverse;
             int guard = 0;
             while (p.remaining >= step && guard++ < 120) {
                 p.remaining -= step;
                 if (moves) {
-                    p.xVelocity += (p.wind * 100 - p.xOffset * pull) * mass * step;
-                    p.yVelocity += (-p.gravity * 100 - p.yOffset * pull) * mass * step;
-                    p.xVelocity *= dampingPerStep, p.yVelocity *= dampingPerStep;
-                    p.xOffset += p.xVelocity * step, p.yOffset += p.yVelocity * step;
+                    p.xVelocity = p.xVelocity * dampingPerStep + (p.wind * 100 - p.xOffset * pull) * mass * dt;
+                    p.yVelocity = p.yVelocity * dampingPerStep + (-p.gravity * 100 - p.yOffset * pull) * mass * dt;
+                    p.xOffset += p.xVelocity * dt, p.yOffset += p.yVelocity * dt;
                 }
                 if (turns || scales) {
-                    p.rotateVelocity += (-p.rotateOffset * pull) * mass * step;
-                    p.scaleVelocity += (-p.scaleOffset * pull) * mass * step;
-                    p.rotateVelocity *= dampingPerStep, p.scaleVelocity *= dampingPerStep;
-                    p.rotateOffset += p.rotateVelocity * step, p.scaleOffset += p.scaleVelocity * step;
+                    p.rotateVelocity = p.rotateVelocity * dampingPerStep + (-p.rotateOffset * pull) * mass * dt;
+                    p.scaleVelocity = p.scaleVelocity * dampingPerStep + (-p.scaleOffset * pull) * mass * dt;
+                    p.rotateOffset += p.rotateVelocity * dt, p.scaleOffset += p.scaleVelocity * dt;
                 }
             }
             if (guard >= 120) p.remaining = 0; // a long pause is not caught up
-            if (turns || scales) {
-                // The tip's lag turns (and stretches) the bone.
+            if (scales) {
+                // The tip's lag along the bone stretches it.
                 const float tipX = bone.worldX + length * bone.a, tipY = bone.worldY + length * bone.c;
-                float lagX = std::clamp(tipX - p.tx, -limit, limit), lagY = std::clamp(tipY - p.ty, -limit, limit);
-                p.tx = tipX, p.ty = tipY;
+                float lagX = std::clamp(tipX - p.cx, -limit, limit), lagY = std::clamp(tipY - p.cy, -limit, limit);
+                p.cx = tipX, p.cy = tipY;
                 if (length > kEpsilon) {
                     const float angle = std::atan2(bone.c, bone.a);
-                    const float across = -std::sin(angle) * lagX + std::cos(angle) * lagY;
-                    const float along = std::cos(angle) * lagX + std::sin(angle) * lagY;
-                    p.rotateOffset -= across / length * p.inertia;
-                    p.scaleOffset -= along / length * p.inertia;
+                    p.scaleOffset -= (std::cos(angle) * lagX + std::sin(angle) * lagY) / length * p.inertia;
                 }
             }
         }
+    }
+    if (turns) {
+        // Where the tip is with the simulated turn (unmixed): what the next update turns toward.
+        const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset;
+        p.tx = bone.worldX + length * std::cos(angle), p.ty = bone.worldY + length * std::sin(angle);
     }
     // Pose: the simulated offsets, mixed.
     const float mix = p.mix;
@@ -612,14 +628,15 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
         bone.worldY += p.yOffset * mix * d.y;
     }
     if (turns) {
+        // How much the bone takes part went in with the lag; the turn is only mixed.
         const float r = p.rotateOffset * mix;
         if (d.shearX > 0) {
             // Shear turns only the x axis.
-            const float cs = std::cos(r * d.shearX), sn = std::sin(r * d.shearX);
+            const float cs = std::cos(r), sn = std::sin(r);
             const float a = bone.a, c = bone.c;
             bone.a = cs * a - sn * c, bone.c = sn * a + cs * c;
         }
-        if (d.rotate > 0) RotateWorld(bone, r * d.rotate);
+        if (d.rotate > 0) RotateWorld(bone, r);
     }
     if (scales) {
         const float s = 1 + p.scaleOffset * mix * d.scaleX;

@@ -1,12 +1,15 @@
 // Constraints on small rigs whose poses can be worked out by hand: a two-bone IK chain reaching a target (law
 // of cosines), one-bone IK stretching and mixing, transform constraints in world and local space, bones placed
-// along a path, a physics bone lagging and settling, and a constraint timeline keying a mix.
+// along a path (at constant speed), physics bones lagging, turning and settling, and a constraint timeline
+// keying a mix.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/skeleton/skeleton_system.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 
 namespace eng::testing {
@@ -142,6 +145,72 @@ TEST(PathConstraint, BonesArePlacedAlongThePathBySpacingAndTurnedAlongIt) {
     }
 }
 
+TEST(PathConstraint, ConstantSpeedFindsTheCurveByFourPiecesAndThePlaceOnItByTen) {
+    // Two curves, (0,0) (50,100) (100,100) (150,50) and on to (300,50); x = 150 u on the first. A distance
+    // picks its curve by the curves' lengths in four straight pieces (197.010 for the first) and its place
+    // on it by ten (198.544): 20 along is 20 * 198.544 / 197.010 = 20.156 into the ten pieces, the first of
+    // which (30.931 long) ends at u = 0.1, so u = 0.065164 and x = 9.7747 (y = 300 u (1 - u) + 50 u^3).
+    // 200 along is 2.990 into the second curve: x = 152.235, y = 47.798 the same way.
+    const std::string rig = R"({"bones":[{"name":"root"},{"name":"b","parent":"root","length":30}],)"
+                            R"("slots":[{"name":"path","bone":"root","attachment":"curve"}],)"
+                            R"("path":[{"name":"p","bones":["b"],"target":"path","positionMode":"fixed","position":)";
+    const std::string skin =
+        R"(}],"skins":[{"name":"default","attachments":{"path":{"curve":{"type":"path","vertexCount":9,)"
+        R"("vertices":[-50,-50,0,0,50,100,100,100,150,50,200,0,250,0,300,50,350,100],"lengths":[180,360]}}}}]})";
+    for (auto [position, x, y] : {std::tuple{20, 9.7747f, 18.2892f}, std::tuple{200, 152.2349f, 47.7984f}}) {
+        auto data = Load(rig + std::to_string(position) + skin);
+        ASSERT_TRUE(data);
+        Skeleton s(data);
+        s.UpdateWorldTransform();
+        const Bone& b = *s.FindBone("b");
+        EXPECT_NEAR(b.worldX, x, 1e-3) << position;
+        EXPECT_NEAR(b.worldY, y, 1e-3) << position;
+    }
+}
+
+/// The tail of a rig whose "mover" goes 80 along x in 0.4 s, simulated by `settings`, after `frames` updates
+/// of just under 1/60 s (so the first update runs no simulation step and each later one runs one).
+const Bone& TailAfter(const std::string& settings, int frames, std::unique_ptr<Skeleton>& keep) {
+    auto data = Load(R"({"bones":[{"name":"root"},{"name":"mover","parent":"root"},)"
+                     R"({"name":"tail","parent":"mover","length":60,"rotation":-90}],)"
+                     R"("physics":[{"name":"tail","bone":"tail",)" +
+                     settings +
+                     R"(}],"animations":{"move":{"bones":{"mover":{"translate":[{"time":0},)"
+                     R"({"time":0.4,"x":80},{"time":3,"x":80}]}}}}})");
+    keep = std::make_unique<Skeleton>(data);
+    AnimationState state(std::make_shared<AnimationStateData>(data));
+    state.SetAnimation(0, "move", false);
+    keep->UpdateWorldTransform();
+    for (int i = 0; i < frames; ++i) {
+        state.Update(0.0166666666666666);
+        keep->Update(0.0166666666666666);
+        state.Apply(*keep);
+        keep->UpdateWorldTransform();
+    }
+    return *keep->FindBone("tail");
+}
+
+TEST(PhysicsConstraint, SpringStepsDampTheVelocityBeforeThePushAndWeighTheOffsetOnlyInThePose) {
+    // The mover goes 10/3 per update; the bone lags it by all of that (inertia 1). The first update runs no
+    // step: offset -10/3. The second: offset -20/3, velocity 0.8 * 0 + (20/3) * 100 / 60 = 100/9, offset
+    // -20/3 + 100/540 = -6.48148. The third: offset -9.81481, velocity 0.8 * 100/9 + 9.81481 * 100 / 60 =
+    // 25.24691, offset -9.39403, so the tail is at 10 - 9.39403 = 0.60597. With x 0.5 and wind 3 (no damping)
+    // the offset runs unweighted (the wind pushes 300 a second squared) and only the pose takes half of it:
+    // after six updates the tail is at 12.78544, worked out the same way.
+    std::unique_ptr<Skeleton> keep;
+    EXPECT_NEAR(TailAfter(R"("x":1,"damping":0.8)", 3, keep).worldX, 0.60597f, 1e-4);
+    EXPECT_NEAR(TailAfter(R"("x":0.5,"wind":3)", 6, keep).worldX, 12.78544f, 1e-4);
+}
+
+TEST(PhysicsConstraint, ABoneTurnsTowardWhereItsTipWas) {
+    // The tail hangs straight down (-90 degrees), 60 long. After the first update (no step) the mover is 10/3
+    // along: the tail points at its tip's old place, atan2(-60, -10/3) = -93.180 degrees. With inertia 0.5 it
+    // turns half of that lag: -90 - 1.590 = -91.590.
+    std::unique_ptr<Skeleton> keep;
+    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1)", 1, keep)), -93.180f, 1e-3);
+    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1,"inertia":0.5)", 1, keep)), -91.590f, 1e-3);
+}
+
 TEST(PhysicsConstraint, ABoneLagsBehindAMoveAndSettlesBackAfterIt) {
     auto data = Load(R"({"bones":[{"name":"root"},{"name":"mover","parent":"root"},)"
                      R"({"name":"tail","parent":"mover","length":60,"rotation":-90}],)"
@@ -167,6 +236,21 @@ TEST(PhysicsConstraint, ABoneLagsBehindAMoveAndSettlesBackAfterIt) {
     EXPECT_NEAR(tail.worldX, 80, 0.05f);
     EXPECT_NEAR(tail.worldY, 0, 0.05f);
     EXPECT_NEAR(WorldAngle(tail), -90, 0.1f);
+}
+
+TEST(PhysicsConstraint, TheComponentsPlayerRunsThePhysicsClock) {
+    // What both skeleton components step by: with the clock left standing the tail would follow the mover.
+    SkeletonPlayer player;
+    ASSERT_TRUE(player.Initialize(
+        Load(R"({"bones":[{"name":"root"},{"name":"mover","parent":"root"},)"
+             R"({"name":"tail","parent":"mover","length":60,"rotation":-90}],)"
+             R"("physics":[{"name":"tail","bone":"tail","x":1}],)"
+             R"("animations":{"move":{"bones":{"mover":{"translate":[{"time":0},{"time":0.4,"x":80}]}}}}})"),
+        0));
+    player.state()->SetAnimation(0, "move", false);
+    for (int i = 0; i < 10; ++i)
+        player.Advance(1.0f / 60, [] {});
+    EXPECT_LT(player.skeleton()->FindBone("tail")->worldX, player.skeleton()->FindBone("mover")->worldX - 1);
 }
 
 TEST(ConstraintTimelines, KeysMoveAConstraintsMixAndSetupPutsItBack) {
