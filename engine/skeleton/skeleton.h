@@ -71,6 +71,26 @@ private:
     std::vector<Bone*> children_;
 };
 
+inline void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int offset, int stride) const {
+    const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
+    if (stride == 2) {
+        // The common packed case, written out so the four corners are computed side by side: every offset
+        // is read before anything is written (out might alias them), which lets the compiler use vectors.
+        const float p0 = offsets[0], p1 = offsets[1], p2 = offsets[2], p3 = offsets[3];
+        const float p4 = offsets[4], p5 = offsets[5], p6 = offsets[6], p7 = offsets[7];
+        float* o = out + offset;
+        o[0] = a * p0 + b * p1 + x, o[1] = c * p0 + d * p1 + y;
+        o[2] = a * p2 + b * p3 + x, o[3] = c * p2 + d * p3 + y;
+        o[4] = a * p4 + b * p5 + x, o[5] = c * p4 + d * p5 + y;
+        o[6] = a * p6 + b * p7 + x, o[7] = c * p6 + d * p7 + y;
+        return;
+    }
+    for (int i = 0, w = offset; i < 8; i += 2, w += stride) {
+        out[w] = a * offsets[i] + b * offsets[i + 1] + x;
+        out[w + 1] = c * offsets[i] + d * offsets[i + 1] + y;
+    }
+}
+
 /// The live values of one constraint, set from its data by SetToSetupPose and keyed by animations.
 struct IkConstraint {
     const IkConstraintData* data = nullptr;
