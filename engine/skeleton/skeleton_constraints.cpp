@@ -556,21 +556,32 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
     const PhysicsConstraintData& d = *p.data;
     if (physics == Physics::None || p.mix <= 0) return;
     Bone& bone = bones_[size_t(d.bone)];
-    const bool moves = d.x > 0 || d.y > 0, turns = d.rotate > 0 || d.shearX > 0, scales = d.scaleX > 0;
-    const float length = bone.data().length;
+    const bool moves = d.x > 0 || d.y > 0, turns = (d.rotate > 0 || d.shearX > 0) && bone.data().length > kEpsilon;
+    const bool scales = d.scaleX > 0;
+    const float length = bone.data().length, mix = p.mix;
+    // Where the bone's origin is drawn: the pose moved by the simulated offset, as much as it takes part.
+    const auto drawnX = [&] { return bone.worldX + p.xOffset * mix * d.x; };
+    const auto drawnY = [&] { return bone.worldY + p.yOffset * mix * d.y; };
+    // The bone turns (by inertia, and as much as it takes part) as far as the direction from its drawn origin
+    // to where its tip was drawn turned while the origin moved: the tip lags behind.
+    const float turnShare = p.inertia * (d.rotate > 0 ? d.rotate : d.shearX);
+    const auto follow = [&] {
+        const float ox = drawnX(), oy = drawnY();
+        p.rotateOffset += WrapPi(std::atan2(p.ty - oy, p.tx - ox) - std::atan2(p.ty - p.oy, p.tx - p.ox)) * turnShare;
+        p.ox = ox, p.oy = oy;
+    };
     if (physics == Physics::Reset) p.reset = true;
     if (physics == Physics::Update) {
         const double delta = std::max(0.0, time - p.lastTime);
         p.lastTime = time;
+        p.remaining += delta; // a reset starts the simulation over, not its clock
         if (p.reset) {
             p.reset = false;
-            p.ux = bone.worldX, p.uy = bone.worldY;
+            p.ux = p.ox = bone.worldX, p.uy = p.oy = bone.worldY;
             p.cx = p.tx = bone.worldX + length * bone.a, p.cy = p.ty = bone.worldY + length * bone.c;
             p.xOffset = p.xVelocity = p.yOffset = p.yVelocity = 0;
             p.rotateOffset = p.rotateVelocity = p.scaleOffset = p.scaleVelocity = 0;
-            p.remaining = 0;
         } else {
-            p.remaining += delta;
             const double step = d.step;
             // Inertia: the bone lags behind how far it moved since the last update (at most `limit` a second).
             const float limit = d.limit * float(delta);
@@ -578,32 +589,32 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
                   my = std::clamp(bone.worldY - p.uy, -limit, limit);
             p.ux = bone.worldX, p.uy = bone.worldY;
             if (moves) p.xOffset -= mx * p.inertia, p.yOffset -= my * p.inertia;
-            if (turns && length > kEpsilon) {
-                // The bone turns toward where its tip was, by inertia (and how much it takes part).
-                const float toTip = std::atan2(p.ty - bone.worldY, p.tx - bone.worldX);
-                const float lag = WrapPi(toTip - std::atan2(bone.c, bone.a));
-                p.rotateOffset += (lag - p.rotateOffset) * p.inertia * (d.rotate > 0 ? d.rotate : d.shearX);
-            }
+            // The whole steps due. A pause is caught up (the springs settle as they would have), but not past
+            // a minute's worth, so a game left in the background does not stall on its return.
+            const int most = int(60 / step);
+            int steps = 0;
+            while (p.remaining >= step && steps < most)
+                p.remaining -= step, ++steps;
+            if (steps == most) p.remaining = 0;
             // Each step: the velocity damped (`damping` per 1/60 s), then a spring toward the pose pushes it,
-            // with wind (along x) and gravity (down y).
+            // with wind (along x) and gravity (down y). The origin's steps come first; the turn follows
+            // where they leave it, then steps on its own.
             const float dampingPerStep = float(std::pow(std::clamp(p.damping, 0.0f, 1.0f), 60 * step));
             const float dt = float(step);
             const float pull = p.strength, mass = p.massInverse;
-            int guard = 0;
-            while (p.remaining >= step && guard++ < 120) {
-                p.remaining -= step;
-                if (moves) {
+            if (moves)
+                for (int k = 0; k < steps; ++k) {
                     p.xVelocity = p.xVelocity * dampingPerStep + (p.wind * 100 - p.xOffset * pull) * mass * dt;
                     p.yVelocity = p.yVelocity * dampingPerStep + (-p.gravity * 100 - p.yOffset * pull) * mass * dt;
                     p.xOffset += p.xVelocity * dt, p.yOffset += p.yVelocity * dt;
                 }
-                if (turns || scales) {
+            if (turns) follow();
+            if (turns || scales)
+                for (int k = 0; k < steps; ++k) {
                     p.rotateVelocity = p.rotateVelocity * dampingPerStep + (-p.rotateOffset * pull) * mass * dt;
                     p.scaleVelocity = p.scaleVelocity * dampingPerStep + (-p.scaleOffset * pull) * mass * dt;
                     p.rotateOffset += p.rotateVelocity * dt, p.scaleOffset += p.scaleVelocity * dt;
                 }
-            }
-            if (guard >= 120) p.remaining = 0; // a long pause is not caught up
             if (scales) {
                 // The tip's lag along the bone stretches it.
                 const float tipX = bone.worldX + length * bone.a, tipY = bone.worldY + length * bone.c;
@@ -614,19 +625,16 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
                     p.scaleOffset -= (std::cos(angle) * lagX + std::sin(angle) * lagY) / length * p.inertia;
                 }
             }
+            if (turns) {
+                // Where the tip is drawn now: what the next update's lag is measured from.
+                const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
+                p.ox = drawnX(), p.oy = drawnY();
+                p.tx = p.ox + length * std::cos(angle), p.ty = p.oy + length * std::sin(angle);
+            }
         }
     }
-    if (turns) {
-        // Where the tip is with the simulated turn (unmixed): what the next update turns toward.
-        const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset;
-        p.tx = bone.worldX + length * std::cos(angle), p.ty = bone.worldY + length * std::sin(angle);
-    }
     // Pose: the simulated offsets, mixed.
-    const float mix = p.mix;
-    if (moves) {
-        bone.worldX += p.xOffset * mix * d.x;
-        bone.worldY += p.yOffset * mix * d.y;
-    }
+    if (moves) bone.worldX = drawnX(), bone.worldY = drawnY();
     if (turns) {
         // How much the bone takes part went in with the lag; the turn is only mixed.
         const float r = p.rotateOffset * mix;
@@ -647,7 +655,7 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
 
 void Skeleton::PhysicsTranslate(float dx, float dy) {
     for (PhysicsConstraint& p : physics_)
-        p.ux += dx, p.uy += dy, p.cx += dx, p.cy += dy, p.tx += dx, p.ty += dy;
+        p.ux += dx, p.uy += dy, p.ox += dx, p.oy += dy, p.cx += dx, p.cy += dy, p.tx += dx, p.ty += dy;
 }
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/skeleton/skeleton_system.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
@@ -168,9 +169,10 @@ TEST(PathConstraint, ConstantSpeedFindsTheCurveByFourPiecesAndThePlaceOnItByTen)
     }
 }
 
-/// The tail of a rig whose "mover" goes 80 along x in 0.4 s, simulated by `settings`, after `frames` updates
-/// of just under 1/60 s (so the first update runs no simulation step and each later one runs one).
-const Bone& TailAfter(const std::string& settings, int frames, std::unique_ptr<Skeleton>& keep) {
+/// The tail of a rig whose "mover" goes 80 along x in 0.4 s, simulated by `settings`, after one update per
+/// entry of `advances` (the seconds each moves the clock on; the first update starts the simulation).
+const Bone& TailAfter(const std::string& settings, const std::vector<double>& advances,
+                      std::unique_ptr<Skeleton>& keep) {
     auto data = Load(R"({"bones":[{"name":"root"},{"name":"mover","parent":"root"},)"
                      R"({"name":"tail","parent":"mover","length":60,"rotation":-90}],)"
                      R"("physics":[{"name":"tail","bone":"tail",)" +
@@ -180,14 +182,21 @@ const Bone& TailAfter(const std::string& settings, int frames, std::unique_ptr<S
     keep = std::make_unique<Skeleton>(data);
     AnimationState state(std::make_shared<AnimationStateData>(data));
     state.SetAnimation(0, "move", false);
-    keep->UpdateWorldTransform();
-    for (int i = 0; i < frames; ++i) {
-        state.Update(0.0166666666666666);
-        keep->Update(0.0166666666666666);
+    for (double advance : advances) {
+        state.Update(advance);
+        keep->Update(advance);
         state.Apply(*keep);
         keep->UpdateWorldTransform();
     }
     return *keep->FindBone("tail");
+}
+
+/// An update at 0, then `frames` of just under 1/60 s: the first of them runs no simulation step, each later
+/// one runs one.
+std::vector<double> Frames(int frames) {
+    std::vector<double> advances(size_t(frames) + 1, 0.0166666666666666);
+    advances[0] = 0;
+    return advances;
 }
 
 TEST(PhysicsConstraint, SpringStepsDampTheVelocityBeforeThePushAndWeighTheOffsetOnlyInThePose) {
@@ -198,8 +207,8 @@ TEST(PhysicsConstraint, SpringStepsDampTheVelocityBeforeThePushAndWeighTheOffset
     // the offset runs unweighted (the wind pushes 300 a second squared) and only the pose takes half of it:
     // after six updates the tail is at 12.78544, worked out the same way.
     std::unique_ptr<Skeleton> keep;
-    EXPECT_NEAR(TailAfter(R"("x":1,"damping":0.8)", 3, keep).worldX, 0.60597f, 1e-4);
-    EXPECT_NEAR(TailAfter(R"("x":0.5,"wind":3)", 6, keep).worldX, 12.78544f, 1e-4);
+    EXPECT_NEAR(TailAfter(R"("x":1,"damping":0.8)", Frames(3), keep).worldX, 0.60597f, 1e-4);
+    EXPECT_NEAR(TailAfter(R"("x":0.5,"wind":3)", Frames(6), keep).worldX, 12.78544f, 1e-4);
 }
 
 TEST(PhysicsConstraint, ABoneTurnsTowardWhereItsTipWas) {
@@ -207,8 +216,8 @@ TEST(PhysicsConstraint, ABoneTurnsTowardWhereItsTipWas) {
     // along: the tail points at its tip's old place, atan2(-60, -10/3) = -93.180 degrees. With inertia 0.5 it
     // turns half of that lag: -90 - 1.590 = -91.590.
     std::unique_ptr<Skeleton> keep;
-    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1)", 1, keep)), -93.180f, 1e-3);
-    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1,"inertia":0.5)", 1, keep)), -91.590f, 1e-3);
+    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1)", Frames(1), keep)), -93.180f, 1e-3);
+    EXPECT_NEAR(WorldAngle(TailAfter(R"("rotate":1,"inertia":0.5)", Frames(1), keep)), -91.590f, 1e-3);
 }
 
 TEST(PhysicsConstraint, ABoneLagsBehindAMoveAndSettlesBackAfterIt) {
@@ -236,6 +245,27 @@ TEST(PhysicsConstraint, ABoneLagsBehindAMoveAndSettlesBackAfterIt) {
     EXPECT_NEAR(tail.worldX, 80, 0.05f);
     EXPECT_NEAR(tail.worldY, 0, 0.05f);
     EXPECT_NEAR(WorldAngle(tail), -90, 0.1f);
+}
+
+TEST(PhysicsConstraint, TheOriginStepsFirstAndTheTurnFollowsWhereTheyLeaveIt) {
+    // One update of 0.1 s runs six steps. The mover is 20 along and the origin lags it by all of that; its six
+    // steps (spring 100) take the drawn origin to 10.6219. The tail then turns toward where its tip was,
+    // (0, -60): atan(10.6219 / 60) = 10.0391 degrees back, and its own six steps ease that to 4.7074:
+    // -94.7074 degrees.
+    std::unique_ptr<Skeleton> keep;
+    const Bone& tail = TailAfter(R"("x":1,"rotate":1)", {0, 0.1}, keep);
+    EXPECT_NEAR(tail.worldX, 10.6219f, 1e-3);
+    EXPECT_NEAR(WorldAngle(tail), -94.7074f, 1e-3);
+}
+
+TEST(PhysicsConstraint, AResetStartsTheSimulationOverButNotItsClock) {
+    // The first update, at 0.05 s, starts the simulation with the tail on the mover (10); its 0.05 s are still
+    // simulated by the next update at 0.1 s, which runs six steps, not three, on the lag of 10: 15.31095
+    // (three steps would leave 11.62830). After a pause of 2.5 s (past what the old catch-up allowed) the
+    // springs have settled on the mover, 80.
+    std::unique_ptr<Skeleton> keep;
+    EXPECT_NEAR(TailAfter(R"("x":1)", {0.05, 0.05}, keep).worldX, 15.31095f, 1e-4);
+    EXPECT_NEAR(TailAfter(R"("x":1,"damping":0.8)", {0, 0.1, 2.5}, keep).worldX, 80, 1e-4);
 }
 
 TEST(PhysicsConstraint, TheComponentsPlayerRunsThePhysicsClock) {
