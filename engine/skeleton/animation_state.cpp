@@ -608,8 +608,8 @@ void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
             const float setup = bone.data().rotation, base = fromSetup ? setup : bone.rotation;
             if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p)), rotationNow[p] = base;
             const float alpha = !to ? mixIn : to->animation()->RotatesBone(tl.target) ? 1.0f : 1 - to->mixWeight();
-            float v = 0;
-            const float target = tl.frames.Evaluate(time, &v, cursors[t]) ? setup + v : base;
+            float v = 0, unused = 0;
+            const float target = tl.frames.Evaluate(time, v, unused, cursors[t]) ? setup + v : base;
             float& memory = e.turns_[t];
             if (alpha >= 1) {
                 rotationNow[p] = target;

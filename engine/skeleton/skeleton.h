@@ -114,8 +114,8 @@ struct PhysicsConstraint {
     float inertia = 1, strength = 100, damping = 1, massInverse = 1, wind = 0, gravity = 0, mix = 1;
     /// Simulation state: starts over on the next update when `reset` is set.
     bool reset = true;
-    /// The pose's origin last update (u), where the origin and the tip were drawn (o, t), the pose's tip (c).
-    float ux = 0, uy = 0, ox = 0, oy = 0, tx = 0, ty = 0, cx = 0, cy = 0;
+    /// The pose's origin last update (u), where the origin and the tip were drawn (o, t).
+    float ux = 0, uy = 0, ox = 0, oy = 0, tx = 0, ty = 0;
     float xOffset = 0, xVelocity = 0, yOffset = 0, yVelocity = 0;
     float rotateOffset = 0, rotateVelocity = 0, scaleOffset = 0, scaleVelocity = 0;
     /// Unsimulated seconds and the skeleton time of the last update.

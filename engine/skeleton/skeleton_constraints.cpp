@@ -556,18 +556,26 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
     const PhysicsConstraintData& d = *p.data;
     if (physics == Physics::None || p.mix <= 0) return;
     Bone& bone = bones_[size_t(d.bone)];
-    const bool moves = d.x > 0 || d.y > 0, turns = (d.rotate > 0 || d.shearX > 0) && bone.data().length > kEpsilon;
-    const bool scales = d.scaleX > 0;
     const float length = bone.data().length, mix = p.mix;
+    const bool moves = d.x > 0 || d.y > 0, long_ = length > kEpsilon;
+    const bool turns = (d.rotate > 0 || d.shearX > 0) && long_, scales = d.scaleX > 0 && long_;
     // Where the bone's origin is drawn: the pose moved by the simulated offset, as much as it takes part.
     const auto drawnX = [&] { return bone.worldX + p.xOffset * mix * d.x; };
     const auto drawnY = [&] { return bone.worldY + p.yOffset * mix * d.y; };
-    // The bone turns (by inertia, and as much as it takes part) as far as the direction from its drawn origin
-    // to where its tip was drawn turned while the origin moved: the tip lags behind.
+    // The tip lags behind as the drawn origin moves. The bone turns (by inertia, and as much as it takes part)
+    // as far as the direction from the origin to where the tip was drawn turned; it shortens by how far the
+    // origin moved along it.
     const float turnShare = p.inertia * (d.rotate > 0 ? d.rotate : d.shearX);
     const auto follow = [&] {
         const float ox = drawnX(), oy = drawnY();
-        p.rotateOffset += WrapPi(std::atan2(p.ty - oy, p.tx - ox) - std::atan2(p.ty - p.oy, p.tx - p.ox)) * turnShare;
+        if (turns)
+            p.rotateOffset +=
+                WrapPi(std::atan2(p.ty - oy, p.tx - ox) - (std::atan2(bone.c, bone.a) + p.rotateOffset * mix)) *
+                turnShare;
+        if (scales) {
+            const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
+            p.scaleOffset -= ((ox - p.ox) * std::cos(angle) + (oy - p.oy) * std::sin(angle)) / length * p.inertia;
+        }
         p.ox = ox, p.oy = oy;
     };
     if (physics == Physics::Reset) p.reset = true;
@@ -578,7 +586,7 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
         if (p.reset) {
             p.reset = false;
             p.ux = p.ox = bone.worldX, p.uy = p.oy = bone.worldY;
-            p.cx = p.tx = bone.worldX + length * bone.a, p.cy = p.ty = bone.worldY + length * bone.c;
+            p.tx = bone.worldX + length * bone.a, p.ty = bone.worldY + length * bone.c;
             p.xOffset = p.xVelocity = p.yOffset = p.yVelocity = 0;
             p.rotateOffset = p.rotateVelocity = p.scaleOffset = p.scaleVelocity = 0;
         } else {
@@ -608,29 +616,28 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
                     p.yVelocity = p.yVelocity * dampingPerStep + (-p.gravity * 100 - p.yOffset * pull) * mass * dt;
                     p.xOffset += p.xVelocity * dt, p.yOffset += p.yVelocity * dt;
                 }
-            if (turns) follow();
-            if (turns || scales)
+            if (turns || scales) follow();
+            if (turns || scales) {
+                // Wind and gravity pull at the tip: across the bone they turn it (by the bone's length, in
+                // hundreds), along it they stretch it, as much as it takes part.
+                const float poseAngle = std::atan2(bone.c, bone.a);
+                const float turnPull = (d.rotate > 0 ? d.rotate : d.shearX) * length / 100, stretchPull = d.scaleX;
                 for (int k = 0; k < steps; ++k) {
-                    p.rotateVelocity = p.rotateVelocity * dampingPerStep + (-p.rotateOffset * pull) * mass * dt;
-                    p.scaleVelocity = p.scaleVelocity * dampingPerStep + (-p.scaleOffset * pull) * mass * dt;
+                    const float angle = poseAngle + p.rotateOffset * mix;
+                    const float cs = std::cos(angle), sn = std::sin(angle);
+                    const float across = -cs * p.gravity - sn * p.wind, along = cs * p.wind - sn * p.gravity;
+                    p.rotateVelocity = p.rotateVelocity * dampingPerStep +
+                                       (turns ? across * turnPull - p.rotateOffset * pull : 0.0f) * mass * dt;
+                    p.scaleVelocity = p.scaleVelocity * dampingPerStep +
+                                      (scales ? along * stretchPull - p.scaleOffset * pull : 0.0f) * mass * dt;
                     p.rotateOffset += p.rotateVelocity * dt, p.scaleOffset += p.scaleVelocity * dt;
                 }
-            if (scales) {
-                // The tip's lag along the bone stretches it.
-                const float tipX = bone.worldX + length * bone.a, tipY = bone.worldY + length * bone.c;
-                float lagX = std::clamp(tipX - p.cx, -limit, limit), lagY = std::clamp(tipY - p.cy, -limit, limit);
-                p.cx = tipX, p.cy = tipY;
-                if (length > kEpsilon) {
-                    const float angle = std::atan2(bone.c, bone.a);
-                    p.scaleOffset -= (std::cos(angle) * lagX + std::sin(angle) * lagY) / length * p.inertia;
-                }
             }
-            if (turns) {
-                // Where the tip is drawn now: what the next update's lag is measured from.
-                const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
-                p.ox = drawnX(), p.oy = drawnY();
-                p.tx = p.ox + length * std::cos(angle), p.ty = p.oy + length * std::sin(angle);
-            }
+            // Where the origin and the tip are drawn now: what the next update's lag is measured from.
+            const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
+            p.ox = drawnX(), p.oy = drawnY();
+            const float drawnLength = length * (1 + p.scaleOffset * mix * d.scaleX);
+            p.tx = p.ox + drawnLength * std::cos(angle), p.ty = p.oy + drawnLength * std::sin(angle);
         }
     }
     // Pose: the simulated offsets, mixed.
@@ -655,7 +662,7 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
 
 void Skeleton::PhysicsTranslate(float dx, float dy) {
     for (PhysicsConstraint& p : physics_)
-        p.ux += dx, p.uy += dy, p.ox += dx, p.oy += dy, p.cx += dx, p.cy += dy, p.tx += dx, p.ty += dy;
+        p.ux += dx, p.uy += dy, p.ox += dx, p.oy += dy, p.tx += dx, p.ty += dy;
 }
 
 } // namespace eng

@@ -268,6 +268,53 @@ TEST(PhysicsConstraint, AResetStartsTheSimulationOverButNotItsClock) {
     EXPECT_NEAR(TailAfter(R"("x":1,"damping":0.8)", {0, 0.1, 2.5}, keep).worldX, 80, 1e-4);
 }
 
+TEST(PhysicsConstraint, AMoveAlongTheBoneShortensItAndAParentsTurnLeavesItBehind) {
+    // A tail along x: the mover's first 10/3 run along it, so the lagging tip shortens it by 10/3 of 60,
+    // to 0.94444. A parent turning 2.5 degrees in the first update leaves the tail pointing where it was.
+    std::unique_ptr<Skeleton> keep;
+    auto rig = [](const std::string& settings, const std::string& keys) {
+        return Load(R"({"bones":[{"name":"root"},{"name":"mover","parent":"root"},)"
+                    R"({"name":"tail","parent":"mover","length":60}],"physics":[{"name":"tail","bone":"tail",)" +
+                    settings + R"(}],"animations":{"a":{"bones":{"mover":{)" + keys + "}}}}}");
+    };
+    for (auto [data, scale, angle] :
+         {std::tuple{rig(R"("scaleX":1)", R"("translate":[{"time":0},{"time":0.4,"x":80}])"), 0.94444f, 0.0f},
+          std::tuple{rig(R"("rotate":1)", R"("rotate":[{"time":0},{"time":0.4,"value":60}])"), 1.0f, 0.0f}}) {
+        ASSERT_TRUE(data);
+        Skeleton s(data);
+        AnimationState state(std::make_shared<AnimationStateData>(data));
+        state.SetAnimation(0, "a", false);
+        for (double advance : {0.0, 0.0166666666666666}) {
+            state.Update(advance);
+            s.Update(advance);
+            state.Apply(s);
+            s.UpdateWorldTransform();
+        }
+        const Bone& tail = *s.FindBone("tail");
+        EXPECT_NEAR(std::hypot(tail.a, tail.c), scale, 1e-5);
+        EXPECT_NEAR(WorldAngle(tail), angle, 1e-3);
+    }
+}
+
+TEST(PhysicsConstraint, GravityAndWindTurnABoneAcrossItAndStretchItAlongIt) {
+    // A still bone along x, 60 long, with gravity 2 and wind 1. A step of 1/60 s: across the bone gravity pulls
+    // -2, by the length in hundreds (0.6), so the turn speeds up by -1.2 rad/s^2: -1.2 / 3600 rad = -0.01910
+    // degrees; along it the wind pulls 1: scale 1 + 1 / 3600 = 1.000278. A second step (the spring pulls back)
+    // gives -0.05676 degrees and 1.000826.
+    auto data = Load(R"({"bones":[{"name":"root"},{"name":"tail","parent":"root","length":60}],)"
+                     R"("physics":[{"name":"tail","bone":"tail","rotate":1,"scaleX":1,"gravity":2,"wind":1}]})");
+    ASSERT_TRUE(data);
+    Skeleton s(data);
+    s.UpdateWorldTransform();
+    const Bone& tail = *s.FindBone("tail");
+    for (auto [angle, scale] : {std::pair{-0.01910f, 1.000278f}, std::pair{-0.05676f, 1.000826f}}) {
+        s.Update(1.0 / 60 + 1e-12);
+        s.UpdateWorldTransform();
+        EXPECT_NEAR(WorldAngle(tail), angle, 1e-4);
+        EXPECT_NEAR(std::hypot(tail.a, tail.c), scale, 1e-5);
+    }
+}
+
 TEST(PhysicsConstraint, TheComponentsPlayerRunsThePhysicsClock) {
     // What both skeleton components step by: with the clock left standing the tail would follow the mover.
     SkeletonPlayer player;
