@@ -117,8 +117,12 @@ void ParticleEmitter::Spawn(Vec2 at, bool useArea, const Color* color) {
     const EmitterSettings& s = settings_;
     Particle& p = pool_[size_t(alive_++)];
     p = Particle{};
-    p.position = useArea ? Vec2{s.area.x + s.area.width * random_.Value(), s.area.y + s.area.height * random_.Value()}
-                         : at;
+    if (useArea) {
+        const Vec2 in{s.area.x + s.area.width * random_.Value(), s.area.y + s.area.height * random_.Value()};
+        p.position = s.areaInFrame ? Vec2{frame_.x + frame_.width * in.x, frame_.y + frame_.height * in.y} : in;
+    } else {
+        p.position = at;
+    }
     const float angle = (s.direction + s.spread * (random_.Value() - 0.5f)) * Mathf::Deg2Rad;
     const float speed = random_.In(s.speed);
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};

@@ -52,8 +52,11 @@ struct EmitterSettings {
     /// Particles per second (0: bursts only).
     float rate = 0;
     std::vector<ParticleBurst> bursts;
-    /// Where particles appear, in the system's local units (y up): a point when the size is zero.
+    /// Where particles appear, in the system's local units (y up): a point when the size is zero. With
+    /// areaInFrame, in fractions of the frame instead ((0, 0) its bottom-left corner, (1, 1) its top-right),
+    /// so an effect made for one stage fills any other; the system's frame is its rectangle.
     Rect area{};
+    bool areaInFrame = false;
     FloatRange lifetime{1, 1};
     /// Start speed along a direction drawn in direction ± spread / 2 (degrees, 0 = right, 90 = up).
     FloatRange speed{0, 0};
@@ -123,6 +126,8 @@ public:
     int EmitAt(int count, Vec2 at, const Color* color);
     /// Empties the pool (the clock keeps running).
     void Clear();
+    /// The rectangle an areaInFrame area is a part of (local units).
+    void SetFrame(const Rect& frame) { frame_ = frame; }
 
     /// Alive particles, oldest first.
     std::span<const Particle> particles() const { return {pool_.data(), size_t(alive_)}; }
@@ -164,6 +169,7 @@ private:
     std::vector<Particle> pool_;
     std::vector<ParticleDeath> deaths_;
     std::vector<double> nextBurst_;
+    Rect frame_{0, 0, 1, 1};
     int alive_ = 0;
     int deathCount_ = 0;
     // Double, and compared with a little slack: sixty steps of 1/60 s must reach a burst at 1 s.

@@ -50,12 +50,14 @@ void ParticleSystem::Restart() {
     lastSeed_ = seed != 0 ? seed : (uint64_t(Random::NextU32()) << 32 | Random::NextU32());
     // Each emitter gets its own stream of the one seed, so adding an emitter leaves the others' particles as
     // they were.
+    UpdateFrames();
     for (size_t i = 0; i < emitters_.size(); ++i) emitters_[i].Restart(lastSeed_ + 0x9E3779B97F4A7C15ull * (i + 1));
     SetVerticesDirty();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0)) return;
+    UpdateFrames();
     for (ParticleEmitter& e : emitters_) e.Step(dt);
     // Death bursts: a dying particle of one emitter emits into another at its place.
     for (ParticleEmitter& e : emitters_) {
@@ -68,6 +70,12 @@ void ParticleSystem::Simulate(float dt) {
         e.TakeDeaths();
     }
     SetVerticesDirty();
+}
+
+void ParticleSystem::UpdateFrames() {
+    const RectTransform* rt = rectTransform();
+    const Rect frame = rt ? rt->rect() : Rect{};
+    for (ParticleEmitter& e : emitters_) e.SetFrame(frame);
 }
 
 void ParticleSystem::OnEnable() {

@@ -69,6 +69,9 @@ protected:
     void OnPopulateMesh(UIMesh& mesh) override;
 
 private:
+    /// Hands the rectangle to the emitters whose area is a part of it.
+    void UpdateFrames();
+
     std::vector<ParticleEmitter> emitters_;
     ParticleSheet sheet_;
     uint64_t lastSeed_ = 0;

@@ -38,6 +38,8 @@ std::span<const BackgroundEffectEnum> AllBackgroundEffects();
 
 /// The effect's object name, e.g. "Effect_Snow" ("Effect_None" for None).
 const char* BackgroundEffectName(BackgroundEffectEnum kind);
+/// The kind's own name, e.g. "Snow" ("None"): the name of its sprite sheet.
+const char* BackgroundEffectKindName(BackgroundEffectEnum kind);
 
 /// Builds `kind` as an inactive child of `parent`, sized to the 1920 x 1080 stage, and returns it; None (or a
 /// value outside the enumeration) builds nothing and returns nullptr.
