@@ -67,7 +67,12 @@ ParticleSheet ParticleSheet::FromSprites(std::span<const std::shared_ptr<Sprite>
     for (const auto& sprite : sprites) {
         if (!sprite || !sprite->texture()) continue;
         if (!sheet.texture) sheet.texture = sprite->texture();
-        if (sprite->texture() == sheet.texture) sheet.frames.push_back({sprite->uvRect(), {-0.5f, -0.5f, 1, 1}});
+        if (sprite->texture() != sheet.texture) continue;
+        // The particle's size is the sprite's longer side; the shorter keeps the sprite's proportions.
+        const Vec2 px = sprite->rect().size();
+        const float longer = std::max(px.x, px.y);
+        const Vec2 share = longer > 0 ? px / longer : Vec2{1, 1};
+        sheet.frames.push_back({sprite->uvRect(), {-share.x / 2, -share.y / 2, share.x, share.y}});
     }
     return sheet;
 }
