@@ -24,8 +24,8 @@ namespace {
 /// fill.
 constexpr uint8_t kInvisibleAlpha = 6;
 
-/// The box round the pixels with alpha above kInvisibleAlpha in cell (x0, y0, w, h) of `image` (rows from the bottom), one
-/// pixel wider on every side within the cell; false when the cell is empty.
+/// The box round the pixels with alpha above kInvisibleAlpha in cell (x0, y0, w, h) of `image` (rows from the bottom),
+/// one pixel wider on every side within the cell; false when the cell is empty.
 bool VisibleBox(const Image& image, int x0, int y0, int w, int h, int (&box)[4]) {
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = 0; y < h; ++y)
@@ -88,7 +88,8 @@ int ParticleSystem::AddEmitter(EmitterSettings settings) {
 
 int ParticleSystem::aliveCount() const {
     int alive = 0;
-    for (const ParticleEmitter& e : emitters_) alive += e.aliveCount();
+    for (const ParticleEmitter& e : emitters_)
+        alive += e.aliveCount();
     return alive;
 }
 
@@ -102,14 +103,16 @@ void ParticleSystem::Restart() {
     // Each emitter gets its own stream of the one seed, so adding an emitter leaves the others' particles as
     // they were.
     UpdateFrames();
-    for (size_t i = 0; i < emitters_.size(); ++i) emitters_[i].Restart(lastSeed_ + 0x9E3779B97F4A7C15ull * (i + 1));
+    for (size_t i = 0; i < emitters_.size(); ++i)
+        emitters_[i].Restart(lastSeed_ + 0x9E3779B97F4A7C15ull * (i + 1));
     SetVerticesDirty();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0)) return;
     UpdateFrames();
-    for (ParticleEmitter& e : emitters_) e.Step(dt);
+    for (ParticleEmitter& e : emitters_)
+        e.Step(dt);
     // Death bursts: a dying particle of one emitter emits into another at its place.
     for (ParticleEmitter& e : emitters_) {
         const ParticleDeathBurst& burst = e.settings().onDeath;
@@ -126,7 +129,8 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::UpdateFrames() {
     const RectTransform* rt = rectTransform();
     const Rect frame = rt ? rt->rect() : Rect{};
-    for (ParticleEmitter& e : emitters_) e.SetFrame(frame);
+    for (ParticleEmitter& e : emitters_)
+        e.SetFrame(frame);
 }
 
 void ParticleSystem::OnEnable() {
@@ -134,7 +138,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    for (ParticleEmitter& e : emitters_) e.Clear();
+    for (ParticleEmitter& e : emitters_)
+        e.Clear();
     SetVerticesDirty();
 }
 
@@ -143,7 +148,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnPopulateMesh(UIMesh& mesh) {
-    for (const ParticleEmitter& e : emitters_) e.AppendQuads(mesh.vertices, mesh.indices, sheet_.frames);
+    for (const ParticleEmitter& e : emitters_)
+        e.AppendQuads(mesh.vertices, mesh.indices, sheet_.frames);
 }
 
 } // namespace eng

@@ -162,7 +162,8 @@ eng::GameObject* BuildConfetti(eng::Transform* root) {
         if (auto image = eng::Resources::LoadImage("Scenes/Sewing/Confetti_" + std::to_string(k)))
             images.push_back(std::move(*image));
     std::vector<eng::SpriteAtlasEntry> entries;
-    for (const eng::Image& image : images) entries.push_back({.name = "Confetti", .image = &image});
+    for (const eng::Image& image : images)
+        entries.push_back({.name = "Confetti", .image = &image});
     auto atlas = eng::SpriteAtlas::Create(entries);
     if (!atlas) return confetti;
     auto* rain = confetti->AddComponent<eng::ParticleSystem>();
