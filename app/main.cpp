@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
 
     if (!options.fontPath.empty()) eng::Font::SetSearchOverride(options.fontPath);
     options.engine.title = config.title;
+    if (auto first = config.firstPictures.find(startScene); first != config.firstPictures.end())
+        options.engine.prefetchPictures = first->second;
     NameTheWindowClass();
     eng::Engine engine(options.engine);
     if (!engine.Init()) {

@@ -61,9 +61,9 @@ void GlobalInit() {
 
 } // namespace
 
-Downloader::Downloader(DownloaderOptions options) : options_(options) {
-    GlobalInit();
-}
+// The network library starts at the first transfer (on a worker), not while the game starts up: its set-up
+// reads the TLS configuration, which the first frame does not need.
+Downloader::Downloader(DownloaderOptions options) : options_(options) {}
 
 DownloadResult Downloader::Fetch(const std::string& url, size_t maxBytes, const std::atomic<bool>* cancel) const {
     return Run(url, maxBytes, false, cancel);
@@ -81,6 +81,7 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
         result.error = "unsupported URL " + url;
         return result;
     }
+    GlobalInit();
     CurlHandle curl(curl_easy_init());
     if (!curl) {
         result.error = "cannot start a transfer";

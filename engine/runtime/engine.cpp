@@ -93,6 +93,12 @@ bool Engine::Init() {
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
     RestoreRememberedWindow(options_);
 
+    if (!options_.contentRoot.empty()) {
+        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
+    }
+    Resources::Prefetch(options_.prefetchPictures); // on other cores while the context starts
+
     Window::Options w;
     w.title = options_.title;
     w.width = options_.width;
@@ -123,10 +129,6 @@ bool Engine::Init() {
     // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
     assets.lockstep = options_.fixedDeltaTime > 0;
     assets.downloadStallSeconds = options_.downloadStallSeconds;
-    if (!options_.contentRoot.empty()) {
-        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
-        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
-    }
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
         LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
