@@ -6,6 +6,7 @@
 // little but each texture is really used). Measures the time until the last picture is on the GPU and the
 // longest main-thread work of one frame while they load (goal: under 2 ms, so loading never drops a frame),
 // ending with `ratio item_loads_frame VALUE goal 1.0` where VALUE = 2 ms / that frame's main-thread CPU time.
+// One textured frame is drawn before the runs, as the game has drawn frames before its lists load pictures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -127,6 +128,7 @@ public:
             target_ = eng::RenderTarget::Create(kDrawSide, kDrawSide, false);
         }
         ok = target_ && server.Start(contentRoot + "remote", root + "server.log");
+        if (ok) WarmUp();
         eng::PlayerLoop::AddSystem(eng::LoopPhase::EarlyUpdate, eng::AssetSystem::kLoopSystemName,
                                    [] { eng::AssetSystem::Pump(); });
     }
@@ -180,6 +182,21 @@ public:
         ops.clear();
         eng::AssetSystem::Shutdown();
         return run;
+    }
+
+    /// One textured frame before any load is timed: the game has drawn frames before a list asks for its
+    /// pictures, so the GL pipeline's first-use work is not a loading frame's.
+    void WarmUp() {
+        auto texture = eng::Texture::FromImage(eng::Image(4, 4, eng::PixelFormat::RGBA32));
+        batcher_->BeginFrame();
+        target_->Bind();
+        device_->Clear(eng::Color(0, 0, 0, 1));
+        batcher_->BeginPass(eng::OrthographicProjection({0, 0, float(kDrawSide), float(kDrawSide)}), 0, 0, kDrawSide,
+                            kDrawSide);
+        batcher_->SubmitQuad({.texture = texture.get()}, eng::Affine2{}, {0, 0, kDrawSide, kDrawSide}, {0, 0, 1, 1},
+                             {255, 255, 255, 255});
+        batcher_->EndPass();
+        target_->ReadPixels(0, 0, 1, 1, pixel_);
     }
 
     /// Draws every picture loaded so far into the small target, and waits for the GPU (as a frame would).

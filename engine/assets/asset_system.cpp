@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -57,6 +58,17 @@ struct Appointment {
 // A lockstep wait for a worker that never answers (a hung network) gives up after this long.
 constexpr auto kLockstepWaitLimit = std::chrono::seconds(120);
 
+/// A decoded picture whose texture is being filled a strip of rows at a time (wall-clock pacing), so that
+/// one large picture never takes a frame's whole upload budget.
+struct PictureUpload {
+    Decoded decoded;
+    std::shared_ptr<Texture> texture;
+    int rowsDone = 0;
+};
+
+// Rows go up in strips of about this many bytes (a few tenths of a millisecond on a software rasteriser).
+constexpr size_t kUploadStripBytes = 256 * 1024;
+
 struct Resident {
     std::shared_ptr<const Asset> asset;
     int refs = 0;
@@ -84,6 +96,8 @@ struct AssetSystemState {
     /// Running average of one picture's upload time, for the per-frame budget; starts at a typical 256 x 256
     /// upload on a software rasteriser, so the first frames do not overrun while it is learnt.
     std::chrono::duration<double, std::milli> uploadEstimate{0.3};
+    /// Pictures whose textures are being filled, oldest first.
+    std::deque<PictureUpload> uploads;
 
     // Workers -> main thread.
     std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
@@ -172,14 +186,15 @@ Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleIn
     return out;
 }
 
-/// Main-thread side: the GPU upload for pictures, then the shared Asset.
-std::shared_ptr<const Asset> MakeAsset(Decoded& d, const AssetEntry* entry) {
+/// Main-thread side: the GPU upload for pictures (unless `filled` already holds the picture), then the shared
+/// Asset.
+std::shared_ptr<const Asset> MakeAsset(Decoded& d, const AssetEntry* entry, std::shared_ptr<Texture> filled) {
     if (!d.ok) return nullptr;
     auto asset = std::make_shared<Asset>();
     asset->address = d.address;
     asset->kind = d.kind;
     if (d.kind == AssetKind::Picture) {
-        asset->texture = Texture::FromImage(d.image);
+        asset->texture = filled ? std::move(filled) : Texture::FromImage(d.image);
         if (!asset->texture) return nullptr; // FromImage logged
         asset->texture->name = d.address;
         asset->sprite = Sprite::Create(asset->texture, entry ? entry->pivot : Vec2{0.5f, 0.5f},
@@ -404,11 +419,12 @@ namespace {
 
 /// A worker's result reaches the operations waiting for its address: the upload, the reference, and their
 /// completion in this frame's pass.
-void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double, std::milli>* uploadTook) {
+void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double, std::milli>* uploadTook,
+            std::shared_ptr<Texture> filled = nullptr) {
     auto ops = s.pending.find(decoded.address);
     if (ops == s.pending.end()) return;
     const auto uploadStart = std::chrono::steady_clock::now();
-    std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
+    std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address), std::move(filled));
     if (decoded.kind == AssetKind::Picture) {
         if (uploadTook) *uploadTook = std::chrono::steady_clock::now() - uploadStart;
         // Freeing a large pixel buffer that another thread allocated can take a millisecond (the memory
@@ -429,25 +445,64 @@ void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double,
     }
 }
 
-/// Wall-clock pacing: finished worker results, one at a time; the next upload starts only when it should
-/// still end within the frame's budget (judged by the uploads so far). At least one happens each frame.
+/// The next finished worker result, if any.
+std::optional<Decoded> TakeDone(AssetSystemState& s) {
+    std::lock_guard lock(s.done->mutex);
+    if (s.done->items.empty()) return std::nullopt;
+    Decoded decoded = std::move(s.done->items.front());
+    s.done->items.pop_front();
+    return decoded;
+}
+
+/// Starts filling the texture of a decoded picture that is still wanted; other results settle at once.
+void BeginSettle(AssetSystemState& s, Decoded& decoded) {
+    const bool wanted = s.pending.count(decoded.address) > 0;
+    if (!wanted || !decoded.ok || decoded.kind != AssetKind::Picture) {
+        Settle(s, decoded, nullptr);
+        return;
+    }
+    auto texture = Texture::CreateUnfilled(decoded.image.width(), decoded.image.height(), decoded.image.format());
+    if (!texture) {
+        decoded.ok = false; // CreateUnfilled logged
+        Settle(s, decoded, nullptr);
+        return;
+    }
+    s.uploads.push_back({std::move(decoded), std::move(texture), 0});
+}
+
+/// One strip of the oldest picture's rows; the picture settles once its last row is up.
+void UploadStrip(AssetSystemState& s) {
+    PictureUpload& up = s.uploads.front();
+    const Image& image = up.decoded.image;
+    const int stripRows = std::max(1, int(kUploadStripBytes / std::max<size_t>(1, image.stride())));
+    const int rows = std::min(stripRows, image.height() - up.rowsDone);
+    if (!up.texture->UploadRows(image, up.rowsDone, rows)) up.decoded.ok = false;
+    up.rowsDone += rows;
+    if (up.decoded.ok && up.rowsDone < image.height()) return;
+    PictureUpload done = std::move(s.uploads.front());
+    s.uploads.pop_front();
+    Settle(s, done.decoded, nullptr, done.decoded.ok ? std::move(done.texture) : nullptr);
+}
+
+/// Wall-clock pacing: pictures go up a strip of rows at a time, oldest first, and the next strip starts only
+/// when it should still end within the frame's budget (judged by the strips so far); at least one step
+/// happens each frame. Results other than pictures settle as they come.
 void SettleWithinBudget(AssetSystemState& s) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);
     bool first = true;
     while (first || (Clock::now() - start) + s.uploadEstimate < budget) {
-        Decoded decoded;
-        {
-            std::lock_guard lock(s.done->mutex);
-            if (s.done->items.empty()) break;
-            decoded = std::move(s.done->items.front());
-            s.done->items.pop_front();
-        }
         first = false;
-        std::chrono::duration<double, std::milli> took{-1};
-        Settle(s, decoded, &took);
-        if (took.count() >= 0) s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
+        if (s.uploads.empty()) {
+            std::optional<Decoded> decoded = TakeDone(s);
+            if (!decoded) break;
+            BeginSettle(s, *decoded);
+            continue;
+        }
+        const auto stripStart = Clock::now();
+        UploadStrip(s);
+        s.uploadEstimate = s.uploadEstimate * 0.75 + (Clock::now() - stripStart) * 0.25;
     }
 }
 

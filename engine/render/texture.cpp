@@ -53,6 +53,13 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateUnfilled(int width, int height, PixelFormat format) {
+    if (!SizeOk(width, height, "create")) return nullptr;
+    auto texture = std::make_shared<Texture>(Key{});
+    if (!texture->Allocate(width, height, format, nullptr, false)) return nullptr;
+    return texture;
+}
+
 Texture::~Texture() {
     if (name_ != 0) {
         gl::ForgetTexture(name_);
@@ -61,7 +68,7 @@ Texture::~Texture() {
     }
 }
 
-bool Texture::Allocate(int width, int height, PixelFormat format, const void* pixels) {
+bool Texture::Allocate(int width, int height, PixelFormat format, const void* pixels, bool fill) {
     if (name_ == 0) {
         GLuint n = 0;
         glGenTextures(1, &n);
@@ -75,7 +82,7 @@ bool Texture::Allocate(int width, int height, PixelFormat format, const void* pi
         SetWrap(wrapU_, wrapV_);
     }
     std::vector<uint8_t> zeros;
-    if (!pixels) {
+    if (!pixels && fill) {
         zeros.assign(size_t(width) * height * BytesPerPixel(format), 0);
         pixels = zeros.data();
     }
@@ -112,6 +119,20 @@ bool Texture::UploadRegion(int x, int y, const Image& block) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width(), block.height(), Format(format_), GL_UNSIGNED_BYTE,
                     block.data());
+    return gl::CheckError("glTexSubImage2D");
+}
+
+bool Texture::UploadRows(const Image& image, int firstRow, int rows) {
+    if (image.width() != width_ || image.height() != height_ || image.format() != format_ || firstRow < 0 ||
+        rows <= 0 || rows > height_ - firstRow) {
+        Log::Error("Texture: rows %d..%d of a %dx%d picture do not fit a %dx%d texture of its format", firstRow,
+                   firstRow + rows, image.width(), image.height(), width_, height_);
+        return false;
+    }
+    gl::BindTextureForEdit(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, Format(format_), GL_UNSIGNED_BYTE,
+                    image.Row(firstRow));
     return gl::CheckError("glTexSubImage2D");
 }
 
