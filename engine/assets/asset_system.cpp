@@ -20,6 +20,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/reachability.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/texture_uploader.h"
 
 namespace eng {
 namespace {
@@ -68,6 +69,8 @@ struct PictureUpload {
 
 // Rows go up in strips of about this many bytes (a few tenths of a millisecond on a software rasteriser).
 constexpr size_t kUploadStripBytes = 256 * 1024;
+// Pictures from the uploader that complete in one frame (see SettleUploaded).
+constexpr int kUploadedPicturesPerFrame = 4;
 
 struct Resident {
     std::shared_ptr<const Asset> asset;
@@ -98,6 +101,9 @@ struct AssetSystemState {
     std::chrono::duration<double, std::milli> uploadEstimate{0.3};
     /// Pictures whose textures are being filled, oldest first.
     std::deque<PictureUpload> uploads;
+    /// Pictures with the uploader, by its id (their pixels went with them), and those it has finished.
+    std::unordered_map<uint64_t, Decoded> uploading;
+    std::deque<TextureUploader::Finished> uploaded;
 
     // Workers -> main thread.
     std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
@@ -461,6 +467,11 @@ void BeginSettle(AssetSystemState& s, Decoded& decoded) {
         Settle(s, decoded, nullptr);
         return;
     }
+    if (s.options.uploader) {
+        const uint64_t id = s.options.uploader->Post(std::move(decoded.image));
+        s.uploading[id] = std::move(decoded);
+        return;
+    }
     auto texture = Texture::CreateUnfilled(decoded.image.width(), decoded.image.height(), decoded.image.format());
     if (!texture) {
         decoded.ok = false; // CreateUnfilled logged
@@ -484,10 +495,29 @@ void UploadStrip(AssetSystemState& s) {
     Settle(s, done.decoded, nullptr, done.decoded.ok ? std::move(done.texture) : nullptr);
 }
 
+/// Pictures the uploader has put on the GPU complete, a few per frame: a texture's first draw in the main
+/// context still costs the driver about a tenth of a millisecond, so a list of fifty finishing at once
+/// would otherwise make one long frame.
+void SettleUploaded(AssetSystemState& s) {
+    for (TextureUploader::Finished& up : s.options.uploader->TakeFinished())
+        s.uploaded.push_back(std::move(up));
+    for (int n = 0; n < kUploadedPicturesPerFrame && !s.uploaded.empty(); ++n) {
+        TextureUploader::Finished up = std::move(s.uploaded.front());
+        s.uploaded.pop_front();
+        auto it = s.uploading.find(up.id);
+        if (it == s.uploading.end()) continue; // posted before the system was set up anew
+        Decoded decoded = std::move(it->second);
+        s.uploading.erase(it);
+        if (!up.texture) decoded.ok = false;
+        Settle(s, decoded, nullptr, std::move(up.texture));
+    }
+}
+
 /// Wall-clock pacing: pictures go up a strip of rows at a time, oldest first, and the next strip starts only
 /// when it should still end within the frame's budget (judged by the strips so far); at least one step
 /// happens each frame. Results other than pictures settle as they come.
 void SettleWithinBudget(AssetSystemState& s) {
+    if (s.options.uploader) SettleUploaded(s);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);

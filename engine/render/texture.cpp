@@ -53,6 +53,37 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Adopt(uint32_t glName, int width, int height, PixelFormat format) {
+    auto texture = std::make_shared<Texture>(Key{});
+    texture->name_ = glName;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->format_ = format;
+    return texture;
+}
+
+uint32_t Texture::MakeGlTextureInCurrentContext(const Image& image) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0) return 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(InternalFormat(image.format())), image.width(), image.height(), 0,
+                 Format(image.format()), GL_UNSIGNED_BYTE, image.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &name);
+        return 0;
+    }
+    return name;
+}
+
 std::shared_ptr<Texture> Texture::CreateUnfilled(int width, int height, PixelFormat format) {
     if (!SizeOk(width, height, "create")) return nullptr;
     auto texture = std::make_shared<Texture>(Key{});

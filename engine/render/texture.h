@@ -29,6 +29,13 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA32);
     /// A texture holding the image's pixels; nullptr for an empty or oversized image.
     static std::shared_ptr<Texture> FromImage(const Image& image);
+    /// Takes over the GL texture `glName`, width x height pixels of `format`, made in a context that shares
+    /// this one's textures (TextureUploader) with the default filter and wrap (bilinear, clamp).
+    static std::shared_ptr<Texture> Adopt(uint32_t glName, int width, int height, PixelFormat format);
+    /// For a thread with a context of its own (TextureUploader): a GL texture holding the image, with the
+    /// default filter and wrap, made in the calling thread's current context without touching the main
+    /// thread's GL state; 0 when the driver refuses.
+    static uint32_t MakeGlTextureInCurrentContext(const Image& image);
     /// A width x height texture whose pixels are not set yet, for a caller that writes every row (UploadRows)
     /// before it is drawn: a large picture then reaches the GPU a strip at a time. nullptr as for Create.
     static std::shared_ptr<Texture> CreateUnfilled(int width, int height, PixelFormat format);

@@ -27,6 +27,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture_uploader.h"
 #include "engine/runtime/window_memory.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -128,6 +129,8 @@ bool Engine::Init() {
     assets.offline = options_.offline;
     // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
     assets.lockstep = options_.fixedDeltaTime > 0;
+    // In real time, pictures go up from a thread of their own, outside the frames.
+    if (!assets.lockstep) assets.uploader = TextureUploader::Create(*window_);
     assets.downloadStallSeconds = options_.downloadStallSeconds;
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
