@@ -241,7 +241,9 @@ bool AssetSystem::Configure(const AssetSystemOptions& options) {
     o.cacheFolder = WithSlash(o.cacheFolder.empty() ? DataFolder::Path() + "cache/" : o.cacheFolder);
 
     bool ok = true;
-    if (auto manifest = AssetManifest::Load(o.manifestPath))
+    std::optional<AssetManifest> manifest = o.readManifest ? o.readManifest() : AssetManifest::Load(o.manifestPath);
+    o.readManifest = nullptr;
+    if (manifest)
         state->manifest = std::move(*manifest);
     else
         ok = false;

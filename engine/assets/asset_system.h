@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_manifest.h"
 #include "engine/assets/asset_operation.h"
 
 namespace eng {
@@ -53,6 +54,9 @@ struct AssetSystemOptions {
     std::string contentRoot;
     /// "" = <content root>/manifest.json.
     std::string manifestPath;
+    /// Gives the manifest (the engine reads it on another core while the window opens, and this waits for
+    /// that); empty: Configure reads manifestPath itself.
+    std::function<std::optional<AssetManifest>()> readManifest;
     /// "" = <content root>/bundles/.
     std::string localBundleFolder;
     /// Base URL of the remote bundles: http://, https:// or file:// ("" = <content root>/remote/ as file://).

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -99,6 +101,13 @@ bool Engine::Init() {
         Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
     }
     Resources::Prefetch(options_.prefetchPictures); // on other cores while the context starts
+    // The asset manifest too: reading it is a few milliseconds of JSON.
+    std::function<std::optional<AssetManifest>()> readManifest;
+    if (!options_.contentRoot.empty()) {
+        auto reading = std::make_shared<std::future<std::optional<AssetManifest>>>(std::async(
+            std::launch::async, AssetManifest::Load, DataFolder::Join(options_.contentRoot, "manifest.json")));
+        readManifest = [reading] { return reading->get(); };
+    }
 
     Window::Options w;
     w.title = options_.title;
@@ -132,6 +141,7 @@ bool Engine::Init() {
     // In real time, pictures go up from a thread of their own, outside the frames.
     if (!assets.lockstep) assets.uploader = TextureUploader::Create(*window_);
     assets.downloadStallSeconds = options_.downloadStallSeconds;
+    assets.readManifest = readManifest;
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
         LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
