@@ -201,8 +201,8 @@ public:
         batcher_->BeginPass(eng::OrthographicProjection({0, 0, float(kDrawSide), float(kDrawSide)}), 0, 0, kDrawSide,
                             kDrawSide);
         for (const auto& texture : {square, odd})
-            batcher_->SubmitQuad({.texture = texture.get()}, eng::Affine2{}, {0, 0, kDrawSide, kDrawSide},
-                                 {0, 0, 1, 1}, {255, 255, 255, 255});
+            batcher_->SubmitQuad({.texture = texture.get()}, eng::Affine2{}, {0, 0, kDrawSide, kDrawSide}, {0, 0, 1, 1},
+                                 {255, 255, 255, 255});
         batcher_->EndPass();
         target_->ReadPixels(0, 0, 1, 1, pixel_);
     }

@@ -49,7 +49,8 @@ bool ReachedServer(CURL* c, CURLcode code) {
     if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY)
         return false;
     curl_off_t connectMicros = 0;
-    return CurlLibrary::Opened().easyGetinfo(c, CURLINFO_CONNECT_TIME_T, &connectMicros) == CURLE_OK && connectMicros > 0;
+    return CurlLibrary::Opened().easyGetinfo(c, CURLINFO_CONNECT_TIME_T, &connectMicros) == CURLE_OK &&
+           connectMicros > 0;
 }
 
 } // namespace
@@ -122,14 +123,16 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
     } else if (code != CURLE_OK && http && reached) {
         result.failure = DownloadFailure::ServerFailed;
         if (code == CURLE_OPERATION_TIMEDOUT)
-            result.error = url + ": the server failed: the transfer stalled (" + CurlLibrary::Opened().easyStrerror(code) + ")";
+            result.error =
+                url + ": the server failed: the transfer stalled (" + CurlLibrary::Opened().easyStrerror(code) + ")";
         else if (code == CURLE_GOT_NOTHING)
             result.error = url + ": the server failed: it closed the connection without an answer";
         else
             result.error = url + ": the server failed: " + CurlLibrary::Opened().easyStrerror(code);
     } else if (code != CURLE_OK) {
         result.failure = http ? DownloadFailure::NoNetwork : DownloadFailure::Refused;
-        result.error = url + (http ? ": no connection to the server (network): " : ": ") + CurlLibrary::Opened().easyStrerror(code);
+        result.error = url + (http ? ": no connection to the server (network): " : ": ") +
+                       CurlLibrary::Opened().easyStrerror(code);
     } else {
         result.ok = true;
     }

@@ -47,7 +47,8 @@ HttpPostResult HttpPost::Send(const std::string& url, std::string_view body, con
     }
     const std::string contentType = "Content-Type: " + options.contentType;
     curl_slist* rawHeaders = CurlLibrary::Opened().slistAppend(nullptr, contentType.c_str());
-    rawHeaders = CurlLibrary::Opened().slistAppend(rawHeaders, "Expect:"); // send the body at once, no 100-continue round trip
+    rawHeaders =
+        CurlLibrary::Opened().slistAppend(rawHeaders, "Expect:"); // send the body at once, no 100-continue round trip
     std::unique_ptr<curl_slist, SlistDeleter> headers(rawHeaders);
 
     Answer answer{&result.responseBody, options.maxResponseBytes};

@@ -133,11 +133,6 @@ std::string DecodeImpl(const uint8_t* data, size_t size, Image& out, const PngLi
     guard.info = png_create_info_struct(guard.png);
     if (!guard.info) return "out of memory";
     png_set_read_fn(guard.png, &ctx, ReadFromMemory);
-#ifdef PNG_IGNORE_ADLER32
-    // Each IDAT chunk's CRC already guards the compressed bytes; zlib's second sum over the inflated bytes
-    // costs a few percent of the decode and catches nothing the CRC misses.
-    png_set_option(guard.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
 
     DecodedHeader header;
     if (!ReadHeader(guard.png, guard.info, &limits, &header)) return ctx.message;

@@ -192,8 +192,8 @@ void Engine::Step() {
     PollEvents();
     // The UI keeps clear of notches and bars: overlay canvases lay out on the safe area.
     if (const Rect safe = SafeArea::Get(window_.get()); safe.width > 0 && safe.height > 0)
-        Canvas::SetSafeAreaInsets({safe.xMin(), safe.yMin(), float(window_->width()) - safe.xMax(),
-                                   float(window_->height()) - safe.yMax()});
+        Canvas::SetSafeAreaInsets(
+            {safe.xMin(), safe.yMin(), float(window_->width()) - safe.xMax(), float(window_->height()) - safe.yMax()});
     double delta = options_.fixedDeltaTime;
     uint64_t now = SDL_GetPerformanceCounter();
     double real = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());

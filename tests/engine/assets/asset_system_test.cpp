@@ -10,11 +10,11 @@
 #include "engine/render/png_codec.h"
 #include "engine/render/texture_uploader.h"
 
+#include "tests/engine/assets/content_fixture.h"
+#include "tests/engine/assets/http_server.h"
 #include <chrono>
 #include <filesystem>
 #include <thread>
-#include "tests/engine/assets/content_fixture.h"
-#include "tests/engine/assets/http_server.h"
 
 namespace eng::testing {
 namespace {
