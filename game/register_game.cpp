@@ -234,5 +234,6 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
+    config.firstPictures[game::LoadingSceneScript::kSceneName] = game::SplashPictures();
     config.demoScript = DemoScript();
 }
