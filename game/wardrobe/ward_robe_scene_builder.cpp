@@ -1,8 +1,8 @@
 // The wardrobe's layout. The dressing room's backdrop is drawn by the main camera behind the child (a camera
 // canvas), the child's shadow is a world sprite under its feet, and the UI canvas holds the book on the
 // right with the garment tabs above it and the list on its page, the bin and the civil button beside the
-// child, the next button on the floor, the two back buttons in the top-left corner (one shown) and the
-// delete confirmation over everything.
+// child, the next button on the floor, the two back buttons in the top-left corner (one shown), the
+// garment's picture that follows a drag to the bin and the delete confirmation over everything.
 #include <string>
 
 #include "engine/render/camera.h"
@@ -23,6 +23,8 @@
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/hand_pointer.h"
 #include "game/ui/scene_widgets.h"
+#include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 
@@ -41,7 +43,7 @@ constexpr float kNextSize = 180;
 
 /// The confirmation: a card with the garment's icon in a 300-unit box and the accept and close buttons.
 constexpr eng::Vec2 kPanelSize{760, 620};
-constexpr float kConfirmIconBox = 300;
+constexpr float kConfirmIconBox = ConfirmDeleteWardRobeItem::kIconBox;
 constexpr eng::Vec2 kConfirmIconPosition{0, 70};
 constexpr eng::Vec2 kAcceptPosition{140, -215};
 constexpr eng::Vec2 kClosePosition{-140, -215};
@@ -81,11 +83,28 @@ void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
         AddButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept", kAcceptPosition, kPanelButtonSize);
     eng::Button* close =
         AddButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
-    accept->onClick.Subscribe(script, [script] { script->ConfirmDelete(); });
-    close->onClick.Subscribe(script, [script] { script->CancelDeleteItem(); });
+    auto* popup = shade->AddComponent<ConfirmDeleteWardRobeItem>();
+    popup->popupTransform = panel->transform();
+    popup->closeButton = close;
+    popup->confirmButton = accept;
+    popup->itemImage = iconGo->GetComponent<eng::RawImage>();
+    popup->scene = script;
     shade->SetActive(false);
-    script->confirmDeletePopup = shade;
-    script->confirmIcon = iconGo->GetComponent<eng::RawImage>();
+    script->confirmDeletePopup = popup;
+}
+
+/// The garment's picture that follows the finger to the bin; it takes no taps.
+void BuildDragProxy(eng::Transform* root, WardRobeSceneScript* script) {
+    eng::GameObject* go = eng::GameObject::CreateUI("TrashItem", root);
+    go->rectTransform()->SetSizeDelta({TrashItemScript::kPictureSize, TrashItemScript::kPictureSize});
+    auto* picture = go->AddComponent<eng::RawImage>();
+    picture->SetRaycastTarget(false);
+    auto* proxy = go->AddComponent<TrashItemScript>();
+    proxy->picture = picture;
+    proxy->scene = script;
+    proxy->trashBin = script->trashBin->rectTransform();
+    go->SetActive(false);
+    script->trashItem = proxy;
 }
 
 void BuildSamples(WardRobeSceneScript* script) {
@@ -143,6 +162,7 @@ void BuildWardRobeScene(eng::Scene&) {
     toModel->targetScene = NameScene::ChooseModelScene;
     script->backButton_ToModelScene = toModel->selfButton;
 
+    BuildDragProxy(root, script);
     BuildConfirmPopup(root, script);
 }
 

@@ -6,8 +6,10 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/tween/tweens.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
@@ -22,6 +24,8 @@
 #include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
+#include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/wardrobe_files.h"
 
@@ -31,7 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr eng::Vec2 kCellSize{172, 172};
-constexpr float kConfirmIconBox = 300;
+/// The bin grows to this and back while a garment is dragged towards it.
+constexpr float kBinPulseScale = 1.15f;
+constexpr float kBinPulseTime = 0.4f;
 constexpr eng::Vec2 kCellSpacing{50, 50};
 constexpr float kListPadding = 50;
 /// Guided progress: the wardrobe reached (a later visit) and its list used.
@@ -107,6 +113,39 @@ void WardRobeSceneScript::OnDestroy() {
 
 void WardRobeSceneScript::Update() {
     if (eng::Input::GetPointerDown()) TapModel();
+    WatchDragToBin();
+}
+
+void WardRobeSceneScript::WatchDragToBin() {
+    eng::EventSystem* events = eng::EventSystem::current;
+    if (eng::Input::GetPointerDown() && events) {
+        // The list takes the press over once it moves, so the cell is remembered as it went down.
+        eng::GameObject* pressed = events->pointerEventData().pointerPress.get();
+        pressedCell_ = pressed ? pressed->GetComponent<WardRobeItemCellView>() : nullptr;
+        pressPosition_ = eng::Input::pointerPosition();
+    }
+    if (!eng::Input::GetPointer()) pressedCell_ = nullptr;
+    WardRobeItemCellView* cell = pressedCell_.get();
+    TrashItemScript* proxy = trashItem.get();
+    if (!cell || !proxy || proxy->gameObject()->activeSelf()) return;
+    if (confirmDeletePopup && confirmDeletePopup->isShown()) return;
+    if (!cell->itemData || !cell->itemData->IsUserCustomItem) return;
+    const eng::Vec2 moved = eng::Input::pointerPosition() - pressPosition_;
+    if (std::abs(moved.x) > dragToBinThreshold && std::abs(moved.x) > std::abs(moved.y)) {
+        pressedCell_ = nullptr;
+        BeginDragToBin(*cell->itemData);
+    }
+}
+
+void WardRobeSceneScript::BeginDragToBin(const InventoryItemData& entry) {
+    ShowTrashItem(entry.ItemIndex);
+    if (WardRobeItemScroller* list = wardRobeItemController.get()) list->DisableDragging();
+    if (eng::GameObject* bin = trashBin.get()) {
+        eng::Tweens::Kill(bin->transform());
+        bin->transform()->SetLocalScale({1, 1, 1});
+        eng::Tweens::Scale(bin->transform(), kBinPulseScale, kBinPulseTime).SetLoops(-1, eng::LoopType::Yoyo);
+    }
+    if (TrashItemScript* proxy = trashItem.get()) proxy->Begin(entry.ToolTexture);
 }
 
 void WardRobeSceneScript::TapModel() {
@@ -285,28 +324,13 @@ void WardRobeSceneScript::HideTrashItem(int ItemIndex) {
     if (eng::GameObject* bin = trashBin.get()) bin->SetActive(false);
 }
 
-eng::Vec2 WardRobeSceneScript::FitInBox(eng::Vec2 iconSize, float boxSide) {
-    const float longer = std::max(iconSize.x, iconSize.y);
-    if (longer <= 0) return {boxSide, boxSide};
-    return iconSize * (boxSide / longer);
-}
-
 void WardRobeSceneScript::ShowConfirmDeletePopup() {
+    ConfirmDeleteWardRobeItem* popup = confirmDeletePopup.get();
     const int position = currentRequestDeleteItemIndex;
-    if (position < 0 || position >= int(clothesItemDataList.size())) return;
-    if (eng::RawImage* icon = confirmIcon.get()) {
-        const std::shared_ptr<eng::Texture>& texture = clothesItemDataList[size_t(position)]->ToolTexture;
-        icon->SetTexture(texture);
-        const eng::Vec2 size = texture ? eng::Vec2{float(texture->width()), float(texture->height())} : eng::Vec2{};
-        icon->rectTransform()->SetSizeDelta(FitInBox(size, kConfirmIconBox));
-    }
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(true);
-}
-
-void WardRobeSceneScript::ConfirmDelete() {
-    GameLogger::LogButtonGame("ConfirmDeleteItem");
-    SoundController::Play(TypeSound::button);
-    DeleteItem();
+    if (!popup || position < 0 || position >= int(clothesItemDataList.size())) return;
+    // The drag asks every frame it stays by the bin: the popup grows in once.
+    if (popup->isShown()) return;
+    popup->Show(clothesItemDataList[size_t(position)]->ToolTexture);
 }
 
 void WardRobeSceneScript::OnClickCivil() {
@@ -324,12 +348,15 @@ void WardRobeSceneScript::SetCivilState(bool IsCivil) {
 }
 
 void WardRobeSceneScript::CancelDeleteItem() {
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
+    if (eng::GameObject* bin = trashBin.get()) {
+        eng::Tweens::Kill(bin->transform());
+        bin->transform()->SetLocalScale({1, 1, 1});
+    }
     if (WardRobeItemScroller* list = wardRobeItemController.get()) list->EnableDragging();
+    if (TrashItemScript* proxy = trashItem.get()) proxy->gameObject()->SetActive(false);
 }
 
 void WardRobeSceneScript::DeleteItem() {
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
     const int position = currentRequestDeleteItemIndex;
     if (position < 0 || position >= int(fileInfos.size())) return;
     if (!WardrobeFiles::DeleteGarment(lastListItemType, fileInfos[size_t(position)])) return;

@@ -13,9 +13,13 @@
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/skeleton_atlas_asset_holder.h"
+#include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/wardrobe/wardrobe_files.h"
+#include "engine/testing/object_probe.h"
+#include "engine/tween/tweens.h"
 #include "tests/game/character/choose_fixture.h"
 
 namespace game::testing {
@@ -79,6 +83,16 @@ protected:
         eng::GameObject* go = eng::GameObject::Find(cell);
         auto* view = go ? go->GetComponent<WardRobeItemCellView>() : nullptr;
         return view && view->itemIndexText ? view->itemIndexText->text() : "?";
+    }
+    /// The centre of an object on the screen, in script pixels.
+    static eng::Vec2 Centre(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        std::optional<eng::Rect> r = go ? eng::ScreenRect(*go, 1280, 720) : std::nullopt;
+        EXPECT_TRUE(r) << name;
+        return r ? eng::Vec2{r->x + r->width / 2, r->y + r->height / 2} : eng::Vec2{};
+    }
+    static std::string At(const char* command, eng::Vec2 p) {
+        return std::string(command) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
     }
     void Tap(const std::string& cell) {
         eng::Button* button = ButtonNamed(cell);
@@ -244,7 +258,71 @@ TEST_F(WardrobeTest, DamagedOrMissingFilesNeitherCrashNorDelete) {
     Tap(Names()[0]);
     Scene()->ShowConfirmDeletePopup();
     Tap("ConfirmDeleteItem");
+    Frames(30);
     EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before - 1);
+}
+
+TEST_F(WardrobeTest, TheDragProxyFollowsHalfAUnitAboveThePointerAndReachesAtSquaredDistanceOneAndAHalf) {
+    struct Case {
+        eng::Vec2 pointer, world;
+    } places[] = {{{640, 360}, {0, 0.5f}}, {{0, 0}, {-80.0f / 9, -4.5f}}, {{1280, 720}, {80.0f / 9, 5.5f}}};
+    for (const Case& c : places) {
+        const eng::Vec2 at = TrashItemScript::PositionFor(c.pointer, 1280, 720);
+        EXPECT_NEAR(at.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.world.y, 1e-4f);
+    }
+    struct Reach {
+        eng::Vec2 proxy;
+        bool reaches;
+    } reach[] = {{{1, 0.5f}, true}, {{1.1f, 0.5f}, true}, {{1.2f, 0.5f}, false}, {{1.23f, 0}, false}, {{0.9f, 0.9f}, false}};
+    for (const Reach& r : reach)
+        EXPECT_EQ(TrashItemScript::Reaches(r.proxy, {0, 0}), r.reaches) << r.proxy.x << "," << r.proxy.y;
+}
+
+TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrollAgain) {
+    const fs::path kept = WriteGarment(RT::Boy_Shirt, 1, "100", 30);
+    const fs::path gone = WriteGarment(RT::Boy_Shirt, 2, "200", 10);
+    OpenWardrobe(CharacterType::babyBoy);
+    Scene()->OnPickItemGroup(0, RT::Boy_Shirt);
+    Frames(2);
+    eng::ScrollList* list = List()->listMemberScroller.get();
+    eng::GameObject* bin = Scene()->trashBin.get();
+    // Dragging a sample does nothing; dragging one's own garment sideways starts the drag to the bin.
+    const eng::Vec2 sample = Centre("SampleClothes_Boy_Shirt_Icon_0"), cell = Centre("2_Icon_200.png");
+    Script(At("press", sample) + At("move", sample - eng::Vec2{80, 0}) + At("release", sample - eng::Vec2{80, 0}));
+    EXPECT_FALSE(Active("TrashItem"));
+    EXPECT_FALSE(Active("TrashBin"));
+    Script(At("press", cell) + At("move", cell - eng::Vec2{20, 0}) + At("move", cell - eng::Vec2{80, 0}) + "frames 10\n");
+    EXPECT_TRUE(Active("TrashItem"));
+    EXPECT_TRUE(Active("TrashBin"));
+    EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 0);
+    EXPECT_FALSE(list->dragging());
+    EXPECT_NE(bin->transform()->localScale().x, 1); // pulsing
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    const eng::Vec2 there = Centre("TrashBin");
+    Script(At("move", there) + "frames 40\n");
+    EXPECT_TRUE(Active("ConfirmDeletePopup"));
+    EXPECT_NEAR(Scene()->confirmDeletePopup->popupTransform->localScale().x, 1, 1e-3f);
+    Script(At("release", there) + "frames 2\n");
+    EXPECT_FALSE(Active("TrashItem"));
+    EXPECT_TRUE(list->dragging());
+    EXPECT_FLOAT_EQ(bin->transform()->localScale().x, 1);
+    EXPECT_TRUE(Active("ConfirmDeletePopup")); // the question stays until answered
+    EXPECT_TRUE(fs::exists(gone));
+    Tap("ConfirmDeleteItem");
+    Frames(30);
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    EXPECT_FALSE(fs::exists(gone));
+    ASSERT_EQ(Names().at(0), "1_Icon_100.png");
+
+    // Closing the question another way deletes nothing.
+    Scene()->ShowTrashItem(0);
+    Scene()->ShowConfirmDeletePopup();
+    Frames(40);
+    Tap("CancelDelete");
+    Frames(30);
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    EXPECT_TRUE(fs::exists(kept));
 }
 
 TEST_F(WardrobeTest, TwoCivilPressesWithinTheGuardChangeTheStateOnce) {
@@ -265,8 +343,8 @@ TEST_F(WardrobeTest, ABadGroupIsLoggedAndLeavesTheBin) {
     Scene()->SetTrashBinForGroup(7);
     EXPECT_TRUE(Active("TrashBin"));
     EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 3);
-    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).x, 300);
-    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).y, 150);
+    EXPECT_EQ(ConfirmDeleteWardRobeItem::FitInBox({600, 300}, 300).x, 300);
+    EXPECT_EQ(ConfirmDeleteWardRobeItem::FitInBox({600, 300}, 300).y, 150);
 }
 
 } // namespace
