@@ -24,9 +24,11 @@
 #include "game/ui/hand_pointer.h"
 #include "game/ui/scene_widgets.h"
 #include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/custom_scale_popup.h"
 #include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
+#include "game/wardrobe/wardrobe_widgets.h"
 
 namespace game {
 namespace {
@@ -60,19 +62,15 @@ void BuildList(eng::Transform* book, WardRobeSceneScript* script) {
     script->wardRobeItemController = scroller;
 }
 
-eng::Button* AddButton(eng::Transform* parent, const std::string& name, const std::string& sprite, eng::Vec2 position,
-                       float size, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    eng::UIImage* image = widgets::AddImage(parent, name, sprite, position, {size, size}, widgets::kWhite, anchor);
-    image->SetRaycastTarget(true);
-    return image->gameObject()->AddComponent<eng::Button>();
-}
-
 /// The delete confirmation, hidden until the bin asks for it.
 void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
     eng::GameObject* shade = eng::GameObject::CreateUI("ConfirmDeletePopup", root);
     shade->rectTransform()->StretchToParent();
     auto* dim = shade->AddComponent<eng::UIImage>();
     dim->SetColor({0.2f, 0.12f, 0.1f, 0.45f});
+    // The dimmed room takes the taps beside the card and does nothing with them: the question is answered
+    // on the card.
+    shade->AddComponent<eng::Button>()->transition = eng::SelectableTransition::None;
     eng::UIImage* panel =
         widgets::AddImage(shade->transform(), "Panel", "Scenes/WardRobe/ConfirmPanel", {}, kPanelSize, widgets::kCream);
     eng::GameObject* iconGo = eng::GameObject::CreateUI("Icon", panel->transform());
@@ -80,9 +78,9 @@ void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
     iconGo->rectTransform()->SetSizeDelta({kConfirmIconBox, kConfirmIconBox});
     iconGo->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
     eng::Button* accept =
-        AddButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept", kAcceptPosition, kPanelButtonSize);
+        wardrobe::AddIconButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept", kAcceptPosition, kPanelButtonSize);
     eng::Button* close =
-        AddButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
+        wardrobe::AddIconButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
     auto* popup = shade->AddComponent<ConfirmDeleteWardRobeItem>();
     popup->popupTransform = panel->transform();
     popup->closeButton = close;
@@ -144,13 +142,13 @@ void BuildWardRobeScene(eng::Scene&) {
     hand->gameObject()->SetActive(true);
     script->tutorialHand = hand->gameObject();
 
-    script->civilButton = AddButton(root, "Civil", "Scenes/WardRobe/CivilOff", kCivilPosition, kCornerButtonSize);
+    script->civilButton = wardrobe::AddIconButton(root, "Civil", "Scenes/WardRobe/CivilOff", kCivilPosition, kCornerButtonSize);
     script->civilOnSprite = widgets::LoadSpriteOrNull("Scenes/WardRobe/CivilOn");
     script->civilOffSprite = widgets::LoadSpriteOrNull("Scenes/WardRobe/CivilOff");
-    eng::Button* bin = AddButton(root, "TrashBin", "Scenes/WardRobe/Bin", kBinPosition, kBinSize);
+    eng::Button* bin = wardrobe::AddIconButton(root, "TrashBin", "Scenes/WardRobe/Bin", kBinPosition, kBinSize);
     script->trashBin = bin->gameObject();
     bin->onClick.Subscribe(script, [script] { script->ShowConfirmDeletePopup(); });
-    script->nextButton = AddButton(root, "Next", "UI/Icons/Next", kNextPosition, kNextSize);
+    script->nextButton = wardrobe::AddIconButton(root, "Next", "UI/Icons/Next", kNextPosition, kNextSize);
 
     FlowMenuButton* back = widgets::AddFlowButton(root, "Back", "UI/Icons/Back", kBackInset, kCornerButtonSize, {0, 1});
     back->UseChangeScene = true;
@@ -162,6 +160,7 @@ void BuildWardRobeScene(eng::Scene&) {
     toModel->targetScene = NameScene::ChooseModelScene;
     script->backButton_ToModelScene = toModel->selfButton;
 
+    script->customScalePopup = CustomScalePopup::Build(root);
     BuildDragProxy(root, script);
     BuildConfirmPopup(root, script);
 }

@@ -25,6 +25,7 @@
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/custom_scale_popup.h"
 #include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/wardrobe_files.h"
@@ -72,6 +73,7 @@ void WardRobeSceneScript::Start() {
     SetTutorialState();
     PlaceModel();
     HideTrashItem(-1);
+    if (CustomScalePopup* fit = customScalePopup.get()) fit->gameObject()->SetActive(true);
     if (eng::Button* next = nextButton.get())
         nextToken_ = next->onClick.Subscribe(this, [] {
             GameLogger::LogButtonGame("Next");

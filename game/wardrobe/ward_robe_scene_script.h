@@ -39,6 +39,7 @@ class Transform;
 namespace game {
 
 class ConfirmDeleteWardRobeItem;
+class CustomScalePopup;
 class TrashItemScript;
 class WardRobeItemCellView;
 class WardRobeItemScroller;
@@ -82,6 +83,8 @@ public:
     std::shared_ptr<eng::Sprite> civilOnSprite, civilOffSprite;
     /// Presses of the civil button closer together than this (real seconds) count once.
     float disableDoubleClickTime = 1;
+    /// The fit panel with its button; it switches itself off when created and the scene's start offers it.
+    eng::Ref<CustomScalePopup> customScalePopup;
     int currentRequestDeleteItemIndex = -1;
     eng::Ref<eng::GameObject> trashBin;
     std::vector<eng::Ref<ItemGroupButton>> groupButtons;

@@ -8,12 +8,18 @@
 #include "engine/render/png_codec.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/skeleton_atlas_asset_holder.h"
 #include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/custom_scale_popup.h"
 #include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -323,6 +329,82 @@ TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrol
     Frames(30);
     EXPECT_FALSE(Active("ConfirmDeletePopup"));
     EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST_F(WardrobeTest, PlayGoesThroughTheNinePosesThenStartsAgainAndStopGoesIdle) {
+    OpenWardrobe(CharacterType::babyGirl);
+    Tap("FitButton");
+    ASSERT_TRUE(Active("FitPanel"));
+    eng::AnimationState* state = CharScripts::instance->GetSkeletonAnimation()->state();
+    auto PoseName = [] { return eng::TextOf(*eng::GameObject::Find("PoseName")).value_or("?"); };
+    std::vector<std::string> played;
+    for (int i = 0; i < 10; ++i) {
+        Tap("PlayPose");
+        ASSERT_TRUE(state->GetCurrent(0));
+        played.push_back(state->GetCurrent(0)->animation()->name);
+        EXPECT_EQ(PoseName(), played.back());
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"chup_anh/1", "chup_anh/2", "chup_anh/3", "chup_anh/4", "chup_anh/5",
+                                                "chup_anh/6", "chup_anh/7", "chup_anh/8", "chup_anh/9", "chup_anh/1"}));
+    Tap("StopPose");
+    EXPECT_EQ(state->GetCurrent(0)->animation()->name, "idle");
+    EXPECT_FALSE(state->GetCurrent(0)->loop);
+    EXPECT_EQ(PoseName(), "");
+    Tap("PlayPose");
+    EXPECT_EQ(state->GetCurrent(0)->animation()->name, "chup_anh/1");
+    Tap("FitClose");
+    EXPECT_FALSE(Active("FitPanel"));
+}
+
+TEST_F(WardrobeTest, TheFitPanelFollowsTheGameWithinItsRangesAndSetsTheBonesWithoutLooping) {
+    OpenWardrobe(CharacterType::babyBoy);
+    CustomScalePopup* fit = Scene()->customScalePopup.get();
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    ASSERT_TRUE(fit && loader->shirtBone() && loader->leftPantBone());
+    auto boneValue = [loader](ScaleBoneEnum bone) {
+        return bone == ScaleBoneEnum::ShirtBone      ? loader->shirtBone()->scaleX
+               : bone == ScaleBoneEnum::LeftPantBone ? loader->leftPantBone()->y
+                                                     : loader->rightPantBone()->y;
+    };
+    struct Case {
+        ScaleBoneEnum bone;
+        eng::Slider* slider;
+        eng::InputField* field;
+        float set, shown;
+        const char* text;
+    } cases[] = {
+        {ScaleBoneEnum::ShirtBone, fit->shirtScaleSlider.get(), fit->shirtScaleInput.get(), 1.05f, 1.05f, "1.05"},
+        {ScaleBoneEnum::ShirtBone, fit->shirtScaleSlider.get(), fit->shirtScaleInput.get(), 3, 1.2f, "1.2"},
+        {ScaleBoneEnum::LeftPantBone, fit->leftPantScaleSlider.get(), fit->leftPantScaleInput.get(), -4, -1, "-1"},
+        {ScaleBoneEnum::RightPantBone, fit->rightPantScaleSlider.get(), fit->rightPantScaleInput.get(), 0.43f, 0.43f,
+         "0.43"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        loader->SetBoneScaleRatio(c.set, true, c.bone, false); // as a garment change does
+        EXPECT_FLOAT_EQ(c.slider->value(), c.shown);
+        EXPECT_EQ(c.field->text(), c.text);
+        EXPECT_FLOAT_EQ(boneValue(c.bone), c.shown); // the pulled-in value is applied
+    }
+    int raised = 0;
+    loader->OnScaleAction.Subscribe([&raised](float, ScaleBoneEnum) { ++raised; });
+    // The player's slider writes the field and the bone; the player's field moves the slider and the bone.
+    fit->shirtScaleSlider->SetValue(0.9f);
+    EXPECT_EQ(fit->shirtScaleInput->text(), "0.9");
+    EXPECT_FLOAT_EQ(boneValue(ScaleBoneEnum::ShirtBone), 0.9f);
+    struct Typed {
+        const char* text;
+        float value;
+        const char* shown;
+    } typed[] = {{"1.1", 1.1f, "1.1"}, {"9", 1.2f, "1.2"}, {"abc", 1.2f, "1.2"}, {"", 1.2f, "1.2"}, {"-", 1.2f, "1.2"}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        fit->OnInputValueChanged_Shirt(t.text);
+        EXPECT_FLOAT_EQ(fit->shirtScaleSlider->value(), t.value);
+        EXPECT_EQ(fit->shirtScaleInput->text(), t.shown);
+        EXPECT_FLOAT_EQ(boneValue(ScaleBoneEnum::ShirtBone), t.value);
+    }
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(WardrobeTest, TwoCivilPressesWithinTheGuardChangeTheStateOnce) {
