@@ -5,6 +5,7 @@
 // garment's picture that follows a drag to the bin and the delete confirmation over everything.
 #include <string>
 
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
@@ -50,6 +51,9 @@ constexpr eng::Vec2 kConfirmIconPosition{0, 70};
 constexpr eng::Vec2 kAcceptPosition{140, -215};
 constexpr eng::Vec2 kClosePosition{-140, -215};
 constexpr float kPanelButtonSize = 150;
+
+/// The child's tap area, from its feet up (world units, the child drawn at the choose-model scale).
+constexpr eng::Vec2 kModelTapSize{2.6f, 5.6f};
 
 /// The sample icons the content writes for each garment kind.
 constexpr int kSamplesPerKind = 8;
@@ -105,6 +109,16 @@ void BuildDragProxy(eng::Transform* root, WardRobeSceneScript* script) {
     script->trashItem = proxy;
 }
 
+/// A world collider tagged as the child's: the scene script moves it to the child's feet.
+eng::Transform* BuildModelTapArea() {
+    eng::GameObject* go = eng::GameObject::Create("ModelTapArea");
+    go->tag = WardRobeSceneScript::kModelTag;
+    auto* box = go->AddComponent<eng::BoxCollider2D>();
+    box->size = kModelTapSize;
+    box->offset = {0, kModelTapSize.y / 2};
+    return go->transform();
+}
+
 void BuildSamples(WardRobeSceneScript* script) {
     for (ResourceItemType kind :
          {ResourceItemType::Boy_Shirt, ResourceItemType::Boy_Trouser, ResourceItemType::Boy_Suit,
@@ -128,6 +142,7 @@ void BuildWardRobeScene(eng::Scene&) {
     eng::Transform* root = canvas->transform();
     auto* script = eng::GameObject::Create("WardRobeSceneScript")->AddComponent<WardRobeSceneScript>();
     script->shadowOfCharacter = shadow;
+    script->modelTapArea = BuildModelTapArea();
     BuildSamples(script);
 
     eng::GameObject* tabs = eng::GameObject::CreateUI("Tabs", root);
@@ -148,7 +163,10 @@ void BuildWardRobeScene(eng::Scene&) {
     eng::Button* bin = wardrobe::AddIconButton(root, "TrashBin", "Scenes/WardRobe/Bin", kBinPosition, kBinSize);
     script->trashBin = bin->gameObject();
     bin->onClick.Subscribe(script, [script] { script->ShowConfirmDeletePopup(); });
-    script->nextButton = wardrobe::AddIconButton(root, "Next", "UI/Icons/Next", kNextPosition, kNextSize);
+    FlowMenuButton* next = widgets::AddFlowButton(root, "Next", "UI/Icons/Next", kNextPosition, kNextSize);
+    next->UseChangeScene = true;
+    next->targetScene = NameScene::PhotoScene;
+    script->nextButton = next->selfButton;
 
     FlowMenuButton* back = widgets::AddFlowButton(root, "Back", "UI/Icons/Back", kBackInset, kCornerButtonSize, {0, 1});
     back->UseChangeScene = true;

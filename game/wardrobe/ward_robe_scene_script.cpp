@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/assets/resources.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/event_system.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/screen_point.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/char_scripts.h"
@@ -21,9 +25,9 @@
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
 #include "game/core/game_manager.h"
-#include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/guided_first_visit.h"
 #include "game/wardrobe/confirm_delete_ward_robe_item.h"
 #include "game/wardrobe/custom_scale_popup.h"
 #include "game/wardrobe/trash_item_script.h"
@@ -41,9 +45,6 @@ constexpr float kBinPulseScale = 1.15f;
 constexpr float kBinPulseTime = 0.4f;
 constexpr eng::Vec2 kCellSpacing{50, 50};
 constexpr float kListPadding = 50;
-/// Guided progress: the wardrobe reached (a later visit) and its list used.
-constexpr int kStepWardrobeReached = 14;
-constexpr int kStepListUsed = 3;
 
 std::shared_ptr<eng::Texture> CachedRead(std::map<std::string, std::shared_ptr<eng::Texture>>& cache,
                                          const fs::path& path) {
@@ -74,12 +75,6 @@ void WardRobeSceneScript::Start() {
     PlaceModel();
     HideTrashItem(-1);
     if (CustomScalePopup* fit = customScalePopup.get()) fit->gameObject()->SetActive(true);
-    if (eng::Button* next = nextButton.get())
-        nextToken_ = next->onClick.Subscribe(this, [] {
-            GameLogger::LogButtonGame("Next");
-            SoundController::Play(TypeSound::button);
-            if (GameManager* manager = GameManager::instance) manager->ShowLoadingScene(NameScene::PhotoScene);
-        });
     if (eng::Button* civil = civilButton.get())
         civilToken_ = civil->onClick.Subscribe(this, [this] { OnClickCivil(); });
     AtlasRegionLoader* loader = AtlasRegionLoader::instance;
@@ -106,7 +101,6 @@ void WardRobeSceneScript::Start() {
 }
 
 void WardRobeSceneScript::OnDestroy() {
-    if (eng::Button* next = nextButton.get()) next->onClick.Unsubscribe(nextToken_);
     if (eng::Button* civil = civilButton.get()) civil->onClick.Unsubscribe(civilToken_);
     if (AtlasRegionLoader* loader = AtlasRegionLoader::instance)
         loader->OnChangeCivilState.Unsubscribe(civilStateToken_);
@@ -132,11 +126,20 @@ void WardRobeSceneScript::WatchDragToBin() {
     if (!cell || !proxy || proxy->gameObject()->activeSelf()) return;
     if (confirmDeletePopup && confirmDeletePopup->isShown()) return;
     if (!cell->itemData || !cell->itemData->IsUserCustomItem) return;
-    const eng::Vec2 moved = eng::Input::pointerPosition() - pressPosition_;
-    if (std::abs(moved.x) > dragToBinThreshold && std::abs(moved.x) > std::abs(moved.y)) {
+    const eng::Vec2 pointer = eng::Input::pointerPosition();
+    const eng::Vec2 moved = pointer - pressPosition_;
+    const bool sideways = std::abs(moved.x) > dragToBinThreshold && std::abs(moved.x) > std::abs(moved.y);
+    if (sideways || !OverList(pointer)) {
         pressedCell_ = nullptr;
         BeginDragToBin(*cell->itemData);
     }
+}
+
+bool WardRobeSceneScript::OverList(eng::Vec2 pointer) const {
+    WardRobeItemScroller* list = wardRobeItemController.get();
+    eng::RectTransform* rect = list ? list->gameObject()->rectTransform() : nullptr;
+    eng::Vec2 local{};
+    return !rect || (eng::ScreenPointToLocal(*rect, pointer, local) && rect->rect().Contains(local));
 }
 
 void WardRobeSceneScript::BeginDragToBin(const InventoryItemData& entry) {
@@ -151,37 +154,24 @@ void WardRobeSceneScript::BeginDragToBin(const InventoryItemData& entry) {
 }
 
 void WardRobeSceneScript::TapModel() {
-    // The child is the only thing drawn left of the book: a press on its figure makes it pose.
+    // Buttons and panels take their own taps; a ray through the pointer finds the child's tap area.
+    if (GameManager::IsPointerOverUI()) return;
+    const eng::Camera* camera = eng::Camera::main();
     CharScripts* characters = CharScripts::instance;
-    eng::GameObject* model = characters ? characters->currentCharacter.get() : nullptr;
-    if (!model || eng::Input::screenHeight() <= 0) return;
-    const eng::Vec2 p = eng::Input::pointerPosition();
-    const float h = float(eng::Input::screenHeight()), w = float(eng::Input::screenWidth());
-    const eng::Vec2 world{(p.x / w - 0.5f) * 10 * w / h, p.y * 10 / h - 5};
-    const eng::Vec3 feet = model->transform()->localPosition();
-    constexpr float kHalfWidth = 1.3f, kHeight = 5.6f;
-    if (std::abs(world.x - feet.x) <= kHalfWidth && world.y >= feet.y && world.y <= feet.y + kHeight)
-        characters->PlayAnimWhenChangeClothes();
+    if (!camera || !characters) return;
+    for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastFromScreen(*camera, eng::Input::pointerPosition()))
+        if (hit.collider && hit.collider->gameObject()->CompareTag(kModelTag)) characters->PlayAnimWhenChangeClothes();
 }
 
 void WardRobeSceneScript::SetTutorialState() {
-    GameDataState* state = GameDataState::instance;
-    QuillButtonFlowController* hub = QuillButtonFlowController::instance;
-    if (!Pref::HasReachWardRobeScene.Get()) {
-        if (state) state->IsOnTutorialMode = true;
-        if (hub) hub->ChooseToolTypeAndDisableOthers(ToolEnum::ChooseModel, ToolGroupEnum::None, 0);
-        Pref::HasReachWardRobeScene.Set(true);
-        return;
-    }
+    // The first visit is guided: the hand points at the list's first garment until one is picked.
+    if (GuidedFirstVisit::OnSceneStart(SceneType::WARDROBE_SCENE)) return;
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
-    if (state) state->IsOnTutorialMode = false;
-    if (hub) hub->EnableAllToolType();
-    if (Pref::GetFinishStepTutorial(0) <= kStepWardrobeReached - 1) Pref::SetFinishStepTutorial(kStepWardrobeReached);
 }
 
 void WardRobeSceneScript::FinishTutorial() {
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
-    if (Pref::GetFinishStepTutorial(0) <= kStepListUsed - 1) Pref::SetFinishStepTutorial(kStepListUsed);
+    GuidedFirstVisit::FinishTutorial(SceneType::WARDROBE_SCENE);
     if (GameDataState* state = GameDataState::instance) state->IsOnTutorialMode = false;
     if (QuillButtonFlowController* hub = QuillButtonFlowController::instance) hub->EnableAllToolType();
 }
@@ -202,6 +192,7 @@ void WardRobeSceneScript::PlaceModel() {
             model->transform()->SetLocalPosition({x, ChooseModelSceneScript::kModelY, 0});
         }
     if (eng::Transform* shadow = shadowOfCharacter.get()) shadow->SetPosition({x, ChooseModelSceneScript::kShadowY, 0});
+    if (eng::Transform* area = modelTapArea.get()) area->SetPosition({x, ChooseModelSceneScript::kModelY, 0});
 }
 
 std::shared_ptr<eng::Texture> WardRobeSceneScript::LoadTextureBody(const fs::path& path) {

@@ -48,13 +48,18 @@ class WardRobeSceneScript : public eng::Behaviour, public GroupTabOwner {
 public:
     static constexpr const char* kSceneName = "WardRobeScene";
     static constexpr int kGroupCount = 4;
+    /// The tag of the child's tap area (a world collider the scene places at the child's feet).
+    static constexpr const char* kModelTag = "Player";
 
     static inline WardRobeSceneScript* instance = nullptr;
 
     eng::Ref<eng::Transform> shadowOfCharacter;
+    /// The child's tap area (tagged kModelTag): a press on it makes the child pose.
+    eng::Ref<eng::Transform> modelTapArea;
     eng::Ref<eng::Button> backButton, backButton_ToModelScene;
     eng::Ref<eng::GameObject> tutorialHand;
     eng::Ref<eng::Button> civilButton;
+    /// The flow button on to the photo studio.
     eng::Ref<eng::Button> nextButton;
     /// Per garment kind, the built-in resource paths of the samples' icons, in list order.
     std::map<ResourceItemType, std::vector<std::string>> clothesSampleDataDict;
@@ -77,7 +82,8 @@ public:
     /// The garment's picture that follows the finger on the way to the bin.
     eng::Ref<TrashItemScript> trashItem;
     /// Pixels a press on one of the player's garments must move sideways (more than up or down) before it
-    /// becomes a drag towards the bin rather than a scroll of the list.
+    /// becomes a drag towards the bin rather than a scroll of the list; leaving the list's page in any
+    /// direction makes it one too.
     float dragToBinThreshold = 40;
     /// The civil button's look when the shirt is tucked in and when it is not.
     std::shared_ptr<eng::Sprite> civilOnSprite, civilOffSprite;
@@ -128,12 +134,13 @@ private:
     /// Starts the kind's Custom change with the pieces of the icon named `iconName`.
     void WearOwnGarment(ResourceItemType kind, const std::string& iconName);
     void TapModel();
-    /// A press that started on one of the player's garments and went sideways becomes a drag to the bin.
+    /// A press that started on one of the player's garments and went sideways (or off the list's page)
+    /// becomes a drag to the bin.
     void WatchDragToBin();
+    bool OverList(eng::Vec2 pointer) const;
 
     eng::Ref<WardRobeItemCellView> pressedCell_;
     eng::Vec2 pressPosition_{};
-    eng::EventToken nextToken_ = 0;
     eng::EventToken civilToken_ = 0;
     eng::EventToken civilStateToken_ = 0;
     double lastCivilClick_ = -1e9;

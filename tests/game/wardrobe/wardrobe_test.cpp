@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/preference_store.h"
 #include "engine/render/image.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture.h"
@@ -119,7 +120,7 @@ TEST_F(WardrobeTest, OwnGarmentsNewestFirstThenSamplesInRowsOfThree) {
     EXPECT_EQ(names[0], "5_Icon_200.png");
     EXPECT_EQ(names[1], "3_Icon_100.png");
     EXPECT_EQ(names[2], "SampleClothes/Boy_Shirt/Icon_0");
-    EXPECT_EQ(Label("5_Icon_200.png"), "5");
+    EXPECT_EQ(Label("MyClothes_0"), "5");
     EXPECT_EQ(Label("SampleClothes_Boy_Shirt_Icon_2"), "x2");
     ASSERT_EQ(List()->_data.size(), 4u);
     EXPECT_EQ(List()->_data[3].dataList.size(), 1u);
@@ -169,7 +170,7 @@ TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
     OpenWardrobe(CharacterType::babyBoy);
     Scene()->OnPickItemGroup(2, RT::Boy_Trouser);
     Frames(2);
-    Tap("1_Icon_100.png");
+    Tap("MyClothes_0");
     Frames(30);
     // Its body picture is not of its template's size: refused (a log line), nothing else happens.
     ASSERT_EQ(Scene()->dicTexturesBody.size(), 1u);
@@ -179,7 +180,7 @@ TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
     Tap("SampleClothes_Boy_Trouser_Icon_1");
     EXPECT_FALSE(Active("TrashBin"));
     EXPECT_EQ(AtlasRegionLoader::instance->outfit().bottom().type, RT::Boy_Trouser_Sample);
-    Tap("1_Icon_100.png");
+    Tap("MyClothes_0");
     Frames(30);
     EXPECT_EQ(Scene()->dicTexturesBody.size(), 1u);
 }
@@ -196,7 +197,7 @@ TEST_F(WardrobeTest, DeletingTheWornGarmentInGroupZeroKeepsItOnElsewhereWearsThe
         OpenWardrobe(CharacterType::babyBoy);
         Scene()->OnPickItemGroup(group, kind);
         Frames(2);
-        Tap("2_Icon_200.png");
+        Tap("MyClothes_0");
         Frames(30);
         Scene()->ShowConfirmDeletePopup();
         EXPECT_TRUE(Active("ConfirmDeletePopup"));
@@ -255,13 +256,13 @@ TEST_F(WardrobeTest, DamagedOrMissingFilesNeitherCrashNorDelete) {
     ASSERT_EQ(Names().size(), cases.size() + 8);
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        Tap(Names()[i]);
+        Tap("MyClothes_" + std::to_string(i));
         Frames(20);
         EXPECT_TRUE(Active("TrashBin")); // still deletable
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before);
     // A damaged cell can be deleted like any other.
-    Tap(Names()[0]);
+    Tap("MyClothes_0");
     Scene()->ShowConfirmDeletePopup();
     Tap("ConfirmDeleteItem");
     Frames(30);
@@ -294,7 +295,7 @@ TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrol
     eng::ScrollList* list = List()->listMemberScroller.get();
     eng::GameObject* bin = Scene()->trashBin.get();
     // Dragging a sample does nothing; dragging one's own garment sideways starts the drag to the bin.
-    const eng::Vec2 sample = Centre("SampleClothes_Boy_Shirt_Icon_0"), cell = Centre("2_Icon_200.png");
+    const eng::Vec2 sample = Centre("SampleClothes_Boy_Shirt_Icon_0"), cell = Centre("MyClothes_0");
     Script(At("press", sample) + At("move", sample - eng::Vec2{80, 0}) + At("release", sample - eng::Vec2{80, 0}));
     EXPECT_FALSE(Active("TrashItem"));
     EXPECT_FALSE(Active("TrashBin"));
@@ -405,6 +406,56 @@ TEST_F(WardrobeTest, TheFitPanelFollowsTheGameWithinItsRangesAndSetsTheBonesWith
         EXPECT_FLOAT_EQ(boneValue(ScaleBoneEnum::ShirtBone), t.value);
     }
     EXPECT_EQ(raised, 0);
+}
+
+TEST_F(WardrobeTest, ATapOnTheChildMakesItPoseATapBesideItDoesNot) {
+    OpenWardrobe(CharacterType::babyGirl);
+    Frames(5);
+    eng::AnimationState* state = CharScripts::instance->GetSkeletonAnimation()->state();
+    const eng::Vec3 feet = Model()->transform()->position();
+    struct Case {
+        eng::Vec2 at; // world units from the child's feet
+        bool poses;
+    } cases[] = {{{0, 2.5f}, true}, {{0.9f, 4.8f}, true}, {{2.2f, 2.5f}, false}, {{0, -0.6f}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        CharScripts::instance->PlayAnimation("idle");
+        Frames(1);
+        const float unit = 720.0f / 10; // pixels per world unit on a 1280 x 720 screen
+        const eng::Vec2 pixel{640 + (feet.x + c.at.x) * unit, 360 + (feet.y + c.at.y) * unit};
+        Script(At("tap-at", pixel));
+        EXPECT_EQ(state->GetCurrent(0)->animation()->name.starts_with("chup_anh/"), c.poses);
+    }
+}
+
+TEST_F(WardrobeTest, TheFirstVisitPointsAtTheListUntilAGarmentIsPickedLaterVisitsDoNot) {
+    struct Case {
+        int reached, stepBefore;
+        bool hand;
+        int stepAtStart, stepAfterPick;
+    };
+    // A guided pick reports the entries' step (none), which starts the guided chain again, then the hint's end
+    // raises it to 3; later visits raise it to 14 at the start and a pick changes nothing.
+    const Case cases[] = {{0, 2, true, 2, 3}, {0, 10, true, 10, 3}, {1, 13, false, 14, 14}, {1, 16, false, 16, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reached) + " " + std::to_string(c.stepBefore));
+        SetPref(GameDataState::HasReachWardRobeScene, c.reached);
+        SetPref(GameDataState::FinishStepTutorial, c.stepBefore);
+        OpenWardrobe(CharacterType::babyGirl);
+        Frames(2);
+        EXPECT_EQ(Active("ListHand"), c.hand);
+        EXPECT_EQ(GameDataState::instance->IsOnTutorialMode, c.hand);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachWardRobeScene, 0), 1);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), c.stepAtStart);
+        Scene()->OnPickItemGroup(1, RT::Girl_Shirt);
+        Frames(2);
+        Tap("SampleClothes_Girl_Shirt_Icon_1");
+        EXPECT_FALSE(Active("ListHand"));
+        EXPECT_FALSE(GameDataState::instance->IsOnTutorialMode);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), c.stepAfterPick);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WardrobeTest, TwoCivilPressesWithinTheGuardChangeTheStateOnce) {
