@@ -321,6 +321,10 @@ TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrol
     EXPECT_FALSE(Active("ConfirmDeletePopup"));
     EXPECT_FALSE(fs::exists(gone));
     ASSERT_EQ(Names().at(0), "1_Icon_100.png");
+    // The rows were rebuilt; what was not worn leaves no entry marked.
+    EXPECT_EQ(List()->currentChosenItemRowIndex, -1);
+    for (const auto& entry : Scene()->clothesItemDataList)
+        EXPECT_FALSE(entry->IsCurrentChosen) << entry->ItemName;
 
     // Closing the question another way deletes nothing.
     Scene()->ShowTrashItem(0);
