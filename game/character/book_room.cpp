@@ -84,7 +84,8 @@ std::optional<BookRoom::Framing> BookRoom::FramingFor(float screenWidth, float s
     const float aspect = screenWidth / screenHeight;
     const float viewHeight = 2 * eng::CameraFit::SizeFor(aspect, eng::CameraFit::kDefaultView);
     const float unitsPerWorld = canvas.y / viewHeight;
-    const float childX = ChooseModelSceneScript::ModelX(screenWidth, screenHeight, kBookSize.x, kBookScale) * unitsPerWorld;
+    const float childX =
+        ChooseModelSceneScript::ModelX(screenWidth, screenHeight, kBookSize.x, kBookScale) * unitsPerWorld;
     const float k = canvas.y / kPictureSize.y;
     return Framing{{childX + (kPictureSize.x / 2 - kChildSpotX) * k, 0}, kPictureSize * k};
 }

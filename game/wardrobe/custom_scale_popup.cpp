@@ -60,18 +60,24 @@ void CustomScalePopup::Bind() {
 
 eng::Slider* CustomScalePopup::SliderOf(ScaleBoneEnum bone) const {
     switch (bone) {
-    case ScaleBoneEnum::ShirtBone: return shirtScaleSlider.get();
-    case ScaleBoneEnum::LeftPantBone: return leftPantScaleSlider.get();
-    case ScaleBoneEnum::RightPantBone: return rightPantScaleSlider.get();
+    case ScaleBoneEnum::ShirtBone:
+        return shirtScaleSlider.get();
+    case ScaleBoneEnum::LeftPantBone:
+        return leftPantScaleSlider.get();
+    case ScaleBoneEnum::RightPantBone:
+        return rightPantScaleSlider.get();
     }
     return nullptr;
 }
 
 eng::InputField* CustomScalePopup::InputOf(ScaleBoneEnum bone) const {
     switch (bone) {
-    case ScaleBoneEnum::ShirtBone: return shirtScaleInput.get();
-    case ScaleBoneEnum::LeftPantBone: return leftPantScaleInput.get();
-    case ScaleBoneEnum::RightPantBone: return rightPantScaleInput.get();
+    case ScaleBoneEnum::ShirtBone:
+        return shirtScaleInput.get();
+    case ScaleBoneEnum::LeftPantBone:
+        return leftPantScaleInput.get();
+    case ScaleBoneEnum::RightPantBone:
+        return rightPantScaleInput.get();
     }
     return nullptr;
 }

@@ -83,8 +83,8 @@ eng::Slider* AddSlider(eng::Transform* parent, const Row& row, float y) {
 }
 
 eng::InputField* AddField(eng::Transform* parent, const Row& row, float y) {
-    eng::UIImage* box = widgets::AddImage(parent, std::string(row.name) + "Field", "Scenes/WardRobe/Field", {kFieldX, y},
-                                          kFieldSize, widgets::kWhite);
+    eng::UIImage* box = widgets::AddImage(parent, std::string(row.name) + "Field", "Scenes/WardRobe/Field",
+                                          {kFieldX, y}, kFieldSize, widgets::kWhite);
     box->SetRaycastTarget(true);
     eng::Text* label = widgets::AddLabel(box->transform(), "Value", CustomScalePopup::FormatValue(row.start), {},
                                          kFieldSize, kFieldFont);
@@ -129,8 +129,8 @@ CustomScalePopup* CustomScalePopup::Build(eng::Transform* root) {
     popup->closeScalePopupButton =
         wardrobe::AddIconButton(panel->transform(), "FitClose", "UI/Icons/Close", kClosePosition, kCloseSize);
     AddRows(panel->transform(), popup);
-    popup->playAnimButton = wardrobe::AddIconButton(panel->transform(), "PlayPose", "UI/Icons/Play",
-                                                    {kPlayX, kPoseRowY}, kPoseButtonSize);
+    popup->playAnimButton =
+        wardrobe::AddIconButton(panel->transform(), "PlayPose", "UI/Icons/Play", {kPlayX, kPoseRowY}, kPoseButtonSize);
     popup->stopPlayingAnimButton = wardrobe::AddIconButton(panel->transform(), "StopPose", "Scenes/WardRobe/Stop",
                                                            {kStopX, kPoseRowY}, kPoseButtonSize);
     popup->animationText =

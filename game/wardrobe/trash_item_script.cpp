@@ -23,7 +23,8 @@ const eng::Canvas* RootCanvasOf(const eng::GameObject& go) {
 
 eng::Vec2 TrashItemScript::PositionFor(eng::Vec2 pointer, float W, float H) {
     if (W <= 0 || H <= 0) return {};
-    return {(W / H) * ((pointer.x / W - 0.5f) * kViewHeight), pointer.y * kViewHeight / H - kViewHeight / 2 + kAbovePointer};
+    return {(W / H) * ((pointer.x / W - 0.5f) * kViewHeight),
+            pointer.y * kViewHeight / H - kViewHeight / 2 + kAbovePointer};
 }
 
 bool TrashItemScript::Reaches(eng::Vec2 proxy, eng::Vec2 bin) {

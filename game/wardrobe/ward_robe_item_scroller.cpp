@@ -204,7 +204,8 @@ void WardRobeItemCellView::OnClickMemberCell() {
         scene->ShowTrashItem(itemData->ItemIndex);
     else
         scene->HideTrashItem(itemData->ItemIndex);
-    if (QuillButtonFlowController* hub = QuillButtonFlowController::instance) hub->SetTutorialStepDone(itemData->ToolType);
+    if (QuillButtonFlowController* hub = QuillButtonFlowController::instance)
+        hub->SetTutorialStepDone(itemData->ToolType);
     scene->FinishTutorial();
     if (itemData->CachedState == CacheStateEnum::HasCache) {
         SoundController::Play(TypeSound::select_item_quan_ao);

@@ -81,8 +81,8 @@ void BuildConfirmPopup(eng::Transform* root, WardRobeSceneScript* script) {
     iconGo->rectTransform()->SetAnchoredPosition(kConfirmIconPosition);
     iconGo->rectTransform()->SetSizeDelta({kConfirmIconBox, kConfirmIconBox});
     iconGo->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
-    eng::Button* accept =
-        wardrobe::AddIconButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept", kAcceptPosition, kPanelButtonSize);
+    eng::Button* accept = wardrobe::AddIconButton(panel->transform(), "ConfirmDeleteItem", "UI/Icons/Accept",
+                                                  kAcceptPosition, kPanelButtonSize);
     eng::Button* close =
         wardrobe::AddIconButton(panel->transform(), "CancelDelete", "UI/Icons/Close", kClosePosition, kPanelButtonSize);
     auto* popup = shade->AddComponent<ConfirmDeleteWardRobeItem>();
@@ -157,7 +157,8 @@ void BuildWardRobeScene(eng::Scene&) {
     hand->gameObject()->SetActive(true);
     script->tutorialHand = hand->gameObject();
 
-    script->civilButton = wardrobe::AddIconButton(root, "Civil", "Scenes/WardRobe/CivilOff", kCivilPosition, kCornerButtonSize);
+    script->civilButton =
+        wardrobe::AddIconButton(root, "Civil", "Scenes/WardRobe/CivilOff", kCivilPosition, kCornerButtonSize);
     script->civilOnSprite = widgets::LoadSpriteOrNull("Scenes/WardRobe/CivilOn");
     script->civilOffSprite = widgets::LoadSpriteOrNull("Scenes/WardRobe/CivilOff");
     eng::Button* bin = wardrobe::AddIconButton(root, "TrashBin", "Scenes/WardRobe/Bin", kBinPosition, kBinSize);

@@ -87,15 +87,23 @@ eng::Image Cell(bool chosen) {
     return c.ToImage();
 }
 
-eng::Image ConfirmPanel() {
-    Canvas c(760, 620);
+/// A cream card `w` x `h` with a soft shadow, inset by `inset`, and a paper panel on it at `paper`.
+struct PaperRect {
+    double x, y, w, h, r;
+};
+eng::Image Card(int w, int h, double inset, double radius, PaperRect paper) {
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    RoundRect(cr, 14, 14, 732, 592, 56);
+    RoundRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
     PathShadow(cr, 10, 8, 0.3);
     FillStroke(cr, pal::Cream, 8);
-    RoundRect(cr, 70, 60, 620, 400, 36);
+    RoundRect(cr, paper.x, paper.y, paper.w, paper.h, paper.r);
     FillStroke(cr, pal::Paper, 4);
     return c.ToImage();
+}
+
+eng::Image ConfirmPanel() {
+    return Card(760, 620, 14, 56, {70, 60, 620, 400, 36});
 }
 
 /// A little shirt over trousers; tucked shows the shirt's hem inside the waistband.
@@ -169,14 +177,7 @@ eng::Image Stop() {
 }
 
 eng::Image FitPanel() {
-    Canvas c(470, 700);
-    cairo_t* cr = c.cr();
-    RoundRect(cr, 12, 12, 446, 676, 48);
-    PathShadow(cr, 10, 8, 0.3);
-    FillStroke(cr, pal::Cream, 8);
-    RoundRect(cr, 26, 126, 418, 378, 28);
-    FillStroke(cr, pal::Paper, 4);
-    return c.ToImage();
+    return Card(470, 700, 12, 48, {26, 126, 418, 378, 28});
 }
 
 /// A pill of `fill` filling the picture, outlined.

@@ -74,7 +74,9 @@ const Stop kStops[] = {
     {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.5"},
     {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap FitButton\nwait 0.3"},
     // One of the player's garments picked, and its bin asking before it deletes.
-    {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap MyClothes_0\nwait 0.3\ntap TrashBin\nwait 0.7", {},
+    {"WardRobeScene",
+     "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap MyClothes_0\nwait 0.3\ntap TrashBin\nwait 0.7",
+     {},
      WriteShirt},
     {"PhotoScene", "wait 0.6"},
     {"GalleryScene", "wait 0.6"},

@@ -12,6 +12,8 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/testing/object_probe.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -25,8 +27,6 @@
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/wardrobe/wardrobe_files.h"
-#include "engine/testing/object_probe.h"
-#include "engine/tween/tweens.h"
 #include "tests/game/character/choose_fixture.h"
 
 namespace game::testing {
@@ -281,7 +281,8 @@ TEST_F(WardrobeTest, TheDragProxyFollowsHalfAUnitAboveThePointerAndReachesAtSqua
     struct Reach {
         eng::Vec2 proxy;
         bool reaches;
-    } reach[] = {{{1, 0.5f}, true}, {{1.1f, 0.5f}, true}, {{1.2f, 0.5f}, false}, {{1.23f, 0}, false}, {{0.9f, 0.9f}, false}};
+    } reach[] = {
+        {{1, 0.5f}, true}, {{1.1f, 0.5f}, true}, {{1.2f, 0.5f}, false}, {{1.23f, 0}, false}, {{0.9f, 0.9f}, false}};
     for (const Reach& r : reach)
         EXPECT_EQ(TrashItemScript::Reaches(r.proxy, {0, 0}), r.reaches) << r.proxy.x << "," << r.proxy.y;
 }
@@ -299,7 +300,8 @@ TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrol
     Script(At("press", sample) + At("move", sample - eng::Vec2{80, 0}) + At("release", sample - eng::Vec2{80, 0}));
     EXPECT_FALSE(Active("TrashItem"));
     EXPECT_FALSE(Active("TrashBin"));
-    Script(At("press", cell) + At("move", cell - eng::Vec2{20, 0}) + At("move", cell - eng::Vec2{80, 0}) + "frames 10\n");
+    Script(At("press", cell) + At("move", cell - eng::Vec2{20, 0}) + At("move", cell - eng::Vec2{80, 0}) +
+           "frames 10\n");
     EXPECT_TRUE(Active("TrashItem"));
     EXPECT_TRUE(Active("TrashBin"));
     EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 0);
