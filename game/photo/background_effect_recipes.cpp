@@ -257,18 +257,30 @@ std::vector<EmitterSettings> NewYear() {
 
 std::vector<EmitterSettings> Emitters(BackgroundEffectEnum kind) {
     switch (kind) {
-    case BackgroundEffectEnum::Music: return Music();
-    case BackgroundEffectEnum::Buble: return Bubbles();
-    case BackgroundEffectEnum::Firework: return Fireworks();
-    case BackgroundEffectEnum::Snow: return Snow();
-    case BackgroundEffectEnum::Petal: return Petals();
-    case BackgroundEffectEnum::Yellow: return YellowSparkles();
-    case BackgroundEffectEnum::FireFly: return Fireflies();
-    case BackgroundEffectEnum::Heart: return Hearts();
-    case BackgroundEffectEnum::Halloween: return Halloween();
-    case BackgroundEffectEnum::Christmas: return Christmas();
-    case BackgroundEffectEnum::NewYear: return NewYear();
-    case BackgroundEffectEnum::None: break;
+    case BackgroundEffectEnum::Music:
+        return Music();
+    case BackgroundEffectEnum::Buble:
+        return Bubbles();
+    case BackgroundEffectEnum::Firework:
+        return Fireworks();
+    case BackgroundEffectEnum::Snow:
+        return Snow();
+    case BackgroundEffectEnum::Petal:
+        return Petals();
+    case BackgroundEffectEnum::Yellow:
+        return YellowSparkles();
+    case BackgroundEffectEnum::FireFly:
+        return Fireflies();
+    case BackgroundEffectEnum::Heart:
+        return Hearts();
+    case BackgroundEffectEnum::Halloween:
+        return Halloween();
+    case BackgroundEffectEnum::Christmas:
+        return Christmas();
+    case BackgroundEffectEnum::NewYear:
+        return NewYear();
+    case BackgroundEffectEnum::None:
+        break;
     }
     return {};
 }
@@ -278,8 +290,7 @@ std::vector<EmitterSettings> Emitters(BackgroundEffectEnum kind) {
 EffectRecipe BackgroundEffectRecipe(BackgroundEffectEnum kind) {
     EffectRecipe recipe;
     recipe.emitters = Emitters(kind);
-    if (!recipe.emitters.empty())
-        recipe.sheet = std::string("Scenes/Photo/Effects/") + BackgroundEffectKindName(kind);
+    if (!recipe.emitters.empty()) recipe.sheet = std::string("Scenes/Photo/Effects/") + BackgroundEffectKindName(kind);
     return recipe;
 }
 

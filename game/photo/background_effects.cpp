@@ -16,12 +16,11 @@ namespace game {
 
 namespace {
 
-constexpr std::array kAllEffects{BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,
-                                 BackgroundEffectEnum::Firework,  BackgroundEffectEnum::Snow,
-                                 BackgroundEffectEnum::Petal,     BackgroundEffectEnum::Yellow,
-                                 BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,
-                                 BackgroundEffectEnum::Halloween, BackgroundEffectEnum::Christmas,
-                                 BackgroundEffectEnum::NewYear};
+constexpr std::array kAllEffects{
+    BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,  BackgroundEffectEnum::Firework,
+    BackgroundEffectEnum::Snow,      BackgroundEffectEnum::Petal,  BackgroundEffectEnum::Yellow,
+    BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,  BackgroundEffectEnum::Halloween,
+    BackgroundEffectEnum::Christmas, BackgroundEffectEnum::NewYear};
 
 /// The stage the effects fill, in canvas units.
 constexpr eng::Vec2 kStageSize{1920, 1080};
@@ -89,7 +88,8 @@ eng::GameObject* BuildBackgroundEffect(eng::Transform* parent, BackgroundEffectE
         return effect;
     }
     system->SetSheet(eng::ParticleSheet::Grid(std::move(sheet), kEffectSheetColumns, kEffectSheetRows));
-    for (const eng::EmitterSettings& emitter : recipe.emitters) system->AddEmitter(emitter);
+    for (const eng::EmitterSettings& emitter : recipe.emitters)
+        system->AddEmitter(emitter);
     return effect;
 }
 

@@ -9,6 +9,7 @@ ItemCellView* ItemCellView_PhotoScene::Build(eng::Transform* parent) {
     return ItemCellView::Build(parent, [](eng::GameObject* go) -> ItemCellView* {
         auto* cell = go->AddComponent<ItemCellView_PhotoScene>();
         cell->selectedSpriteForBG = eng::Resources::LoadSprite(kSelectedBackgroundSprite);
+        cell->backgroundCellSprite_ = eng::Resources::LoadSprite(kBackgroundCellSprite);
         return cell;
     });
 }
@@ -31,11 +32,7 @@ void ItemCellView_PhotoScene::OnChosenItem(int RowIndex, int ElementIndex) {
 
 void ItemCellView_PhotoScene::ShowPhotoChosen(bool chosen) {
     const bool backdrop = itemData && itemData->ItemType == ResourceItemType::Background;
-    if (backdrop) {
-        if (auto plain = eng::Resources::LoadSprite(kBackgroundCellSprite)) unselectedSprite = plain;
-    } else {
-        unselectedSprite = standardUnselected_;
-    }
+    unselectedSprite = backdrop && backgroundCellSprite_ ? backgroundCellSprite_ : standardUnselected_;
     selectedSprite = backdrop && selectedSpriteForBG ? selectedSpriteForBG : plainSprite_;
     ShowChosen(chosen);
 }

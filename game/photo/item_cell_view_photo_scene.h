@@ -36,6 +36,7 @@ private:
     void ShowPhotoChosen(bool chosen);
     std::shared_ptr<eng::Sprite> plainSprite_; // the standard cell's selected sprite, kept for other kinds
     std::shared_ptr<eng::Sprite> standardUnselected_;
+    std::shared_ptr<eng::Sprite> backgroundCellSprite_; // a backdrop cell's plain look
 };
 
 } // namespace game

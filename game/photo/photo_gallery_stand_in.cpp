@@ -47,8 +47,8 @@ private:
             eng::RawImage* slot = slots[i].get();
             if (!slot) continue;
             eng::Image picture;
-            const bool ok = i < names.size() &&
-                            eng::LoadPng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, names[i]), picture);
+            const bool ok =
+                i < names.size() && eng::LoadPng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, names[i]), picture);
             slot->SetTexture(ok ? eng::Texture::FromImage(picture) : nullptr);
             slot->gameObject()->SetActive(ok);
             if (ok) slot->gameObject()->name = "GalleryPhoto_" + names[i];
@@ -65,9 +65,8 @@ eng::GameObject* BuildPhotoGalleryStandIn(eng::Transform* canvas) {
     overlay->rectTransform()->StretchToParent();
     auto* shade = overlay->AddComponent<eng::UIImage>();
     shade->SetColor({0.2f, 0.12f, 0.1f, 0.55f}); // takes the taps meant for the studio below
-    eng::UIImage* panel =
-        widgets::AddImage(overlay->transform(), "GalleryPanel", "Scenes/WardRobe/ConfirmPanel", {}, kPanelSize,
-                          widgets::kCream);
+    eng::UIImage* panel = widgets::AddImage(overlay->transform(), "GalleryPanel", "Scenes/WardRobe/ConfirmPanel", {},
+                                            kPanelSize, widgets::kCream);
     widgets::AddLabel(panel->transform(), "GalleryTitle", "Gallery", {0, kPanelSize.y * 0.5f - 70}, {600, 90}, 64);
     auto* standIn = overlay->AddComponent<PhotoGalleryStandIn>();
     for (int i = 0; i < kShown; ++i) {

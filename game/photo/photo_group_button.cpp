@@ -7,6 +7,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "game/photo/photo_scene_script.h"
 #include "game/ui/scene_widgets.h"
 
 namespace game {
@@ -27,6 +28,12 @@ std::string TabIcon(ResourceItemType kind, CharacterType child, bool active) {
 
 ResourceItemType PhotoGroupButton::GroupKind(int groupIndex) {
     return kGroupKinds[size_t(groupIndex) % kGroupKinds.size()];
+}
+
+void PhotoGroupButton::Start() {
+    ItemGroupButton::Start();
+    if (auto* studio = dynamic_cast<PhotoSceneScript*>(owner.get()); studio && studio->pickedGroup() >= 0)
+        OnChooseGroup(studio->pickedGroup());
 }
 
 PhotoGroupButton* PhotoGroupButton::Build(eng::Transform* bar, eng::Behaviour* studio, int index) {

@@ -30,6 +30,10 @@ public:
     static ResourceItemType GroupKind(int groupIndex);
     /// Tab `index` under `bar` (the bottom bar, tabs anchored to its top edge), opening groups in `studio`.
     static PhotoGroupButton* Build(eng::Transform* bar, eng::Behaviour* studio, int index);
+
+protected:
+    /// Listens to the studio's picks, and takes the look of the group the studio opened before it started.
+    void Start() override;
 };
 
 } // namespace game

@@ -34,6 +34,7 @@
 #include "game/core/quill_button_flow_controller.h"
 #include "game/items/item_row_view.h"
 #include "game/items/item_scroller.h"
+#include "game/photo/background_effects.h"
 #include "game/photo/item_cell_view_photo_scene.h"
 #include "game/photo/photo_buttons.h"
 #include "game/photo/photo_gallery_stand_in.h"
@@ -127,8 +128,8 @@ eng::Transform* StretchedLayer(eng::Transform* parent, const std::string& name, 
 
 /// The backdrop picture, covering the canvas of this screen (cut at the sides or at the top and bottom).
 eng::UIImage* BuildBackdrop(eng::Transform* back) {
-    const eng::Vec2 canvas =
-        eng::CanvasScaler::ReferenceCanvasSize(std::max(1, eng::Input::screenWidth()), std::max(1, eng::Input::screenHeight()));
+    const eng::Vec2 canvas = eng::CanvasScaler::ReferenceCanvasSize(std::max(1, eng::Input::screenWidth()),
+                                                                    std::max(1, eng::Input::screenHeight()));
     const float cover = std::max(canvas.x / kBackdropSize.x, canvas.y / kBackdropSize.y);
     return widgets::AddImage(back, "Backdrop", "Scenes/Photo/Backdrop", {}, kBackdropSize * cover, kStageFallback);
 }
@@ -155,6 +156,10 @@ void BuildStage(eng::Camera* camera, PhotoSceneScript* script) {
     script->background = BuildBackdrop(back);
     const float feet = kModelY * kCanvasUnitsPerWorldUnit;
     widgets::AddImage(back, "Stage", "Scenes/Photo/Stage", {0, feet - kStageBelowFeet}, kStageSize, kStageFallback);
+    // The effects play over the backdrop, under the stickers behind the child; object k shows effect k + 1.
+    eng::Transform* effects = StretchedLayer(back, "BackgroundEffects");
+    for (BackgroundEffectEnum kind : AllBackgroundEffects())
+        script->effectBg.emplace_back(BuildBackgroundEffect(effects, kind));
     script->behindLayer = StretchedLayer(back, "BehindLayer");
     script->limit = StretchedLayer(back, "StickerLimit", kLimitInset)->gameObject()->rectTransform();
 
@@ -221,7 +226,8 @@ void BuildList(eng::Transform* bar, PhotoSceneScript* script) {
 }
 
 eng::GameObject* BuildBar(eng::Transform* root, PhotoSceneScript* script) {
-    eng::UIImage* bar = widgets::AddImage(root, "ItemBar", "Scenes/Photo/Bar", {}, kBarSize, widgets::kCream, {0.5f, 0});
+    eng::UIImage* bar =
+        widgets::AddImage(root, "ItemBar", "Scenes/Photo/Bar", {}, kBarSize, widgets::kCream, {0.5f, 0});
     bar->rectTransform()->SetPivot({0.5f, 0});
     bar->rectTransform()->SetAnchoredPosition({0, 0});
     bar->SetRaycastTarget(true); // the bar takes the taps that miss its cells
@@ -301,15 +307,13 @@ void BuildPreview(eng::Transform* root, PhotoSceneScript* script) {
     script->baseSprite = photo;
     frame->transform()->SetLocalScale({0, 0, 1});
     eng::Ref<PhotoSceneScript> studio(script);
-    auto* accept = static_cast<AcceptPhoto*>(
-        widgets::AddFlowButton(frame->transform(), "AceptCapture", "Scenes/Photo/Accept", kAcceptPosition,
-                               kPreviewButtonSize, {0.5f, 0.5f}, {0.45f, 0.78f, 0.40f, 1}, "",
-                               [](eng::GameObject* go) { return go->AddComponent<AcceptPhoto>(); }));
+    auto* accept = static_cast<AcceptPhoto*>(widgets::AddFlowButton(
+        frame->transform(), "AceptCapture", "Scenes/Photo/Accept", kAcceptPosition, kPreviewButtonSize, {0.5f, 0.5f},
+        {0.45f, 0.78f, 0.40f, 1}, "", [](eng::GameObject* go) { return go->AddComponent<AcceptPhoto>(); }));
     accept->studio = studio;
-    auto* cancel = static_cast<CancelPhoto*>(
-        widgets::AddFlowButton(frame->transform(), "CancelCapture", "Scenes/Photo/Cancel", kCancelPosition,
-                               kPreviewButtonSize, {0.5f, 0.5f}, {0.92f, 0.45f, 0.45f, 1}, "",
-                               [](eng::GameObject* go) { return go->AddComponent<CancelPhoto>(); }));
+    auto* cancel = static_cast<CancelPhoto*>(widgets::AddFlowButton(
+        frame->transform(), "CancelCapture", "Scenes/Photo/Cancel", kCancelPosition, kPreviewButtonSize, {0.5f, 0.5f},
+        {0.92f, 0.45f, 0.45f, 1}, "", [](eng::GameObject* go) { return go->AddComponent<CancelPhoto>(); }));
     cancel->studio = studio;
 }
 
@@ -317,8 +321,7 @@ void BuildCornerButtons(eng::Transform* root, PhotoSceneScript* script, eng::Gam
     FlowMenuButton* back = widgets::AddFlowButton(root, "Back", "UI/Icons/Back", kBackInset, kCornerButtonSize, {0, 1});
     back->UseChangeScene = true;
     back->targetScene = NameScene::WardRobeScene;
-    FlowMenuButton* home =
-        widgets::AddFlowButton(root, "Home", "UI/Icons/Home", kHomeInset, kCornerButtonSize, {1, 1});
+    FlowMenuButton* home = widgets::AddFlowButton(root, "Home", "UI/Icons/Home", kHomeInset, kCornerButtonSize, {1, 1});
     home->UseChangeScene = true;
     home->targetScene = NameScene::HomeScene;
     eng::Button* gallery = AddButton(root, "Gallery", "UI/Icons/Gallery", kGalleryInset, kCornerButtonSize, {1, 1});
@@ -328,10 +331,9 @@ void BuildCornerButtons(eng::Transform* root, PhotoSceneScript* script, eng::Gam
     });
     script->galleryButton = gallery;
 
-    auto* capture = static_cast<CapturePhoto*>(
-        widgets::AddFlowButton(root, "CapturePhoto", "Scenes/Photo/Capture", kCapturePosition, kCaptureSize,
-                               {1, 0.5f}, {0.30f, 0.62f, 0.92f, 1}, "",
-                               [](eng::GameObject* go) { return go->AddComponent<CapturePhoto>(); }));
+    auto* capture = static_cast<CapturePhoto*>(widgets::AddFlowButton(
+        root, "CapturePhoto", "Scenes/Photo/Capture", kCapturePosition, kCaptureSize, {1, 0.5f},
+        {0.30f, 0.62f, 0.92f, 1}, "", [](eng::GameObject* go) { return go->AddComponent<CapturePhoto>(); }));
     capture->studio = studio;
     // Guided only where the button hub runs the guided visit (a studio opened on its own takes photos).
     capture->UseOnTutorial = QuillButtonFlowController::instance != nullptr;

@@ -169,9 +169,9 @@ eng::Routine PhotoSceneScript::CaptureRoutine(int width, int height) {
         screenImage->Upload(frameColorArray);
     else
         screenImage = eng::Texture::FromImage(frameColorArray);
-    mySprite = eng::Sprite::Create(
-        screenImage, eng::Rect{0, 0, float(frameColorArray.width()), float(frameColorArray.height())}, {0.5f, 0.5f},
-        100.0f);
+    mySprite = eng::Sprite::Create(screenImage,
+                                   eng::Rect{0, 0, float(frameColorArray.width()), float(frameColorArray.height())},
+                                   {0.5f, 0.5f}, 100.0f);
     if (eng::UIImage* preview = baseSprite.get()) preview->SetSprite(mySprite);
     ShowFlash();
 }

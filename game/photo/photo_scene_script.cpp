@@ -22,8 +22,8 @@
 #include "game/core/sound_controller.h"
 #include "game/items/item_scroller.h"
 #include "game/items/resource_item_data.h"
-#include "game/photo/photo_store.h"
 #include "game/photo/photo_sticker.h"
+#include "game/photo/photo_store.h"
 #include "game/ui/guided_first_visit.h"
 #include "game/ui/tool_bar_slider.h"
 

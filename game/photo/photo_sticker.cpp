@@ -18,8 +18,8 @@ void PhotoSticker::Awake() {
     if (!selfRenderer) selfRenderer = gameObject()->GetComponent<eng::UIImage>();
     if (!selfRectTransform) selfRectTransform = gameObject()->rectTransform();
     const int width = std::max(1, eng::Input::screenWidth());
-    canvasToScreenRatio = eng::CanvasScaler::ReferenceCanvasSize(width, std::max(1, eng::Input::screenHeight())).x /
-                          float(width);
+    canvasToScreenRatio =
+        eng::CanvasScaler::ReferenceCanvasSize(width, std::max(1, eng::Input::screenHeight())).x / float(width);
 }
 
 void PhotoSticker::Start() {
