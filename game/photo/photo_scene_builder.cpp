@@ -67,9 +67,10 @@ constexpr float kCanvasUnitsPerWorldUnit = 108.0f;
 constexpr eng::Vec2 kStageSize{1000, 260};
 constexpr float kStageBelowFeet = 40;
 constexpr float kShadowScale = 0.5f;
-/// Stickers stay 40 units inside the stage's edges; a new one starts left of the child, at its knees.
+/// Stickers stay 40 units inside the stage's edges; a new one starts left of the child, at its waist (clear
+/// of the bar's tabs at every screen shape).
 constexpr float kLimitInset = 40;
-constexpr eng::Vec2 kStickerStart{-420, -120};
+constexpr eng::Vec2 kStickerStart{-420, 0};
 
 /// The bottom bar (pivot on its bottom edge; the slider moves it to y -235 to put it away).
 constexpr eng::Vec2 kBarSize{1900, 250};
@@ -259,6 +260,7 @@ void BuildToolBar(eng::Transform* root, PhotoSceneScript* script) {
     auto* popup = holder->AddComponent<Quill_UIPopup>();
     popup->popupTransform = panel->transform();
     script->ResizeBar = popup;
+    script->resizeBarHiddenX = kToolBarHiddenX;
 
     struct Tool {
         const char* name;
@@ -296,7 +298,9 @@ void BuildPreview(eng::Transform* root, PhotoSceneScript* script) {
     eng::UIImage* shade = widgets::AddImage(root, "PhotoShade", "", {}, {}, kShade);
     shade->rectTransform()->StretchToParent();
     shade->SetColor(kShade);
-    shade->SetRaycastTarget(true); // nothing under the preview takes taps while it is open
+    // The shade takes every tap that misses the preview's buttons, so nothing under it can be pressed.
+    shade->SetRaycastTarget(true);
+    shade->gameObject()->AddComponent<eng::Button>()->transition = eng::SelectableTransition::None;
     script->imgShadow = shade->gameObject();
 
     eng::UIImage* frame =
@@ -306,6 +310,7 @@ void BuildPreview(eng::Transform* root, PhotoSceneScript* script) {
     photo->transform()->SetAsFirstSibling();
     script->baseSprite = photo;
     frame->transform()->SetLocalScale({0, 0, 1});
+    frame->gameObject()->SetActive(false); // until a photo is taken
     eng::Ref<PhotoSceneScript> studio(script);
     auto* accept = static_cast<AcceptPhoto*>(widgets::AddFlowButton(
         frame->transform(), "AceptCapture", "Scenes/Photo/Accept", kAcceptPosition, kPreviewButtonSize, {0.5f, 0.5f},

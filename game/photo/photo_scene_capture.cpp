@@ -48,27 +48,27 @@ PhotoSticker* PhotoSceneScript::SelectedSticker() const {
     return go && !go->isDestroyPending() ? go->GetComponent<PhotoSticker>() : nullptr;
 }
 
-void PhotoSceneScript::ShowResizeBar() {
+eng::RectTransform* PhotoSceneScript::ResizeBarPanel() const {
     Quill_UIPopup* bar = ResizeBar.get();
     eng::Transform* panel = bar ? bar->popupTransform.get() : nullptr;
-    if (!bar || !panel || !panel->gameObject()->rectTransform()) return;
-    bar->gameObject()->SetActive(true);
-    eng::Tweens::AnchorPosX(panel->gameObject()->rectTransform(), kResizeBarShownX, kResizeBarSlideTime);
+    return panel ? panel->gameObject()->rectTransform() : nullptr;
+}
+
+void PhotoSceneScript::ShowResizeBar() {
+    eng::RectTransform* panel = ResizeBarPanel();
+    if (!panel) return;
+    ResizeBar->gameObject()->SetActive(true);
+    eng::Tweens::Kill(panel);
+    eng::Tweens::AnchorPosX(panel, kResizeBarShownX, kResizeBarSlideTime);
 }
 
 void PhotoSceneScript::SetVisibleResizeBar(bool visible) {
-    Quill_UIPopup* bar = ResizeBar.get();
-    if (!bar) return;
-    if (!visible) {
-        bar->HidePopup();
-        return;
-    }
-    bar->gameObject()->SetActive(true);
-    if (eng::Transform* panel = bar->popupTransform.get())
-        if (eng::RectTransform* rect = panel->gameObject()->rectTransform()) {
-            eng::Tweens::Kill(rect);
-            rect->SetAnchoredPosition({kResizeBarShownX, rect->anchoredPosition().y});
-        }
+    eng::RectTransform* panel = ResizeBarPanel();
+    if (!panel) return;
+    // Put away beyond the right edge (and switched off), or in at once.
+    eng::Tweens::Kill(panel);
+    panel->SetAnchoredPosition({visible ? kResizeBarShownX : resizeBarHiddenX, panel->anchoredPosition().y});
+    ResizeBar->gameObject()->SetActive(visible);
 }
 
 void PhotoSceneScript::DeleteStickerItem() {
@@ -134,6 +134,8 @@ void PhotoSceneScript::Screenshot(int width, int height) {
     if (capturing_) return;
     capturing_ = true;
     ShowTools(false);
+    // A selected sticker in the middle of its blink would be grey in the photo.
+    if (PhotoSticker* blinking = PhotoSticker::stickerSelected) blinking->StopBlink();
     // The sticker tool bar is not a tool of the hub; it leaves the photo too and comes back with the preview.
     resizeBarWasShown_ = ResizeBar && ResizeBar->gameObject()->activeSelf();
     if (resizeBarWasShown_) ResizeBar->gameObject()->SetActive(false);
@@ -219,6 +221,8 @@ void PhotoSceneScript::IsBtnCancelClicked() {
     auto closed = [this] {
         ShowTools(true);
         if (eng::GameObject* shade = imgShadow.get()) shade->SetActive(false);
+        // A frame shrunk to nothing is put away: it must take no taps where it stood.
+        if (eng::RectTransform* shrunk = khung.get(); shrunk && !previewOpen_) shrunk->gameObject()->SetActive(false);
     };
     if (!frame) return closed();
     eng::Tweens::Kill(frame);

@@ -114,7 +114,11 @@ eng::Routine PhotoSceneScript::ReshowEffectNextFrame() {
 void PhotoSceneScript::FinishTutorial() {
     SceneScriptWithItemList::FinishTutorial();
     const bool guided = GameDataState::instance && GameDataState::instance->IsOnTutorialMode;
-    if (guided && lastListItemType == ResourceItemType::Background)
+    if (!guided) return;
+    // A list press reports the workshop chain's first step; once a backdrop was picked on this visit, every
+    // later press keeps the camera's step as the one enabled.
+    guidedBackdropPicked_ = guidedBackdropPicked_ || lastListItemType == ResourceItemType::Background;
+    if (guidedBackdropPicked_)
         if (QuillButtonFlowController* hub = QuillButtonFlowController::instance)
             hub->SetTutorialStepDone(ToolEnum::Tool_ChangeBackground);
 }

@@ -93,8 +93,10 @@ public:
     /// The area stickers may be dragged in (centred on the stickers' parents).
     eng::Ref<eng::RectTransform> limit;
     eng::Ref<eng::GameObject> objGalleryPopup;
-    /// The sticker tool bar (slides in from the right edge; hidden through its popup).
+    /// The sticker tool bar (its panel slides in from beyond the right edge to kResizeBarShownX).
     eng::Ref<Quill_UIPopup> ResizeBar;
+    /// The panel's anchored x while put away.
+    float resizeBarHiddenX = 240;
     eng::Ref<eng::Camera> inputCamera;
     /// Makes the white flash shown after a capture (a world object on the stage).
     std::function<eng::GameObject*()> flashTemplate;
@@ -217,6 +219,7 @@ private:
     void OpenPreview();
     void UpdateGalleryButton();
     PhotoSticker* SelectedSticker() const;
+    eng::RectTransform* ResizeBarPanel() const;
 
     std::vector<std::shared_ptr<InventoryItemData>> keepEntries_; // the entries singleSpriteDict is keyed by
     int pickedGroup_ = -1;
@@ -225,6 +228,7 @@ private:
     bool capturing_ = false;
     bool previewOpen_ = false;
     bool resizeBarWasShown_ = false;
+    bool guidedBackdropPicked_ = false; ///< the first visit's backdrop step is done
 };
 
 /// Builds the photo studio (registered as "PhotoScene").

@@ -53,6 +53,8 @@ public:
     void Init(std::shared_ptr<eng::Sprite> sprite, PhotoSceneScript* studio);
     /// Selects this sticker and starts its blink (stopping the blink of the sticker selected before).
     void Blink();
+    /// Ends the blink at once, back to white.
+    void StopBlink();
 
     /// The clamped anchored position for a candidate one: inside a W x H area by the sticker's w x h.
     static eng::Vec2 ClampToArea(eng::Vec2 candidate, eng::Vec2 stickerSize, eng::Vec2 areaSize);
@@ -66,7 +68,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StopBlink();
     eng::TweenHandle blink_;
 };
 
