@@ -169,30 +169,31 @@ int ParticleEmitter::DrawFrame(const Particle& p) const {
     return settings_.firstFrame + step % settings_.frameCount;
 }
 
-void ParticleEmitter::Corners(const Particle& p, Vec2 (&out)[4]) const {
-    const float half = DrawSize(p) * 0.5f;
+void ParticleEmitter::Corners(const Particle& p, const Rect& shape, Vec2 (&out)[4]) const {
+    const float size = DrawSize(p);
     const float radians = DrawRotation(p) * Mathf::Deg2Rad;
-    const float c = std::cos(radians) * half, s = std::sin(radians) * half;
+    const float c = std::cos(radians), s = std::sin(radians);
     const Vec2 at = DrawPosition(p);
-    // Bottom-left, bottom-right, top-right, top-left of the square turned by the rotation.
-    out[0] = at + Vec2{-c + s, -s - c};
-    out[1] = at + Vec2{c + s, s - c};
-    out[2] = at + Vec2{c - s, s + c};
-    out[3] = at + Vec2{-c - s, -s + c};
+    const float x0 = shape.x * size, y0 = shape.y * size, x1 = (shape.x + shape.width) * size,
+                y1 = (shape.y + shape.height) * size;
+    // Bottom-left, bottom-right, top-right, top-left of the frame's part of the square, turned.
+    const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int k = 0; k < 4; ++k) out[k] = at + Vec2{local[k].x * c - local[k].y * s, local[k].x * s + local[k].y * c};
 }
 
 void ParticleEmitter::AppendQuads(std::vector<Vertex>& vertices, std::vector<uint16_t>& indices,
-                                  std::span<const Rect> frames) const {
-    const Rect whole{0, 0, 1, 1};
+                                  std::span<const ParticleFrame> frames) const {
+    const ParticleFrame whole{};
     for (int i = 0; i < alive_; ++i) {
         if (vertices.size() + 4 > kMaxVertices) return;
         const Particle& p = pool_[size_t(i)];
         const Color colour = DrawColor(p);
         if (colour.a <= 0.002f) continue;
         const int frame = DrawFrame(p);
-        const Rect& uv = frames.empty() ? whole : frames[size_t(std::clamp(frame, 0, int(frames.size()) - 1))];
+        const ParticleFrame& f = frames.empty() ? whole : frames[size_t(std::clamp(frame, 0, int(frames.size()) - 1))];
         Vec2 corners[4];
-        Corners(p, corners);
+        Corners(p, f.shape, corners);
+        const Rect& uv = f.uv;
         const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                              {uv.x, uv.y + uv.height}};
         const Color32 c32 = Color32::From(colour);

@@ -106,6 +106,14 @@ struct Particle {
     int frame = 0;
 };
 
+/// One frame of a sprite sheet: its texture rectangle (0..1, x, y = bottom-left) and the part of the particle's
+/// square it covers (in sizes, centred on the particle: {-0.5, -0.5, 1, 1} is the whole square). A frame cut
+/// to its visible pixels draws a smaller quad in the same place, so transparent margins cost no fill.
+struct ParticleFrame {
+    Rect uv{0, 0, 1, 1};
+    Rect shape{-0.5f, -0.5f, 1, 1};
+};
+
 /// A particle that died this step with a death burst to hand on (read by the system).
 struct ParticleDeath {
     Vec2 position{};
@@ -147,10 +155,10 @@ public:
     float DrawRotation(const Particle& p) const;
     int DrawFrame(const Particle& p) const;
 
-    /// Appends one quad per alive particle (oldest first, local units) with its frame's texture rectangle
-    /// from `frames` (the whole texture when empty); stops before the 16-bit indices would overflow.
+    /// Appends one quad per alive particle (oldest first, local units) with its frame from `frames` (the
+    /// whole texture when empty); stops before the 16-bit indices would overflow.
     void AppendQuads(std::vector<Vertex>& vertices, std::vector<uint16_t>& indices,
-                     std::span<const Rect> frames) const;
+                     std::span<const ParticleFrame> frames) const;
 
 private:
     /// Small PCG32: the emitter's own numbers, apart from the game's Random.
@@ -163,7 +171,7 @@ private:
     void Spawn(Vec2 at, bool useArea, const Color* color);
     void Advance(Particle& p, float dt) const;
     void EmitBursts(double to);
-    void Corners(const Particle& p, Vec2 (&out)[4]) const;
+    void Corners(const Particle& p, const Rect& shape, Vec2 (&out)[4]) const;
 
     EmitterSettings settings_;
     std::vector<Particle> pool_;

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 
@@ -12,7 +14,51 @@ ParticleSheet ParticleSheet::Grid(std::shared_ptr<Texture> texture, int columns,
     const float w = 1.0f / float(columns), h = 1.0f / float(rows);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            sheet.frames.push_back({float(column) * w, 1.0f - float(row + 1) * h, w, h});
+            sheet.frames.push_back({{float(column) * w, 1.0f - float(row + 1) * h, w, h}, {-0.5f, -0.5f, 1, 1}});
+    return sheet;
+}
+
+namespace {
+
+/// Alpha at or below this (of 255) counts as nothing to show: the faint rim of a soft glow is not worth its
+/// fill.
+constexpr uint8_t kInvisibleAlpha = 6;
+
+/// The box round the pixels with alpha above kInvisibleAlpha in cell (x0, y0, w, h) of `image` (rows from the bottom), one
+/// pixel wider on every side within the cell; false when the cell is empty.
+bool VisibleBox(const Image& image, int x0, int y0, int w, int h, int (&box)[4]) {
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.GetPixel32(x0 + x, y0 + y).a > kInvisibleAlpha) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) return false;
+    box[0] = std::max(minX - 1, 0), box[1] = std::max(minY - 1, 0);
+    box[2] = std::min(maxX + 2, w), box[3] = std::min(maxY + 2, h);
+    return true;
+}
+
+} // namespace
+
+ParticleSheet ParticleSheet::TrimmedGrid(std::shared_ptr<Texture> texture, const Image& image, int columns, int rows) {
+    ParticleSheet sheet = Grid(std::move(texture), columns, rows);
+    if (columns <= 0 || rows <= 0 || image.width() < columns || image.height() < rows) return sheet;
+    const int cw = image.width() / columns, ch = image.height() / rows;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            // Image rows count from the bottom; frame rows from the top.
+            const int x0 = column * cw, y0 = (rows - 1 - row) * ch;
+            int box[4];
+            if (!VisibleBox(image, x0, y0, cw, ch, box)) continue;
+            ParticleFrame& f = sheet.frames[size_t(row * columns + column)];
+            const float iw = float(image.width()), ih = float(image.height());
+            f.uv = {float(x0 + box[0]) / iw, float(y0 + box[1]) / ih, float(box[2] - box[0]) / iw,
+                    float(box[3] - box[1]) / ih};
+            f.shape = {float(box[0]) / float(cw) - 0.5f, float(box[1]) / float(ch) - 0.5f,
+                       float(box[2] - box[0]) / float(cw), float(box[3] - box[1]) / float(ch)};
+        }
     return sheet;
 }
 
@@ -21,7 +67,7 @@ ParticleSheet ParticleSheet::FromSprites(std::span<const std::shared_ptr<Sprite>
     for (const auto& sprite : sprites) {
         if (!sprite || !sprite->texture()) continue;
         if (!sheet.texture) sheet.texture = sprite->texture();
-        if (sprite->texture() == sheet.texture) sheet.frames.push_back(sprite->uvRect());
+        if (sprite->texture() == sheet.texture) sheet.frames.push_back({sprite->uvRect(), {-0.5f, -0.5f, 1, 1}});
     }
     return sheet;
 }

@@ -21,19 +21,24 @@
 #include <vector>
 
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace eng {
 
-/// A texture and its frames (texture rectangles, x, y = bottom-left, 0..1).
+/// A texture and its frames.
 struct ParticleSheet {
     std::shared_ptr<Texture> texture;
-    std::vector<Rect> frames;
+    std::vector<ParticleFrame> frames;
 
     /// `columns` x `rows` equal frames, numbered left to right from the top row.
     static ParticleSheet Grid(std::shared_ptr<Texture> texture, int columns, int rows);
+    /// The same grid over `image` (the texture's pixels), each frame cut to the box round its visible pixels
+    /// (alpha above 6 of 255, one pixel of margin kept for filtering): a particle then fills only what shows. An
+    /// empty cell keeps its whole square.
+    static ParticleSheet TrimmedGrid(std::shared_ptr<Texture> texture, const Image& image, int columns, int rows);
     /// The sprites' regions, in order; sprites on another texture than the first one's are left out.
     static ParticleSheet FromSprites(std::span<const std::shared_ptr<Sprite>> sprites);
 };

@@ -71,10 +71,10 @@ std::vector<EmitterSettings> Music() {
 }
 
 std::vector<EmitterSettings> Bubbles() {
-    EmitterSettings bubbles = Stream(true, 40, 4.5f, {7, 10}, {80, 140});
+    EmitterSettings bubbles = Stream(true, 34, 3.8f, {7, 10}, {80, 140});
     bubbles.swayAmplitude = {20, 50};
     bubbles.swayFrequency = {0.4f, 0.8f};
-    bubbles.size = {50, 130};
+    bubbles.size = {50, 116};
     bubbles.sizeOverLife = {{0, 0.5f}, {0.1f, 1}, {0.92f, 1.05f}, {1, 1.35f}};
     bubbles.colorOverLife = {{0, {1, 1, 1, 0}}, {0.08f, {1, 1, 1, 1}}, {0.92f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
     Frames(bubbles, 0, 2);
@@ -116,7 +116,7 @@ std::vector<EmitterSettings> Fireworks() {
 }
 
 std::vector<EmitterSettings> Snow() {
-    EmitterSettings flakes = Stream(false, 120, 12, {9, 12}, {70, 130});
+    EmitterSettings flakes = Stream(false, 100, 10, {9, 12}, {70, 130});
     flakes.swayAmplitude = {20, 60};
     flakes.swayFrequency = {0.15f, 0.4f};
     flakes.size = {24, 64};
@@ -242,7 +242,7 @@ EmitterSettings Popper(bool left, float firstShot) {
 }
 
 std::vector<EmitterSettings> NewYear() {
-    EmitterSettings confetti = Stream(false, 120, 13, {7, 9}, {130, 200});
+    EmitterSettings confetti = Stream(false, 90, 10, {7, 9}, {130, 200});
     confetti.swayAmplitude = {20, 50};
     confetti.swayFrequency = {0.5f, 1.0f};
     confetti.size = {44, 76};

@@ -3,6 +3,7 @@
 #include "game/photo/background_effects.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -16,11 +17,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array kAllEffects{
-    BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,  BackgroundEffectEnum::Firework,
-    BackgroundEffectEnum::Snow,      BackgroundEffectEnum::Petal,  BackgroundEffectEnum::Yellow,
-    BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,  BackgroundEffectEnum::Halloween,
-    BackgroundEffectEnum::Christmas, BackgroundEffectEnum::NewYear};
+constexpr std::array kAllEffects{BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,
+                                 BackgroundEffectEnum::Firework,  BackgroundEffectEnum::Snow,
+                                 BackgroundEffectEnum::Petal,     BackgroundEffectEnum::Yellow,
+                                 BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,
+                                 BackgroundEffectEnum::Halloween, BackgroundEffectEnum::Christmas,
+                                 BackgroundEffectEnum::NewYear};
 
 /// The stage the effects fill, in canvas units.
 constexpr eng::Vec2 kStageSize{1920, 1080};
@@ -81,15 +83,16 @@ eng::GameObject* BuildBackgroundEffect(eng::Transform* parent, BackgroundEffectE
     effect->AddComponent<eng::RectMask>();
     auto* system = effect->AddComponent<eng::ParticleSystem>();
     const EffectRecipe recipe = BackgroundEffectRecipe(kind);
-    std::shared_ptr<eng::Texture> sheet = eng::Resources::LoadTexture(recipe.sheet);
+    std::optional<eng::Image> pixels = eng::Resources::LoadImage(recipe.sheet);
+    std::shared_ptr<eng::Texture> sheet = pixels ? eng::Resources::LoadTexture(recipe.sheet) : nullptr;
     if (!sheet) {
         // Without its sprites the effect stays empty rather than drawing plain squares.
         eng::Log::Error("BackgroundEffect %s: no sprite sheet %s", names->kindName, recipe.sheet.c_str());
         return effect;
     }
-    system->SetSheet(eng::ParticleSheet::Grid(std::move(sheet), kEffectSheetColumns, kEffectSheetRows));
-    for (const eng::EmitterSettings& emitter : recipe.emitters)
-        system->AddEmitter(emitter);
+    // Frames cut to their visible pixels: the quads cover only what shows, which is most of the fill saved.
+    system->SetSheet(eng::ParticleSheet::TrimmedGrid(std::move(sheet), *pixels, kEffectSheetColumns, kEffectSheetRows));
+    for (const eng::EmitterSettings& emitter : recipe.emitters) system->AddEmitter(emitter);
     return effect;
 }
 

@@ -47,8 +47,7 @@ void EffectsTestSceneScript::Show(int index) {
     const int count = int(effects.size());
     if (count == 0) return;
     shown = ((index % count) + count) % count;
-    for (int i = 0; i < count; ++i)
-        effects[size_t(i)]->SetActive(i == shown);
+    for (int i = 0; i < count; ++i) effects[size_t(i)]->SetActive(i == shown);
 }
 
 void EffectsTestSceneScript::Start() {

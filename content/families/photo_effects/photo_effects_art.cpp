@@ -52,14 +52,14 @@ const Color kTintOutline{0.62f, 0.62f, 0.66f, 1};
 
 /// Firework pieces are white with a grey outline: the game tints each rocket and its sparks.
 void SolidTwinkle(cairo_t* cr) {
-    Glow(cr, 62, Color{1, 1, 1, 0.6f});
+    Glow(cr, 50, Color{1, 1, 1, 0.6f});
     cairo_new_path(cr);
     StarPath(cr, C, C, 50, 0.3, 4, -M_PI / 2, 0.12);
     Paint(cr, p::White, {.outline = 3.5, .shade = true, .highlight = false, .outlineColor = kTintOutline});
 }
 
 void SparkDot(cairo_t* cr) {
-    Glow(cr, 62, Color{1, 1, 1, 0.6f});
+    Glow(cr, 46, Color{1, 1, 1, 0.6f});
     cairo_new_path(cr);
     CirclePath(cr, C, C, 24);
     Paint(cr, p::White, {.outline = 3.5, .shade = true, .highlight = true, .outlineColor = kTintOutline});
@@ -143,9 +143,9 @@ void QuarterNote(cairo_t* cr, Color c) {
     NoteHead(cr, 60, 90, c);
 }
 
-void LittleStar(cairo_t* cr, Color c) {
+void LittleStar(cairo_t* cr, Color c, double r = 40) {
     cairo_new_path(cr);
-    StarPath(cr, C, C + 2, 40, 0.48, 5, -M_PI / 2, 0.3);
+    StarPath(cr, C, C + 2, r, 0.48, 5, -M_PI / 2, 0.3);
     Paint(cr, c, kThing);
 }
 
@@ -192,24 +192,24 @@ void Snowflake(cairo_t* cr, int arms, double r, double branch, Color c) {
 const Color kSnowOutline{0.42f, 0.56f, 0.78f, 1};
 
 void SnowflakeA(cairo_t* cr) {
-    Glow(cr, 58, Color{0.85f, 0.93f, 1, 0.45f});
+    Glow(cr, 50, Color{0.85f, 0.93f, 1, 0.45f});
     Snowflake(cr, 6, 48, 18, p::White);
 }
 
 void SnowflakeB(cairo_t* cr) {
-    Glow(cr, 58, Color{0.85f, 0.93f, 1, 0.45f});
+    Glow(cr, 48, Color{0.85f, 0.93f, 1, 0.45f});
     Snowflake(cr, 8, 44, 12, Color{0.9f, 0.96f, 1, 1});
 }
 
 void SnowStar(cairo_t* cr) {
-    Glow(cr, 58, Color{0.85f, 0.93f, 1, 0.4f});
+    Glow(cr, 50, Color{0.85f, 0.93f, 1, 0.4f});
     cairo_new_path(cr);
     StarPath(cr, C, C, 44, 0.5, 6, -M_PI / 2, 0.35);
     Paint(cr, p::White, {.outline = 4, .shade = true, .highlight = true, .outlineColor = kSnowOutline});
 }
 
 void SnowDot(cairo_t* cr) {
-    Glow(cr, 56, Color{1, 1, 1, 0.95f});
+    Glow(cr, 40, Color{1, 1, 1, 0.95f});
 }
 
 // ---- petals ----
@@ -453,7 +453,7 @@ const std::vector<EffectSheet>& EffectSheets() {
         {"Music",
          {[](cairo_t* cr) { EighthNote(cr, p::Violet); }, [](cairo_t* cr) { BeamedNotes(cr, p::Pink); },
           [](cairo_t* cr) { QuarterNote(cr, p::Sky); }, [](cairo_t* cr) { EighthNote(cr, p::Sun); },
-          [](cairo_t* cr) { BeamedNotes(cr, p::Lime); }, [](cairo_t* cr) { LittleStar(cr, p::Sun); }}},
+          [](cairo_t* cr) { BeamedNotes(cr, p::Lime); }, [](cairo_t* cr) { LittleStar(cr, p::Sun, 24); }}},
         {"Buble",
          {[](cairo_t* cr) { Bubble(cr, Color{0.62f, 0.84f, 1, 1}); },
           [](cairo_t* cr) { Bubble(cr, Color{0.86f, 0.7f, 1, 1}); }}},

@@ -129,5 +129,19 @@ TEST_F(ParticleSystemTest, DyingParticlesBurstIntoTheirTargetEmitter) {
     EXPECT_EQ(fx->emitter(sparks).particles()[0].color, (Color{1, 0.5f, 0, 1}));
 }
 
+TEST(ParticleSheet, TrimmedFramesCoverOnlyTheirVisiblePixels) {
+    // Two 20 x 10 cells side by side; the left one shows a block at x 4..7, y 2..5 (rows from the bottom).
+    Image image(40, 10, PixelFormat::RGBA32);
+    for (int y = 2; y <= 5; ++y)
+        for (int x = 4; x <= 7; ++x) image.SetPixel32(x, y, {255, 255, 255, 255});
+    const ParticleSheet sheet = ParticleSheet::TrimmedGrid(nullptr, image, 2, 1);
+    ASSERT_EQ(sheet.frames.size(), 2u);
+    // One pixel of margin: x 3..8, y 1..6 of the cell.
+    EXPECT_EQ(sheet.frames[0].uv, (Rect{3 / 40.0f, 1 / 10.0f, 6 / 40.0f, 6 / 10.0f}));
+    EXPECT_EQ(sheet.frames[0].shape, (Rect{3 / 20.0f - 0.5f, 1 / 10.0f - 0.5f, 6 / 20.0f, 6 / 10.0f}));
+    EXPECT_EQ(sheet.frames[1].uv, (Rect{0.5f, 0, 0.5f, 1})); // empty: the whole cell
+    EXPECT_EQ(sheet.frames[1].shape, (Rect{-0.5f, -0.5f, 1, 1}));
+}
+
 } // namespace
 } // namespace eng::testing
