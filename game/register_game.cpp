@@ -11,6 +11,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
 #include "game/photo/effects_test_scene.h"
+#include "game/photo/photo_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -145,7 +146,7 @@ wait 0.6
 # ---- end of the pattern scene ----
 # ---- the wardrobe: decorating's next saves the garment and the child arrives wearing it; a kind browsed, a
 # sample shirt tucked in or out, the fit panel's poses, the new garment dragged to the bin and deleted, on to
-# the photo studio, and back to decorating ----
+# the photo studio ----
 tap Next
 wait-scene WardRobeScene 8
 wait 1.2
@@ -178,12 +179,6 @@ tap Next
 wait-scene PhotoScene 5
 wait 0.6
 screenshot demo_08i_photo_studio.png
-tap Back
-wait-scene WardRobeScene 5
-wait 0.6
-tap Back
-wait-scene DecorateScene 5
-wait 0.6
 # ---- end of the wardrobe ----
 tap StartOver
 wait 0.3
@@ -229,8 +224,57 @@ wait 0.5
 quit
 )";
 
+// ---- photo studio ----
+/// In the studio, where the wardrobe's block ends: a backdrop, an effect, a sticker, a pose, a photo taken and
+/// kept, the gallery closed, and back to decorating through the wardrobe.
+constexpr const char* kDemoPhotoStudio = R"(# ---- photo studio ----
+wait 0.4
+tap Background_2
+wait 0.4
+tap Tab_ParticleEffect
+wait 0.4
+tap ParticleEffect_4
+wait 0.4
+tap Tab_PhotoSticker
+wait 0.4
+tap PhotoSticker_1
+wait 0.4
+tap LayerItem
+wait 0.3
+tap Tab_PoseAnim
+wait 0.4
+tap PoseAnim_2
+wait 1.5
+screenshot demo_09p_studio.png
+tap CapturePhoto
+wait 1.2
+screenshot demo_09q_photo_preview.png
+tap AceptCapture
+wait 1
+screenshot demo_09r_photo_kept.png
+expect-active Gallery true
+tap Back
+wait 0.4
+tap BackToWardRobe
+wait-scene WardRobeScene 8
+wait 0.6
+tap Back
+wait-scene DecorateScene 8
+wait 0.6
+# ---- end of photo studio ----
+)";
+
+/// The studio's block goes right after the wardrobe's, which ends in the studio.
+std::string WithPhotoStudio(std::string script) {
+    const std::string marker = "# ---- end of the wardrobe ----\n";
+    const size_t at = script.find(marker);
+    if (at != std::string::npos) script.insert(at + marker.size(), kDemoPhotoStudio);
+    return script;
+}
+// ---- end of photo studio ----
+
 std::string DemoScript() {
-    return std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning;
+    return WithPhotoStudio(std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning);
 }
 
 } // namespace
@@ -274,6 +318,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
+    eng::SceneManager::Register(game::PhotoSceneScript::kSceneName, game::BuildPhotoScene);
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;

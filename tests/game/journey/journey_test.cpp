@@ -20,6 +20,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
+#include "game/photo/photo_store.h"
 #include "game/register_game.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "tests/game/game_fixture.h"
@@ -253,6 +254,26 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachWardRobeScene, 0), 1);
     // ---- end of the wardrobe, on to the photo studio ----
 
+    // ---- the photo studio: on the first visit the camera waits for a backdrop; a photo taken and kept ----
+    Script("wait 1\n"
+           "expect-interactable CapturePhoto false\n"
+           "tap Background_2\n"
+           "wait 0.5\n"
+           "expect-interactable CapturePhoto true\n"
+           "tap CapturePhoto\n"
+           "wait 1.2\n"
+           "screenshot " +
+           shots +
+           "12_photo_preview.png\n"
+           "tap AceptCapture\n"
+           "wait 1\n"
+           "expect-active Gallery true\n"
+           "expect-pref STT_PHOTO 1\n");
+    PhotoStore::Flush();
+    EXPECT_EQ(PhotoStore::ListSmallNewestFirst().size(), 1u);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPhotoScene, 0), 1);
+    // ---- end of the photo studio ----
+
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
@@ -284,7 +305,9 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
                                                               GameLogger::TailorDoneEventName("Girl_Dress", 1),
                                                               "btn_Tab_Girl_Shirt_WardRobeScene",
                                                               "btn_ConfirmDeleteItem_WardRobeScene",
-                                                              "btn_Next_WardRobeScene"})
+                                                              "btn_Next_WardRobeScene",
+                                                              "btn_CapturePhoto_PhotoScene",
+                                                              "btn_AceptCapture_PhotoScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.

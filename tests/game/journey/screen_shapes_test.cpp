@@ -79,6 +79,11 @@ const Stop kStops[] = {
      {},
      WriteShirt},
     {"PhotoScene", "wait 0.6"},
+    // The studio with a sticker on the stage and its tool bar in, then with a photo in the preview.
+    {"PhotoScene",
+     "wait 0.6\ntap Background_1\nwait 0.4\ntap Tab_PhotoSticker\nwait 0.5\ntap PhotoSticker_1\nwait 0.8",
+    },
+    {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6"},
     {"GalleryScene", "wait 0.6"},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
