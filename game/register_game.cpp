@@ -16,6 +16,7 @@
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
+#include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/pattern_scene_script.h"
 #include "game/workshop/sewing_scene_script.h"
 
@@ -224,6 +225,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
     eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
+    eng::SceneManager::Register(game::DecorateSceneScript::kSceneName, game::BuildDecorateScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     game::RegisterMiniGameScenes();
