@@ -547,7 +547,11 @@ eng::Routine ClothesMask::SaveRoutine() {
     while (encodesRunning_->load() != 0 || !writer_->Idle())
         co_await eng::NextFrame{};
     failedWrites_ = int(writer_->FailedWrites() - writesFailedBefore) + (encodeFailures_->load() - encodesFailedBefore);
-    if (failedWrites_ > 0) eng::Log::Error("ClothesMask: %d garment files were not written", failedWrites_.load());
+    if (failedWrites_ > 0) {
+        eng::Log::Error("ClothesMask: %d garment files were not written", failedWrites_.load());
+        // No complete garment to wear: the wardrobe must not look for one under this name.
+        if (GameDataState::lastSaveClothesName == iconName) GameDataState::lastSaveClothesName.clear();
+    }
     saving_ = false;
     OnSaveClothesSuccess.Invoke();
 }

@@ -56,9 +56,10 @@ void DecorateItemCAF::Start() {
     }
     sceneToken_ = eng::SceneManager::sceneLoaded.Subscribe(
         this, [this](eng::Scene& scene, eng::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
-    if (eng::Scene* active = eng::SceneManager::GetActiveScene();
-        active && active->name() == DecorateSceneScript::kSceneName)
-        ListenToScene();
+    eng::Scene* active = eng::SceneManager::GetActiveScene();
+    const bool decorating = active && active->name() == DecorateSceneScript::kSceneName;
+    if (eng::UIImage* image = selfRenderer.get()) image->SetRaycastTarget(decorating);
+    if (decorating) ListenToScene();
 }
 
 void DecorateItemCAF::OnDestroy() {
@@ -76,8 +77,12 @@ void DecorateItemCAF::ListenToScene() {
     listening_ = scene;
 }
 
-void DecorateItemCAF::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode) {
-    if (scene.name() == DecorateSceneScript::kSceneName)
+void DecorateItemCAF::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode) {
+    if (mode == eng::LoadSceneMode::Additive) return; // a mini-game over the scene changes nothing here
+    const bool decorating = scene.name() == DecorateSceneScript::kSceneName;
+    // Only the decorate scene lets the player touch decorations; elsewhere the canvas is out of view.
+    if (eng::UIImage* image = selfRenderer.get()) image->SetRaycastTarget(decorating);
+    if (decorating)
         ListenToScene();
     else
         StopFlashing();

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
@@ -48,6 +49,10 @@ void DecorateSceneScript::Start() {
     if (GameDataState::instance) GameDataState::instance->IsBackFromDecorateScene = true;
     if (FlowMenuButton* next = nextButton.get(); next && next->selfButton)
         nextToken_ = next->selfButton->onClick.Subscribe(this, [this] { SaveAndLeave(); });
+    // The decorations on the garment canvas take presses here (the canvas's own pieces take none).
+    if (ClothesMask* canvas = ClothesMask::instance)
+        if (eng::Transform* root = canvas->transform()->root(); root && !root->gameObject()->GetComponent<eng::GraphicRaycaster>())
+            root->gameObject()->AddComponent<eng::GraphicRaycaster>();
     if (Quill_UIPopup* bar = ResizeBar.get())
         barHideToken_ = bar->OnHidePopup.Subscribe(this, [this] { OnChosenItem.Invoke("", 0); });
     GameLogger::LogStepGameplay(kGameplayStep, kGameplayStepName);
