@@ -26,6 +26,7 @@
 #include "game/character/atlas_region_loader.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
+#include "game/workshop/garment_progress_recorder.h"
 #include "game/workshop/pattern_interact_controller.h"
 
 namespace game {
@@ -121,6 +122,8 @@ void ClothesMask::Awake() {
     eng::DontDestroyOnLoad(root);
     MakeCaptureCamera();
     CreateSaveFolders();
+    // The garment in progress is kept on disk after every change (a crash or a closed window loses nothing).
+    gameObject()->AddComponent<GarmentProgressRecorder>();
 }
 
 void ClothesMask::MakeCaptureCamera() {

@@ -243,12 +243,7 @@ void DecorateSceneScript::ChangeSceneOnSecondNotification() {
         return;
     }
     ++sceneChanges_;
-    FlowMenuButton* next = nextButton.get();
-    if (GameManager::instance && next)
-        next->ChangeScene();
-    else
-        eng::SceneManager::LoadSceneAsync(
-            std::string(NameSceneText(next ? next->targetScene : NameScene::WardRobeScene)));
+    if (FlowMenuButton* next = nextButton.get()) next->ChangeScene();
 }
 
 } // namespace game

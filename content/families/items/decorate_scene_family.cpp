@@ -76,7 +76,7 @@ eng::Image ControlBarCard() {
     return Render(160, 800, [](cairo_t* cr) {
         WithShadow(cr, 6, [&] {
             RoundRectPath(cr, 8, 8, 144, 780, 60);
-            Paint(cr, pal::Cream, {.outline = 6, .shade = true, .highlight = false});
+            Paint(cr, pal::Cream, {.outline = 6, .shade = false, .highlight = false});
         });
         // A stitched seam inside the edge.
         RoundRectPath(cr, 22, 22, 116, 752, 48);
@@ -137,7 +137,7 @@ eng::Image ResumeCard() {
     return Render(900, 640, [](cairo_t* cr) {
         WithShadow(cr, 10, [&] {
             RoundRectPath(cr, 12, 12, 876, 612, 64);
-            Paint(cr, pal::Paper, {.outline = 7, .shade = true, .highlight = false});
+            Paint(cr, pal::Paper, {.outline = 7, .shade = false, .highlight = false});
         });
         RoundRectPath(cr, 34, 34, 832, 568, 48);
         cairo_set_dash(cr, (const double[]){18, 12}, 2, 0);
