@@ -142,6 +142,31 @@ tap Next
 wait-scene DecorateScene 4
 wait 0.6
 # ---- end of the pattern scene ----
+# ---- decorate scene: a flower grown and flipped, a belt turned and dragged, saved, worn in the wardrobe ----
+tap DecorateItem_Flower_1
+wait 0.4
+tap ScaleUp
+tap ScaleUp
+tap Flip
+wait 0.2
+tap Tab_1
+wait 0.4
+tap DecorateItem_Belt_2
+wait 0.4
+tap RotateRight
+drag 473 360 473 300 0.3
+wait 0.5
+screenshot demo_08d_decorated.png
+tap Next
+wait 0.05
+screenshot demo_08e_saving.png
+wait-scene WardRobeScene 8
+wait 1.2
+screenshot demo_08f_wardrobe.png
+tap Back
+wait-scene DecorateScene 5
+wait 0.6
+# ---- end of the decorate scene ----
 tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png

@@ -13,7 +13,11 @@
 #include "engine/testing/object_probe.h"
 #include "engine/testing/tap_check.h"
 #include "game/character/char_scripts.h"
+#include "engine/assets/resources.h"
 #include "game/core/game_data_state.h"
+#include "game/core/save_and_load_data.h"
+#include "game/workshop/decorate_scene_script.h"
+#include "game/workshop/garment_progress.h"
 #include "game/ui/popups/quill_ui_popup.h"
 #include "tests/game/home/shell_fixture.h"
 
@@ -41,7 +45,28 @@ struct Stop {
     const char* scene;
     const char* settle;
     std::vector<const char*> stowed = {};
+    /// Run before the scene is opened, and once it is open before it settles (none: nothing).
+    void (*before)() = nullptr;
+    void (*after)() = nullptr;
 };
+
+// ---- decorate scene and the home card ----
+/// A garment left unfinished, for the home scene's card.
+void LeaveAGarmentUnfinished() {
+    GarmentProgress garment;
+    garment.garmentKind = ResourceItemType::Girl_Dress;
+    garment.garmentIndex = 0;
+    garment.material = GarmentItem{ResourceItemType::ClothesMaterial, 1};
+    garment.Save();
+    SaveAndLoadData::Flush();
+}
+/// A decoration placed: the control bar slides in.
+void PlaceADecoration() {
+    if (DecorateSceneScript* scene = DecorateSceneScript::instance)
+        scene->PlaceDecoration(eng::Resources::LoadSprite("Items/DecorateItem_Face/Thumbnail/DecorateItem_Face_0"),
+                               ResourceItemType::DecorateItem_Face, 0);
+}
+// ---- end of decorate scene and the home card ----
 
 const Stop kStops[] = {
     {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
@@ -56,6 +81,7 @@ const Stop kStops[] = {
     {"IronScene", "wait 0.6", {"IronButton"}},
     {"PatternScene", "wait 0.6"},
     {"DecorateScene", "wait 0.6"},
+    {"DecorateScene", "wait 0.6", {}, nullptr, PlaceADecoration},
     {"WardRobeScene", "wait 0.6"},
     {"PhotoScene", "wait 0.6"},
     {"GalleryScene", "wait 0.6"},
@@ -63,6 +89,11 @@ const Stop kStops[] = {
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
     {"Design", "wait 0.6"},
+    // The card for an unfinished garment stands in front of the home scene, which waits behind its dimmer.
+    {"HomeScene",
+     "wait 0.6\nexpect-active ResumeCard true",
+     {"InfoTable", "MiniGamePanel", "PlayHolder", "Gallery", "MiniGames", "SettingsPanel"},
+     LeaveAGarmentUnfinished},
 };
 
 /// Put away by design: inside a popup panel that sits at its hidden place, or under one of `stowed`.
@@ -97,8 +128,11 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
     CharScripts::instance->CreateCharacter();
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
+        if (stop.before) stop.before();
         LoadScene(stop.scene);
-        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + "_" + shape.name + ".png\n");
+        if (stop.after) stop.after();
+        const std::string shot = std::string(stop.scene) + (stop.before || stop.after ? "_more_" : "_") + shape.name;
+        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + shot + ".png\n");
         int checked = 0;
         for (eng::GameObject* object : eng::TapTakingObjects()) {
             if (Stowed(*object, stop.stowed)) continue;
