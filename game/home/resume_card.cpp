@@ -8,13 +8,13 @@
 #include "game/core/game_logger.h"
 #include "game/core/sound_controller.h"
 #include "game/items/resource_item_data.h"
+#include "game/ui/popups/ui_kit.h"
 #include "game/ui/scene_widgets.h"
 #include "game/workshop/garment_progress_recorder.h"
 
 namespace game {
 namespace {
 
-constexpr eng::Color kDimmer{0.15f, 0.10f, 0.08f, 0.55f};
 constexpr eng::Vec2 kCardSize{900, 640};
 /// The garment's picture sits in the card's frame; the two answers below it.
 constexpr eng::Vec2 kPicturePosition{0, 90};
@@ -42,11 +42,9 @@ std::shared_ptr<eng::Sprite> GarmentPicture(const GarmentProgress& garment) {
 } // namespace
 
 ResumeCard BuildResumeCard(eng::Transform* root) {
-    eng::GameObject* dimmer = eng::GameObject::CreateUI("ResumeCard", root);
-    dimmer->rectTransform()->StretchToParent();
-    auto* shade = dimmer->AddComponent<eng::UIImage>();
-    shade->SetColor(kDimmer);
-    shade->SetRaycastTarget(true); // the home buttons behind wait for the answer
+    eng::GameObject* dimmer = ui::Dimmer(root, "ResumeCard");
+    if (auto* shade = dimmer->GetComponent<eng::UIImage>())
+        shade->SetRaycastTarget(true); // the home buttons behind wait for the answer
     eng::UIImage* panel =
         widgets::AddImage(dimmer->transform(), "ResumePanel", "Scenes/Home/ResumeCard", {}, kCardSize, widgets::kCream);
     panel->SetRaycastTarget(true);

@@ -58,8 +58,8 @@ void DecorateItemCAF::Start() {
         this, [this](eng::Scene& scene, eng::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
     eng::Scene* active = eng::SceneManager::GetActiveScene();
     const bool decorating = active && active->name() == DecorateSceneScript::kSceneName;
-    if (eng::UIImage* image = selfRenderer.get()) image->SetRaycastTarget(decorating);
     if (decorating) ListenToScene();
+    TakePresses(decorating);
 }
 
 void DecorateItemCAF::OnDestroy() {
@@ -80,12 +80,18 @@ void DecorateItemCAF::ListenToScene() {
 void DecorateItemCAF::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode) {
     if (mode == eng::LoadSceneMode::Additive) return; // a mini-game over the scene changes nothing here
     const bool decorating = scene.name() == DecorateSceneScript::kSceneName;
-    // Only the decorate scene lets the player touch decorations; elsewhere the canvas is out of view.
-    if (eng::UIImage* image = selfRenderer.get()) image->SetRaycastTarget(decorating);
     if (decorating)
         ListenToScene();
     else
         StopFlashing();
+    TakePresses(decorating);
+}
+
+void DecorateItemCAF::TakePresses(bool on) {
+    // Only the decorate scene lets the player touch decorations; elsewhere the canvas is out of view or only
+    // shown. The component stays subscribed to scene loads while it is switched off.
+    if (eng::UIImage* image = selfRenderer.get()) image->SetRaycastTarget(on);
+    SetEnabled(on);
 }
 
 eng::Vec2 DecorateItemCAF::CanvasTouch(eng::Vec2 pixels) const {

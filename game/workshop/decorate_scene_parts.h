@@ -82,6 +82,7 @@ protected:
 private:
     void OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode);
     void ListenToScene();
+    void TakePresses(bool on);
     eng::Vec2 CanvasTouch(eng::Vec2 pixels) const;
     eng::EventToken sceneToken_ = 0;
     eng::EventToken chosenToken_ = 0;

@@ -193,6 +193,9 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
            "tap Next\n"
            "wait-scene DecorateScene 4\n"
            "wait 0.6\n");
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPatternScene, 0), 1);
+    // Picking from the list ended the scene's hint.
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 10);
     // ---- decorate scene: a flower grown and flipped, a belt turned and dragged; the next button saves the
     // garment and goes on to the wardrobe ----
     Script("tap DecorateItem_Flower_1\n"
@@ -223,9 +226,6 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     // Saved: the garment is no longer in progress.
     EXPECT_FALSE(eng::Files::Exists(DataDir() + "/GarmentInProgress.txt"));
     // ---- end of the decorate scene ----
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPatternScene, 0), 1);
-    // Picking from the list ended the scene's hint.
-    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 10);
     // ---- the wardrobe ----
     // The wardrobe put the new garment on and used up its name; the garment's icon is the one saved.
     EXPECT_TRUE(GameDataState::lastSaveClothesName.empty());
