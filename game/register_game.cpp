@@ -13,10 +13,10 @@
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
+#include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
-#include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/pattern_scene_script.h"
 #include "game/workshop/sewing_scene_script.h"
 

@@ -48,12 +48,15 @@ ResumeCard BuildResumeCard(eng::Transform* root) {
     eng::UIImage* panel =
         widgets::AddImage(dimmer->transform(), "ResumePanel", "Scenes/Home/ResumeCard", {}, kCardSize, widgets::kCream);
     panel->SetRaycastTarget(true);
-    eng::UIImage* picture = widgets::AddImage(panel->transform(), "ResumeGarment", "", kPicturePosition,
-                                              {kPictureSize, kPictureSize});
+    eng::UIImage* picture =
+        widgets::AddImage(panel->transform(), "ResumeGarment", "", kPicturePosition, {kPictureSize, kPictureSize});
     picture->SetRaycastTarget(false);
-    eng::Button* yes = AddAnswer(panel->transform(), "ResumeYes", "UI/Icons/Accept", kYesPosition, {0.45f, 0.78f, 0.4f, 1});
+    eng::Button* yes =
+        AddAnswer(panel->transform(), "ResumeYes", "UI/Icons/Accept", kYesPosition, {0.45f, 0.78f, 0.4f, 1});
     eng::Button* no = AddAnswer(panel->transform(), "ResumeNo", "UI/Icons/Close", kNoPosition, {0.9f, 0.35f, 0.35f, 1});
-    eng::Tweens::Scale(yes->transform(), kPulse, kPulseSeconds).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
+    eng::Tweens::Scale(yes->transform(), kPulse, kPulseSeconds)
+        .SetEase(eng::Ease::InOutSine)
+        .SetLoops(-1, eng::LoopType::Yoyo);
     dimmer->SetActive(false);
 
     auto* script = eng::GameObject::Create("ResumeCardScript")->AddComponent<ResumeCardScript>();

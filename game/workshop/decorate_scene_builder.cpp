@@ -57,8 +57,8 @@ constexpr float kBarStep = 126;
 constexpr float kSavingBadgeSize = 260;
 
 eng::Button* AddBarButton(eng::Transform* bar, const std::string& name, const std::string& icon, float y) {
-    eng::UIImage* image = widgets::AddImage(bar, name, icon, {0, y}, {kBarButtonSize, kBarButtonSize},
-                                            {0.93f, 0.42f, 0.60f, 1});
+    eng::UIImage* image =
+        widgets::AddImage(bar, name, icon, {0, y}, {kBarButtonSize, kBarButtonSize}, {0.93f, 0.42f, 0.60f, 1});
     image->SetRaycastTarget(true);
     return image->gameObject()->AddComponent<eng::Button>();
 }

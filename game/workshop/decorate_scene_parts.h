@@ -91,8 +91,7 @@ private:
 
 class ControlDecorateAccessoriesItem : public eng::Behaviour {
 public:
-    eng::Ref<eng::Button> scaleUpButton, scaleDownButton, rotateRightButton, rotateLeftButton, flipButton,
-        deleteButton;
+    eng::Ref<eng::Button> scaleUpButton, scaleDownButton, rotateRightButton, rotateLeftButton, flipButton, deleteButton;
     float scaleStep = 0.05f;
     float scaleMax = 1;
     float scaleMin = 0.5f;

@@ -51,7 +51,8 @@ void DecorateSceneScript::Start() {
         nextToken_ = next->selfButton->onClick.Subscribe(this, [this] { SaveAndLeave(); });
     // The decorations on the garment canvas take presses here (the canvas's own pieces take none).
     if (ClothesMask* canvas = ClothesMask::instance)
-        if (eng::Transform* root = canvas->transform()->root(); root && !root->gameObject()->GetComponent<eng::GraphicRaycaster>())
+        if (eng::Transform* root = canvas->transform()->root();
+            root && !root->gameObject()->GetComponent<eng::GraphicRaycaster>())
             root->gameObject()->AddComponent<eng::GraphicRaycaster>();
     if (Quill_UIPopup* bar = ResizeBar.get())
         barHideToken_ = bar->OnHidePopup.Subscribe(this, [this] { OnChosenItem.Invoke("", 0); });
@@ -147,8 +148,8 @@ void DecorateSceneScript::ClickButtonItem(const InventoryItemData& item, std::sh
     if (ItemSprite) PlaceDecoration(ItemSprite, item.ItemType, item.ItemIndex);
 }
 
-DecorateItemCAF* DecorateSceneScript::PlaceDecoration(const std::shared_ptr<eng::Sprite>& sprite,
-                                                      ResourceItemType kind, int index) {
+DecorateItemCAF* DecorateSceneScript::PlaceDecoration(const std::shared_ptr<eng::Sprite>& sprite, ResourceItemType kind,
+                                                      int index) {
     ClothesMask* canvas = ClothesMask::instance;
     if (!canvas || !sprite || saving_) return nullptr;
     DecorateItemCAF* item = DecorateItemCAF::Create(canvas->decorateContainer.get(), sprite, kind, index);

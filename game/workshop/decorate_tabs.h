@@ -7,7 +7,8 @@
 //
 //     DecorateTabSlot slot = DecorateTabs::Slot(1);
 //     auto kind = slot.decorateItemTypeDict.find(ResourceItemType::Girl_Dress);   // DecorateItem_Belt
-//     std::string icon = slot.iconSpriteDict.at(ResourceItemType::Girl_Dress);    // "Scenes/Decorate/Tab_Belt_Girl_Dress"
+//     std::string icon = slot.iconSpriteDict.at(ResourceItemType::Girl_Dress);    //
+//     "Scenes/Decorate/Tab_Belt_Girl_Dress"
 #include <map>
 #include <string>
 #include <vector>

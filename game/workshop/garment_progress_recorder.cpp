@@ -48,7 +48,8 @@ eng::UIImage* PlacePiece(ClothesMask& canvas, const GarmentPiece& piece, const s
     eng::Transform* parent =
         piece.layer == ClothesMaskType::Texture ? canvas.textureContainer.get() : canvas.patternContainer.get();
     if (!parent) return nullptr;
-    eng::GameObject* go = eng::GameObject::CreateUI("Pattern_" + std::to_string(canvas.patternImageList.size()), parent);
+    eng::GameObject* go =
+        eng::GameObject::CreateUI("Pattern_" + std::to_string(canvas.patternImageList.size()), parent);
     auto* image = go->AddComponent<eng::UIImage>();
     image->SetSprite(sprite);
     image->SetType(eng::UIImage::Type::Tiled);

@@ -24,6 +24,15 @@ namespace pal = content::palette;
 
 constexpr int kTabIcon = 110;
 
+/// A dashed seam stitched inside a card's edge.
+void StitchedSeam(cairo_t* cr, double x, double y, double w, double h, double r, eng::Color thread, double dash) {
+    RoundRectPath(cr, x, y, w, h, r);
+    const double pattern[] = {dash, dash * 0.7};
+    cairo_set_dash(cr, pattern, 2, 0);
+    Stroke(cr, thread, dash * 0.3);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 eng::Image TableBackdrop() {
     return RenderOpaque(1920, 1440, [](cairo_t* cr) {
         // The table top: warm planks.
@@ -78,11 +87,7 @@ eng::Image ControlBarCard() {
             RoundRectPath(cr, 8, 8, 144, 780, 60);
             Paint(cr, pal::Cream, {.outline = 6, .shade = false, .highlight = false});
         });
-        // A stitched seam inside the edge.
-        RoundRectPath(cr, 22, 22, 116, 752, 48);
-        cairo_set_dash(cr, (const double[]){14, 10}, 2, 0);
-        Stroke(cr, Mix(pal::Pink, pal::Cream, 0.3f), 4);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        StitchedSeam(cr, 22, 22, 116, 752, 48, Mix(pal::Pink, pal::Cream, 0.3f), 14);
     });
 }
 
@@ -106,8 +111,8 @@ eng::Image SavingBadge() {
 
 /// The design each garment kind shows on a tab (so the tabs differ between garments).
 int DesignFor(const std::string& garment, int designs) {
-    const char* garments[] = {"Boy_Shirt", "Boy_Suit", "Boy_Trouser", "Girl_Dress", "Girl_Shirt", "Girl_Skirt",
-                              "Girl_Trouser"};
+    const char* garments[] = {"Boy_Shirt",  "Boy_Suit",   "Boy_Trouser", "Girl_Dress",
+                              "Girl_Shirt", "Girl_Skirt", "Girl_Trouser"};
     for (int i = 0; i < 7; ++i)
         if (garment == garments[i]) return (i * 3) % designs;
     return 0;
@@ -139,10 +144,7 @@ eng::Image ResumeCard() {
             RoundRectPath(cr, 12, 12, 876, 612, 64);
             Paint(cr, pal::Paper, {.outline = 7, .shade = false, .highlight = false});
         });
-        RoundRectPath(cr, 34, 34, 832, 568, 48);
-        cairo_set_dash(cr, (const double[]){18, 12}, 2, 0);
-        Stroke(cr, Mix(pal::Sky, pal::Paper, 0.2f), 5);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        StitchedSeam(cr, 34, 34, 832, 568, 48, Mix(pal::Sky, pal::Paper, 0.2f), 17);
         // The frame the garment's picture sits in, with a needle and thread beside it.
         RoundRectPath(cr, 290, 70, 320, 320, 40);
         Paint(cr, Mix(pal::Sun, pal::White, 0.7f), {.outline = 5, .shade = false, .highlight = false});

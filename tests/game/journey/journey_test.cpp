@@ -219,8 +219,7 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
            "wait-scene WardRobeScene 8\n"
            "wait 1\n"
            "screenshot " +
-           shots +
-           "12_wardrobe.png\n");
+           shots + "12_wardrobe.png\n");
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachDecorateScene, 0), 1);
     EXPECT_TRUE(GameDataState::instance->IsBackFromDecorateScene);
     // Saved: the garment is no longer in progress.
@@ -266,7 +265,6 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
                                "btn_Accept_PatternScene",
                                "btn_Undo_PatternScene",
                                "btn_Tab_Pattern_PatternScene",
-                               // ---- decorate scene ----
                                "step_5_Decoration",
                                "btn_ScaleUpItem_DecorateScene",
                                "btn_FlipItem_DecorateScene",
@@ -282,8 +280,7 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
                                                   "Scene_ChooseModelScene", "Scene_MeasureScene",
                                                   "Scene_DrawAndCutScene", "Scene_SewingScene", "Scene_IronScene",
-                                                  "Scene_PatternScene", "Scene_DecorateScene",
-                                                  "Scene_WardRobeScene"}));
+                                                  "Scene_PatternScene", "Scene_DecorateScene", "Scene_WardRobeScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/tap_check.h"
 #include "game/character/char_scripts.h"
-#include "engine/assets/resources.h"
 #include "game/core/game_data_state.h"
 #include "game/core/save_and_load_data.h"
+#include "game/ui/popups/quill_ui_popup.h"
 #include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/garment_progress.h"
-#include "game/ui/popups/quill_ui_popup.h"
 #include "tests/game/home/shell_fixture.h"
 
 namespace game {

@@ -33,8 +33,7 @@ public:
         std::vector<DecorateItemCAF*> out;
         eng::Transform* container = Canvas().decorateContainer.get();
         for (int i = 0; container && i < container->childCount(); ++i)
-            if (auto* item = container->GetChild(i)->gameObject()->GetComponent<DecorateItemCAF>())
-                out.push_back(item);
+            if (auto* item = container->GetChild(i)->gameObject()->GetComponent<DecorateItemCAF>()) out.push_back(item);
         return out;
     }
 };

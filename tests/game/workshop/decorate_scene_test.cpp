@@ -53,28 +53,38 @@ TEST(DecorateControlBar, ScaleStepsStopAtTheLimitsAndKeepAFlip) {
 TEST_F(DecorateTest, ShotsOfEveryState) {
     Enter(ResourceItemType::Girl_Dress);
     const std::string shots = TestDir() + "/";
-    Script("screenshot " + shots + "1_start.png\n"
+    Script("screenshot " + shots +
+           "1_start.png\n"
            "tap DecorateItem_Flower_1\n"
            "wait 0.5\n"
-           "screenshot " + shots + "2_placed.png\n"
+           "screenshot " +
+           shots +
+           "2_placed.png\n"
            "tap ScaleUp\n"
            "tap Flip\n"
            "tap RotateLeft\n"
            "wait 0.3\n"
            "drag-to DecorateItem_Flower_1 Tab_0 0.5\n"
            "wait 0.6\n"
-           "screenshot " + shots + "3_dragged.png\n"
+           "screenshot " +
+           shots +
+           "3_dragged.png\n"
            "tap Tab_1\n"
            "wait 0.5\n"
            "tap DecorateItem_Belt_2\n"
            "wait 0.5\n"
-           "screenshot " + shots + "4_second.png\n"
+           "screenshot " +
+           shots +
+           "4_second.png\n"
            "tap Next\n"
            "frames 2\n"
-           "screenshot " + shots + "5_saving.png\n"
+           "screenshot " +
+           shots +
+           "5_saving.png\n"
            "wait-scene WardRobeScene 8\n"
            "wait 1\n"
-           "screenshot " + shots + "6_wardrobe.png\n");
+           "screenshot " +
+           shots + "6_wardrobe.png\n");
 }
 
 TEST_F(DecorateTest, TwoDecorationsOfOneItemFlashApartAndTheBarActsOnTheOneTouched) {

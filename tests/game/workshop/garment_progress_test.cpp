@@ -159,6 +159,41 @@ TEST_F(GarmentProgressTest, ADamagedFileIsMovedAsideAndNoCardShows) {
     EXPECT_TRUE(eng::Files::Exists(FilePath() + ".damaged-1"));
 }
 
+TEST_F(GarmentProgressTest, APictureThatCannotBeLoadedShowsTheErrorAndOnlyItsPartIsLeftOut) {
+    LoadScene("LoadingScene");
+    GarmentProgress garment;
+    garment.garmentKind = ResourceItemType::Girl_Dress;
+    garment.garmentIndex = 0;
+    garment.material = GarmentItem{ResourceItemType::ClothesMaterial, 1};
+    // Placing 0 is whole; placing 1 names a picture the catalogue has not got (as a remote one while offline).
+    const GarmentPiece body{
+        {ResourceItemType::ClothesColor, 2}, ClothesMaskType::Texture, false, {0, 0}, {400, 400}, 0, 1, 0};
+    GarmentPiece missing = body;
+    missing.item = {ResourceItemType::Pattern, 9999};
+    missing.placing = 1;
+    GarmentPiece sleeves = body;
+    sleeves.sleeves = true;
+    GarmentPiece missingSleeves = missing;
+    missingSleeves.sleeves = true;
+    garment.pieces = {sleeves, body, missingSleeves, missing};
+    garment.placings = {ClothesMaskType::Texture, ClothesMaskType::Pattern};
+    garment.decorations = {{{ResourceItemType::DecorateItem_Face, 1}, {10, 10}, {0.75f, 0.75f}, 0},
+                           {{ResourceItemType::DecorateItem_Face, 9999}, {0, 0}, {0.75f, 0.75f}, 0}};
+    garment.Save();
+    LoadScene("HomeScene");
+    Script("wait 0.5\ntap ResumeYes\nwait-scene PatternScene 8\nwait 1\nexpect-active ErrorCloseButton true");
+    ASSERT_TRUE(ClothesMask::instance);
+    EXPECT_EQ(ClothesMask::instance->undoList.size(), 1u);
+    EXPECT_EQ(ClothesMask::instance->patternImageList.size(), 2u);
+    EXPECT_EQ(Decorations().size(), 1u);
+    // The file now holds what the canvas has.
+    Script("tap ErrorCloseButton\nwait 0.5");
+    std::optional<GarmentProgress> now = Written();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->placings.size(), 1u);
+    EXPECT_EQ(now->decorations.size(), 1u);
+}
+
 TEST(GarmentProgressFile, ReadsBackWhatItWrites) {
     GarmentProgress g;
     g.child = CharacterType::babyBoy;
@@ -167,8 +202,8 @@ TEST(GarmentProgressFile, ReadsBackWhatItWrites) {
     g.garmentIndex = 3;
     g.garmentItemIndex = 7;
     g.material = GarmentItem{ResourceItemType::ClothesMaterial, 4};
-    g.pieces.push_back({{ResourceItemType::Pattern, 12}, ClothesMaskType::Pattern, true, {1.5f, -2}, {300, 200},
-                        -15, 1.25f, 0});
+    g.pieces.push_back(
+        {{ResourceItemType::Pattern, 12}, ClothesMaskType::Pattern, true, {1.5f, -2}, {300, 200}, -15, 1.25f, 0});
     g.placings = {ClothesMaskType::Pattern};
     g.decorations.push_back({{ResourceItemType::DecorateItem_Vehicle, 5}, {10, 20}, {-0.8f, 0.8f}, 30});
     const std::optional<GarmentProgress> back = GarmentProgress::FromJson(g.ToJson());
