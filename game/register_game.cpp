@@ -15,6 +15,7 @@
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
+#include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/draw_and_cut_scene_script.h"
 #include "game/workshop/iron_scene_script.h"
 #include "game/workshop/measure_scene_script.h"
@@ -144,11 +145,29 @@ tap Next
 wait-scene DecorateScene 4
 wait 0.6
 # ---- end of the pattern scene ----
-# ---- the wardrobe: decorating's next saves the garment and the child arrives wearing it; a kind browsed, a
+# ---- decorate scene: a flower grown and flipped, a belt turned and dragged, saved ----
+tap DecorateItem_Flower_1
+wait 0.4
+tap ScaleUp
+tap ScaleUp
+tap Flip
+wait 0.2
+tap Tab_1
+wait 0.4
+tap DecorateItem_Belt_2
+wait 0.4
+tap RotateRight
+drag 473 360 473 300 0.3
+wait 0.5
+screenshot demo_08c1_decorated.png
+tap Next
+wait 0.05
+screenshot demo_08c2_saving.png
+wait-scene WardRobeScene 8
+# ---- end of the decorate scene ----
+# ---- the wardrobe: the child arrives wearing the garment just saved; a kind browsed, a
 # sample shirt tucked in or out, the fit panel's poses, the new garment dragged to the bin and deleted, on to
 # the photo studio ----
-tap Next
-wait-scene WardRobeScene 8
 wait 1.2
 screenshot demo_08d_wardrobe_new_garment.png
 tap Tab_Girl_Shirt
@@ -316,6 +335,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::SewingMachineSceneScript::kSceneName, game::BuildSewingScene);
     eng::SceneManager::Register(game::IronSceneScript::kSceneName, game::BuildIronScene);
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
+    eng::SceneManager::Register(game::DecorateSceneScript::kSceneName, game::BuildDecorateScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     eng::SceneManager::Register(game::PhotoSceneScript::kSceneName, game::BuildPhotoScene);

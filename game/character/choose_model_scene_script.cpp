@@ -14,6 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
+#include "game/core/save_and_load_data.h"
 #include "game/core/sound_controller.h"
 #include "game/items/item_scroller.h"
 #include "game/ui/guided_first_visit.h"
@@ -151,6 +152,8 @@ void ChooseModelSceneScript::ButtonNext() {
     GameLogger::LogButtonGame("Next");
     SoundController::Play(TypeSound::button);
     SetFlagJumpToWardRobeScene(false);
+    // A new garment is started: the one left unfinished before is given up.
+    SaveAndLoadData::Delete(GameDataState::GarmentInProgressDataName);
     // One change of scene per visit: the measuring scene loads on a later frame.
     if (eng::Button* next = nextButton.get()) next->SetInteractable(false);
     GameLogger::DisplayLoadScene(NameScene::MeasureScene);

@@ -21,6 +21,9 @@ public:
     static constexpr const char* ItemUsedTimesLogDataName = "ItemUsedTimesLogDataName";
     static constexpr const char* saveClothesImageFolderName = "SaveClothes";
     static constexpr const char* saveIconImageFolderName = "SaveIcons";
+    /// The data file of the garment being made (kept after every change, removed once it is saved or a new
+    /// garment is started), so a garment survives a crash or a closed window.
+    static constexpr const char* GarmentInProgressDataName = "GarmentInProgress";
     // First-visit keys: an int preference, 0 = never reached, 1 = reached.
     static constexpr const char* HasReachChooseCharScene = "HasReachChooseCharScene";
     static constexpr const char* HasReachChooseModelScene = "HasReachChooseModelScene";

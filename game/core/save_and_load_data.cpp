@@ -105,6 +105,16 @@ bool SaveAndLoadData::CheckIfFileExist(const std::string& DataName) {
     return eng::Files::Exists(path) && !eng::Files::IsDirectory(path);
 }
 
+bool SaveAndLoadData::Delete(const std::string& DataName) {
+    const std::string path = FilePath(DataName);
+    if (path.empty()) return false;
+    TheWriter().FlushIfPending(path);
+    if (!eng::Files::Exists(path)) return false;
+    if (eng::Files::Delete(path)) return true;
+    eng::Log::Error("cannot remove the data file %s", path.c_str());
+    return false;
+}
+
 std::string SaveAndLoadData::MoveDamagedFileAside(const std::string& DataName) {
     const std::string path = FilePath(DataName);
     if (path.empty()) return "";

@@ -40,6 +40,10 @@ public:
     /// one warning; returns the new path, or "" when there was no file or it could not be renamed.
     static std::string MoveDamagedFileAside(const std::string& DataName);
 
+    /// Removes the file of `DataName` once the writes asked for it so far are done; false when there was none
+    /// or it could not be removed (one error line).
+    static bool Delete(const std::string& DataName);
+
     /// Blocks until every SaveJson so far is on disk (or has failed). For shutdown and tests.
     static void Flush();
     /// How many background writes have failed in this run.

@@ -1,6 +1,6 @@
 // The home scene's layout: the backdrop, the title, the big play button in the middle, the gallery and
 // mini-game buttons in the bottom corners, the settings row in the top-left corner (with the info panel it
-// opens) and the mini-game popup.
+// opens), the mini-game popup and the card that offers to go on with an unfinished garment.
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/core/game_enums.h"
 #include "game/home/home_scene_script.h"
+#include "game/home/resume_card.h"
 #include "game/minigames/mini_game_popup_builder.h"
 #include "game/minigames/mini_game_popup_manager.h"
 #include "game/ui/flow_menu_button.h"
@@ -82,6 +83,9 @@ void BuildHomeScene(eng::Scene&) {
     script->infoTable = info.infoTable;
     script->protectShadow = info.protectShadow;
     script->infoCloseButton = info.closeButton;
+
+    // The card for a garment left unfinished, in front of everything (shown only when there is one).
+    BuildResumeCard(root);
 }
 
 } // namespace game

@@ -20,7 +20,6 @@
 #include "game/core/sound_controller.h"
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/scene_widgets.h"
-#include "game/workshop/clothes_mask.h"
 
 namespace game {
 namespace {
@@ -73,14 +72,6 @@ const PlaceholderScene kScenes[] = {
      TypeSound::background_1,
      NameScene::IronScene,
      NameScene::DecorateScene,
-     true},
-    {"DecorateScene",
-     "Decorating",
-     {0.96f, 0.94f, 0.80f, 1},
-     SceneType::DECORATE_SCENE,
-     TypeSound::background_1,
-     NameScene::PatternScene,
-     NameScene::WardRobeScene,
      true},
     {"WardRobeScene",
      "Wardrobe",
@@ -159,29 +150,6 @@ std::string BackdropArtOf(const std::string& sceneName) {
     return eng::Files::Exists(eng::Resources::Root() + path + ".png") ? path : "";
 }
 
-/// Until the decorate scene is built, its stand-in's next button makes the garment canvas write the garment
-/// (as leaving decorating does) and goes on once the files are written.
-void SaveGarmentBeforeLeaving(FlowMenuButton* next, NameScene target) {
-    next->UseChangeScene = false;
-    next->selfButton->onClick.Subscribe(next, [target] {
-        ClothesMask* canvas = ClothesMask::instance;
-        auto goOn = [target] {
-            if (GameManager::instance)
-                GameManager::instance->ShowLoadingScene(target);
-            else
-                eng::SceneManager::LoadSceneAsync(std::string(NameSceneText(target)));
-        };
-        if (!canvas) return goOn();
-        if (canvas->saving()) return;
-        auto token = std::make_shared<eng::EventToken>(0);
-        *token = canvas->OnSaveClothesSuccess.Subscribe(canvas, [canvas, token, goOn] {
-            canvas->OnSaveClothesSuccess.Unsubscribe(*token);
-            goOn();
-        });
-        canvas->SaveClothes();
-    });
-}
-
 void BuildPlaceholder(const PlaceholderScene& info) {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas", info.miniGame ? 10 : 0);
     eng::Transform* root = canvas->transform();
@@ -199,9 +167,7 @@ void BuildPlaceholder(const PlaceholderScene& info) {
     const eng::Vec2 bottomRight{-kCornerInset.x, kCornerInset.y};
     if (info.back) AddFlowTo(root, "Back", "UI/Icons/Back", {0, 0}, bottomLeft, *info.back, {0.55f, 0.62f, 0.90f, 1});
     if (info.next) {
-        FlowMenuButton* next =
-            AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
-        if (std::string(info.name) == "DecorateScene") SaveGarmentBeforeLeaving(next, *info.next);
+        AddFlowTo(root, "Next", "UI/Icons/Next", {1, 0}, bottomRight, *info.next, {0.45f, 0.78f, 0.40f, 1});
     }
     if (info.home)
         AddFlowTo(root, "Home", "UI/Icons/Home", {1, 0}, bottomRight, NameScene::HomeScene, {0.97f, 0.66f, 0.30f, 1});

@@ -262,8 +262,8 @@ void SceneScriptWithItemList::CountUse(ResourceItemType ItemType, int ItemIndex)
 
 void SceneScriptWithItemList::ClickButtonItem(const InventoryItemData& item, std::shared_ptr<eng::Sprite> ItemSprite,
                                               std::shared_ptr<eng::Sprite> ItemSprite2) {
-    (void)ItemSprite;
     (void)ItemSprite2;
+    OnItemPicked.Invoke(item, ItemSprite);
     RecordAppliedItem(item.ItemType, item.ItemIndex, item.ItemEventType, DefaultItemString(item));
     CountUse(item.ItemType, item.ItemIndex);
     HidePanel();

@@ -64,6 +64,9 @@ public:
     using GarmentWearer = std::function<void(std::shared_ptr<InventoryItemData>, eng::Ref<eng::Button>, ClothesAction,
                                              bool, ClothesAction)>;
     static inline GarmentWearer garmentWearer;
+    /// Every pick of any item-list scene, with the picture it brought (none for items without one): lets the
+    /// garment canvas know which item a picture on it came from.
+    static inline eng::Event<const InventoryItemData&, const std::shared_ptr<eng::Sprite>&> OnItemPicked;
 
     /// The name of the none entry of the ClothesMaterial, ParticleEffect and Frame lists (the same for all three).
     static constexpr const char* kNoneItemName = "ClothesMaterial_None";

@@ -1,5 +1,7 @@
 #include "game/ui/flow_menu_button.h"
 
+#include "engine/scene/scene_manager.h"
+
 #include "engine/base/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -128,7 +130,10 @@ void FlowMenuButton::OnDeclineChangeScene() {
 
 void FlowMenuButton::ChangeScene() {
     GameLogger::DisplayLoadScene(targetScene);
-    if (GameManager::instance) GameManager::instance->ShowLoadingScene(targetScene);
+    if (GameManager::instance)
+        GameManager::instance->ShowLoadingScene(targetScene);
+    else // a scene opened by itself (--scene) has no loading screen: it goes on at once
+        eng::SceneManager::LoadSceneAsync(std::string(NameSceneText(targetScene)));
 }
 
 void FlowMenuButton::OnDisableAllButton() {

@@ -26,6 +26,7 @@
 #include "game/character/atlas_region_loader.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_manager.h"
+#include "game/workshop/garment_progress_recorder.h"
 #include "game/workshop/pattern_interact_controller.h"
 
 namespace game {
@@ -121,6 +122,8 @@ void ClothesMask::Awake() {
     eng::DontDestroyOnLoad(root);
     MakeCaptureCamera();
     CreateSaveFolders();
+    // The garment in progress is kept on disk after every change (a crash or a closed window loses nothing).
+    gameObject()->AddComponent<GarmentProgressRecorder>();
 }
 
 void ClothesMask::MakeCaptureCamera() {
@@ -546,7 +549,11 @@ eng::Routine ClothesMask::SaveRoutine() {
     while (encodesRunning_->load() != 0 || !writer_->Idle())
         co_await eng::NextFrame{};
     failedWrites_ = int(writer_->FailedWrites() - writesFailedBefore) + (encodeFailures_->load() - encodesFailedBefore);
-    if (failedWrites_ > 0) eng::Log::Error("ClothesMask: %d garment files were not written", failedWrites_.load());
+    if (failedWrites_ > 0) {
+        eng::Log::Error("ClothesMask: %d garment files were not written", failedWrites_.load());
+        // No complete garment to wear: the wardrobe must not look for one under this name.
+        if (GameDataState::lastSaveClothesName == iconName) GameDataState::lastSaveClothesName.clear();
+    }
     saving_ = false;
     OnSaveClothesSuccess.Invoke();
 }

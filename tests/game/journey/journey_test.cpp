@@ -196,23 +196,47 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
            "10_pattern_open.png\n"
            "tap Next\n"
            "wait-scene DecorateScene 4\n"
-           "wait 0.6\n"
-           "tap Next\n"
-           "wait-scene WardRobeScene 8\n");
+           "wait 0.6\n");
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPatternScene, 0), 1);
     // Picking from the list ended the scene's hint.
     EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 10);
-    // ---- the wardrobe ----
+    // ---- decorate scene: a flower grown and flipped, a belt turned and dragged; the next button saves the
+    // garment and goes on to the wardrobe ----
+    Script("tap DecorateItem_Flower_1\n"
+           "wait 0.4\n"
+           "tap ScaleUp\n"
+           "tap ScaleUp\n"
+           "tap Flip\n"
+           "wait 0.2\n"
+           "tap Tab_1\n"
+           "wait 0.4\n"
+           "tap DecorateItem_Belt_2\n"
+           "wait 0.4\n"
+           "tap RotateRight\n"
+           "drag 473 360 473 300 0.3\n"
+           "wait 0.5\n"
+           "screenshot " +
+           shots +
+           "11_decorated.png\n"
+           "expect-file GarmentInProgress.txt\n"
+           "tap Next\n"
+           "wait-scene WardRobeScene 8\n"
+           "wait 1\n"
+           "screenshot " +
+           shots + "12_wardrobe.png\n");
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachDecorateScene, 0), 1);
+    EXPECT_TRUE(GameDataState::instance->IsBackFromDecorateScene);
+    // Saved: the garment is no longer in progress.
+    EXPECT_FALSE(eng::Files::Exists(DataDir() + "/GarmentInProgress.txt"));
     // The wardrobe put the new garment on and used up its name; the garment's icon is the one saved.
     EXPECT_TRUE(GameDataState::lastSaveClothesName.empty());
     std::string icon;
     for (const auto& file : std::filesystem::directory_iterator(DataDir() + "/SaveIcons/Girl_Dress"))
         icon = file.path().filename().string();
-    // ---- end of the wardrobe ----
     ASSERT_TRUE(icon.starts_with("1_Icon_")) << icon;
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveIcons/Girl_Dress/" + icon));
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
-    // ---- end of the pattern scene ----
+    // ---- end of the decorate scene ----
 
     // ---- the wardrobe: the new dress on, a kind browsed, a sample tried, the dress dragged to the bin and
     // deleted, on to the photo studio ----
@@ -302,6 +326,12 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
                                                               "btn_Accept_PatternScene",
                                                               "btn_Undo_PatternScene",
                                                               "btn_Tab_Pattern_PatternScene",
+                                                              "step_5_Decoration",
+                                                              "btn_ScaleUpItem_DecorateScene",
+                                                              "btn_FlipItem_DecorateScene",
+                                                              "btn_Rotate_Righ_DecorateScene",
+                                                              "btn_Tab_1_DecorateScene",
+                                                              "btn_Next_DecorateScene",
                                                               GameLogger::TailorDoneEventName("Girl_Dress", 1),
                                                               "btn_Tab_Girl_Shirt_WardRobeScene",
                                                               "btn_ConfirmDeleteItem_WardRobeScene",
@@ -317,7 +347,8 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
                                                   "Scene_ChooseModelScene", "Scene_MeasureScene",
                                                   "Scene_DrawAndCutScene", "Scene_SewingScene", "Scene_IronScene",
-                                                  "Scene_PatternScene", "Scene_DecorateScene", "Scene_PhotoScene"}));
+                                                  "Scene_PatternScene", "Scene_DecorateScene", "Scene_WardRobeScene",
+                                                  "Scene_PhotoScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

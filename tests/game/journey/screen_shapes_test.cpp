@@ -11,13 +11,17 @@
 
 #include "engine/render/image.h"
 #include "engine/render/png_codec.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/tap_check.h"
 #include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
+#include "game/core/save_and_load_data.h"
 #include "game/ui/popups/quill_ui_popup.h"
+#include "game/workshop/decorate_scene_script.h"
+#include "game/workshop/garment_progress.h"
 #include "tests/game/home/shell_fixture.h"
 
 namespace game {
@@ -46,6 +50,8 @@ struct Stop {
     std::vector<const char*> stowed = {};
     /// Files the stop needs below the data folder before its scene loads (none when null).
     void (*prepare)(const std::string& dataDir) = nullptr;
+    /// Run once the scene is open, before it settles (none when null).
+    void (*after)() = nullptr;
 };
 
 /// One garment of the player's in the wardrobe: a shirt's icon and body picture.
@@ -57,6 +63,24 @@ void WriteShirt(const std::string& dataDir) {
     eng::SavePng(dataDir + "/SaveIcons/Girl_Shirt/0_Icon_1.png", picture);
     eng::SavePng(dataDir + "/SaveClothes/Girl_Shirt/0_Body_1.png", picture);
 }
+
+// ---- decorate scene and the home card ----
+/// A garment left unfinished, for the home scene's card.
+void LeaveAGarmentUnfinished(const std::string&) {
+    GarmentProgress garment;
+    garment.garmentKind = ResourceItemType::Girl_Dress;
+    garment.garmentIndex = 0;
+    garment.material = GarmentItem{ResourceItemType::ClothesMaterial, 1};
+    garment.Save();
+    SaveAndLoadData::Flush();
+}
+/// A decoration placed: the control bar slides in.
+void PlaceADecoration() {
+    if (DecorateSceneScript* scene = DecorateSceneScript::instance)
+        scene->PlaceDecoration(eng::Resources::LoadSprite("Items/DecorateItem_Face/Thumbnail/DecorateItem_Face_0"),
+                               ResourceItemType::DecorateItem_Face, 0);
+}
+// ---- end of decorate scene and the home card ----
 
 const Stop kStops[] = {
     {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
@@ -71,6 +95,7 @@ const Stop kStops[] = {
     {"IronScene", "wait 0.6", {"IronButton"}},
     {"PatternScene", "wait 0.6"},
     {"DecorateScene", "wait 0.6"},
+    {"DecorateScene", "wait 0.6", {}, nullptr, PlaceADecoration},
     {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.5"},
     {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap FitButton\nwait 0.3"},
     // One of the player's garments picked, and its bin asking before it deletes.
@@ -89,6 +114,11 @@ const Stop kStops[] = {
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
     {"Design", "wait 0.6"},
+    // The card for an unfinished garment stands in front of the home scene, which waits behind its dimmer.
+    {"HomeScene",
+     "wait 0.6\nexpect-active ResumeCard true",
+     {"InfoTable", "MiniGamePanel", "PlayHolder", "Gallery", "MiniGames", "SettingsPanel"},
+     LeaveAGarmentUnfinished},
 };
 
 /// Put away by design: inside a popup panel that sits at its hidden place, or under one of `stowed`.
@@ -125,6 +155,7 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
         if (stop.prepare) stop.prepare(DataDir());
         LoadScene(stop.scene);
+        if (stop.after) stop.after();
         const std::string shot = TestDir() + "/" + std::to_string(&stop - kStops) + "_" + stop.scene + "_" + shape.name;
         Script(std::string(stop.settle) + "\nscreenshot " + shot + ".png\n");
         int checked = 0;
