@@ -10,6 +10,7 @@
 #include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
+#include "game/photo/gallery_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -226,6 +227,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
+    eng::SceneManager::Register(game::GallerySceneScript::kSceneName, game::BuildGalleryScene);
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;

@@ -14,6 +14,7 @@
 #include "engine/base/math.h"
 
 namespace eng {
+class Button;
 class Camera;
 class GameObject;
 class RectTransform;
@@ -63,6 +64,13 @@ eng::Text* AddLabel(eng::Transform* parent, const std::string& name, const std::
 FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
                               eng::Vec2 position, float diameter, eng::Vec2 anchor = {0.5f, 0.5f},
                               eng::Color fallback = {0.96f, 0.55f, 0.42f, 1}, const std::string& letter = "");
+
+/// The round icon button of AddFlowButton without its FlowMenuButton (for a subclass the caller adds).
+eng::Button* AddRoundButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
+                            eng::Vec2 position, float diameter, eng::Vec2 anchor = {0.5f, 0.5f},
+                            eng::Color fallback = {0.96f, 0.55f, 0.42f, 1}, const std::string& letter = "");
+/// Points a flow button at `button` with the scale punch AddFlowButton gives its buttons.
+void UsePressPunch(FlowMenuButton* flow, eng::Button* button);
 
 /// A white disc on transparent ground, shared while anything shows it.
 std::shared_ptr<eng::Sprite> DiscSprite();

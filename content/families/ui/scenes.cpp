@@ -103,6 +103,8 @@ void Generate(ContentWriter& out) {
                        others.push_back(std::move(p));
                    for (ScenePicture& p : WardRobePictures())
                        others.push_back(std::move(p));
+                   for (ScenePicture& p : GalleryPictures())
+                       others.push_back(std::move(p));
                });
     for (ScenePicture& p : others)
         pictures.push_back(std::move(p));
