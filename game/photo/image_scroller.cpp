@@ -220,7 +220,7 @@ ImageCellView* ImageCellView::Build(eng::Transform* parent) {
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = hit;
     cell->selfButton = button;
-    eng::UIImage* bg = widgets::AddImage(go->transform(), "Back", kCellPicture, {}, kCellBackSize, widgets::kCream);
+    eng::UIImage* bg = widgets::AddImage(go->transform(), "Mount", kCellPicture, {}, kCellBackSize, widgets::kCream);
     bg->SetRaycastTarget(false);
     cell->selectedBG = bg;
     eng::GameObject* iconGo = eng::GameObject::CreateUI("Photo", go->transform());
