@@ -183,6 +183,35 @@ wait 1.1
 tap MiniGameClose
 wait 0.5
 # --- end of mini-games ---
+)"
+    // ---- the gallery from home: the photos the data folder has, a frame, saved, home ----
+    R"(wait 0.6
+tap Gallery
+wait-scene GalleryScene 5
+wait 1
+screenshot demo_13a_gallery.png
+tap FrameTab
+wait 0.6
+tap Frame_1
+wait 0.6
+screenshot demo_13b_gallery_framed.png
+tap PhotoTab
+wait 0.6
+tap Save
+wait 0.5
+screenshot demo_13c_gallery_gate.png
+# The demo's seed asks 8 x 7 (another seed or a change of the flow before here asks another question).
+tap GateDigit5
+tap GateDigit6
+tap GateOk
+wait 0.5
+tap ConfirmButton
+wait 0.5
+expect-file "Pictures/Gallerys/My img *.png"
+tap BackToHome
+wait-scene HomeScene 5
+wait 0.6
+# ---- end of the gallery ----
 quit
 )";
 

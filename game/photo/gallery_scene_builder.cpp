@@ -1,6 +1,6 @@
 // The gallery's layout (on the 1920 x 1080 reference canvas; wider screens get more room at the sides, taller
-// ones above and below). The large view (the chosen photo under its frame, on a board) fills the left part,
-// anchored to the left edge, with the save, share and delete buttons under it; the photo grid and the frame
+// ones above and below). The large view (the chosen photo under its frame, on a board) is centred in the room
+// left of the panel, with the save, share and delete buttons under it; the photo grid and the frame
 // list share one place on the right (anchored to the right edge: the shown one at x -20, the other off
 // screen), with the two tabs above them; the two back buttons sit in the top-left corner (one shown).
 #include <string>
@@ -28,8 +28,9 @@ namespace {
 
 constexpr eng::Color kRoomFallback{0.97f, 0.92f, 0.86f, 1};
 
-/// The large view: the frame picture (1040 x 800) shown at 0.78 on a board, centred 620 from the left edge.
-constexpr eng::Vec2 kViewCentre{620, 10};
+/// The large view: the frame picture (1040 x 800) shown at 0.78 on a board, centred in the room the panel
+/// leaves on the left (the panel and its margin take 720 on the right: 360 left of the canvas's centre).
+constexpr eng::Vec2 kViewCentre{-360, 10};
 constexpr eng::Vec2 kFrameArtSize{1040, 800};
 constexpr eng::Vec2 kPhotoSize{920, 680};
 constexpr float kViewScale = 0.78f;
@@ -124,7 +125,7 @@ GalleryGroupButton* AddTab(eng::Transform* root, GallerySceneScript* script, con
 
 void BuildLargeView(eng::Transform* root, GallerySceneScript* script) {
     eng::UIImage* board =
-        widgets::AddImage(root, "ViewBoard", "Scenes/Gallery/Board", kViewCentre, kBoardSize, widgets::kCream, {0, 0.5f});
+        widgets::AddImage(root, "ViewBoard", "Scenes/Gallery/Board", kViewCentre, kBoardSize, widgets::kCream);
     eng::GameObject* view = eng::GameObject::CreateUI("LargeView", board->transform());
     view->rectTransform()->SetSizeDelta(kPhotoSize * kViewScale);
     auto* photo = view->AddComponent<eng::RawImage>();
@@ -140,7 +141,7 @@ void BuildLargeView(eng::Transform* root, GallerySceneScript* script) {
 template <class T>
 eng::Button* AddPhotoButton(eng::Transform* root, GallerySceneScript* script, const std::string& name, float dx) {
     eng::Button* button = widgets::AddRoundButton(root, name, "Scenes/Gallery/" + name,
-                                                  {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize, {0, 0.5f});
+                                                  {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize);
     auto* photoButton = button->gameObject()->AddComponent<T>();
     widgets::UsePressPunch(photoButton, button);
     photoButton->gallerySceneScript = script;

@@ -4,16 +4,19 @@
 // scene at every shape go to the test's folder (artefacts/game/ScreenShapes/...), for a look.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/render/png_codec.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/testing/object_probe.h"
 #include "engine/testing/tap_check.h"
 #include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
+#include "game/photo/photo_store.h"
 #include "game/ui/popups/quill_ui_popup.h"
 #include "tests/game/home/shell_fixture.h"
 
@@ -58,7 +61,9 @@ const Stop kStops[] = {
     {"DecorateScene", "wait 0.6"},
     {"WardRobeScene", "wait 0.6"},
     {"PhotoScene", "wait 0.6"},
-    {"GalleryScene", "wait 0.6"},
+    // The gallery with two photos: the grid (the frame list off screen), then the frame list (the grid off).
+    {"GalleryScene", "wait 0.6", {"FrameList"}},
+    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
@@ -95,6 +100,16 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
     GameDataState::instance->characterType = CharacterType::babyGirl;
     GameDataState::instance->SelectedCharacterIndex = 0;
     CharScripts::instance->CreateCharacter();
+    // ---- gallery: two photos for it to show ----
+    for (int n = 1; n <= 2; ++n) {
+        eng::Image photo(1461, 1080, eng::PixelFormat::RGB24);
+        photo.Fill({uint8_t(80 * n), 150, 200, 255});
+        const std::string name = PhotoStore::FileName(638396640000000000 + n, n);
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kSmallFolder));
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kFullSizeFolder));
+        ASSERT_TRUE(eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kFullSizeFolder, name), photo));
+        ASSERT_TRUE(eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, name), PhotoStore::MakeSmall(photo)));
+    }
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
         LoadScene(stop.scene);
