@@ -8,6 +8,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_platform_services.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preference_store.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -419,6 +420,61 @@ TEST_F(GalleryTest, StudioOverlayKeepsTheStudioAndClosesWithItsBackButton) {
     Frames(3);
     EXPECT_EQ(Gallery()->currentImageName, newer);
     EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(GalleryTest, FrameLoadsShowTheIndicatorForDownloadsAndTheErrorForFailures) {
+    WritePhoto(1);
+    OpenGallery();
+    GallerySceneScript* g = Gallery();
+    std::vector<std::shared_ptr<eng::Sprite>> delivered;
+    auto keep = [&delivered](std::shared_ptr<eng::Sprite> s) { delivered.push_back(std::move(s)); };
+    auto settle = [this] {
+        for (int i = 0; i < 600 && eng::AssetSystem::PendingOperations() > 0; ++i)
+            Frames(1);
+        Frames(2);
+    };
+    // A shipped frame: no indicator. A frame still to download: the indicator while it comes.
+    g->LoadSingleSprite(1, keep, true);
+    Frames(1);
+    EXPECT_FALSE(GameManager::instance->loadingPanel->activeSelf());
+    settle();
+    g->LoadSingleSprite(7, keep, true);
+    bool shown = false;
+    for (int i = 0; i < 600 && delivered.size() < 2; ++i) {
+        Frames(1);
+        shown = shown || GameManager::instance->loadingPanel->activeSelf();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(GameManager::instance->loadingPanel->activeSelf());
+    ASSERT_EQ(delivered.size(), 2u);
+    // Held once loaded: the same sprite at once, no load.
+    g->LoadSingleSprite(7, keep, true);
+    ASSERT_EQ(delivered.size(), 3u);
+    EXPECT_EQ(delivered[2], delivered[1]);
+    // A frame that cannot be loaded: the network error, nothing delivered, the frame shown stays.
+    const auto before = g->frameImage->sprite();
+    g->LoadSingleSprite(9999, keep, true);
+    settle();
+    EXPECT_EQ(delivered.size(), 3u);
+    EXPECT_TRUE(Active("ErrorPopup") || Active("ErrorPanel")) << "the error popup";
+    EXPECT_EQ(g->frameImage->sprite(), before);
+}
+
+TEST_F(GalleryTest, FirstVisitRunsGuidedAndLaterOnesRaiseTheProgress) {
+    SetPref(GameDataState::HasReachGalleryScene, 0);
+    SetPref(GameDataState::FinishStepTutorial, 2);
+    WritePhoto(1);
+    OpenGallery();
+    EXPECT_TRUE(GameDataState::instance->IsOnTutorialMode);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachGalleryScene, 0), 1);
+    // A thumbnail press ends the hint: the guided progress goes past the gallery's step.
+    ButtonNamed(Names()[0])->Press();
+    Frames(2);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 3);
+    Open(NameScene::HomeScene);
+    OpenGallery();
+    EXPECT_FALSE(GameDataState::instance->IsOnTutorialMode);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), 16);
 }
 
 TEST_F(GalleryTest, NoPhotoFolderIsTheEmptyGallery) {
