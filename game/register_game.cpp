@@ -10,7 +10,9 @@
 #include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
+#include "game/photo/effects_test_scene.h"
 #include "game/photo/gallery_scene_script.h"
+#include "game/photo/photo_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -200,9 +202,9 @@ wait 0.6
 tap Save
 wait 0.5
 screenshot demo_13c_gallery_gate.png
-# The demo's seed asks 8 x 7 (another seed or a change of the flow before here asks another question).
-tap GateDigit5
+# The demo's seed asks 8 x 8 here (another seed, or a change of the flow before here, asks another question).
 tap GateDigit6
+tap GateDigit4
 tap GateOk
 wait 0.5
 tap ConfirmButton
@@ -215,8 +217,61 @@ wait 0.6
 quit
 )";
 
+// ---- photo studio ----
+/// From decorating through the wardrobe to the studio: a backdrop, an effect, a sticker, a pose, a photo taken
+/// and kept, the gallery closed, and back to decorating the way it came.
+constexpr const char* kDemoPhotoStudio = R"(# ---- photo studio ----
+tap Next
+wait-scene WardRobeScene 8
+wait 0.6
+tap Next
+wait-scene PhotoScene 8
+wait 1
+tap Background_2
+wait 0.4
+tap Tab_ParticleEffect
+wait 0.4
+tap ParticleEffect_4
+wait 0.4
+tap Tab_PhotoSticker
+wait 0.4
+tap PhotoSticker_1
+wait 0.4
+tap LayerItem
+wait 0.3
+tap Tab_PoseAnim
+wait 0.4
+tap PoseAnim_2
+wait 1.5
+screenshot demo_09p_studio.png
+tap CapturePhoto
+wait 1.2
+screenshot demo_09q_photo_preview.png
+tap AceptCapture
+wait 1
+screenshot demo_09r_photo_kept.png
+tap GalleryClose
+wait 0.4
+tap Back
+wait-scene WardRobeScene 8
+wait 0.6
+tap Back
+wait-scene DecorateScene 8
+wait 0.6
+# ---- end of photo studio ----
+)";
+
+/// The studio's block goes right after the pattern scene's, where decorating has just opened.
+std::string WithPhotoStudio(std::string script) {
+    const std::string marker = "# ---- end of the pattern scene ----\n";
+    const size_t at = script.find(marker);
+    if (at != std::string::npos) script.insert(at + marker.size(), kDemoPhotoStudio);
+    return script;
+}
+// ---- end of photo studio ----
+
 std::string DemoScript() {
-    return std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning;
+    return WithPhotoStudio(std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning);
 }
 
 } // namespace
@@ -240,6 +295,10 @@ bool RegisterGameTestScene(const std::string& name) {
         game::RegisterPopupsTestScene();
         return true;
     }
+    if (name == game::kEffectsTestSceneName) {
+        game::RegisterEffectsTestScene();
+        return true;
+    }
     return false;
 }
 
@@ -256,6 +315,7 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
+    eng::SceneManager::Register(game::PhotoSceneScript::kSceneName, game::BuildPhotoScene);
     eng::SceneManager::Register(game::GallerySceneScript::kSceneName, game::BuildGalleryScene);
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();

@@ -140,12 +140,14 @@ void BuildLargeView(eng::Transform* root, GallerySceneScript* script) {
 
 template <class T>
 eng::Button* AddPhotoButton(eng::Transform* root, GallerySceneScript* script, const std::string& name, float dx) {
-    eng::Button* button = widgets::AddRoundButton(root, name, "Scenes/Gallery/" + name,
-                                                  {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize);
-    auto* photoButton = button->gameObject()->AddComponent<T>();
-    widgets::UsePressPunch(photoButton, button);
-    photoButton->gallerySceneScript = script;
-    return button;
+    FlowMenuButton* button = widgets::AddFlowButton(
+        root, name, "Scenes/Gallery/" + name, {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize, {0.5f, 0.5f},
+        {0.96f, 0.55f, 0.42f, 1}, "", [script](eng::GameObject* go) {
+            auto* photoButton = go->AddComponent<T>();
+            photoButton->gallerySceneScript = script;
+            return photoButton;
+        });
+    return button->selfButton.get();
 }
 
 void BuildBackButtons(eng::Transform* root, GallerySceneScript* script) {

@@ -119,9 +119,9 @@ eng::Text* AddLabel(eng::Transform* parent, const std::string& name, const std::
     return label;
 }
 
-eng::Button* AddRoundButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
-                            eng::Vec2 position, float diameter, eng::Vec2 anchor, eng::Color fallback,
-                            const std::string& letter) {
+FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
+                              eng::Vec2 position, float diameter, eng::Vec2 anchor, eng::Color fallback,
+                              const std::string& letter, const FlowButtonMaker& make) {
     eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
     Place(go, position, {diameter, diameter}, anchor);
     auto* image = go->AddComponent<eng::UIImage>();
@@ -133,24 +133,14 @@ eng::Button* AddRoundButton(eng::Transform* parent, const std::string& name, con
         AddLabel(go->transform(), "Letter", letter.empty() ? name.substr(0, 1) : letter, {}, {diameter, diameter},
                  int(diameter * 0.45f), kWhite);
     }
-    return go->AddComponent<eng::Button>();
-}
-
-void UsePressPunch(FlowMenuButton* flow, eng::Button* button) {
+    auto* button = go->AddComponent<eng::Button>();
+    FlowMenuButton* flow = make ? make(go) : go->AddComponent<FlowMenuButton>();
     flow->selfButton = button;
     flow->UsePunchScale = true;
     flow->scaleVector = {-0.15f, -0.15f, 0};
     flow->scaleDuration = 0.3f;
     flow->scaleVibrato = 6;
     flow->scaleElasticity = 0.6f;
-}
-
-FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
-                              eng::Vec2 position, float diameter, eng::Vec2 anchor, eng::Color fallback,
-                              const std::string& letter) {
-    eng::Button* button = AddRoundButton(parent, name, iconPath, position, diameter, anchor, fallback, letter);
-    auto* flow = button->gameObject()->AddComponent<FlowMenuButton>();
-    UsePressPunch(flow, button);
     return flow;
 }
 

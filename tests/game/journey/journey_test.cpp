@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
 #include "game/core/save_and_load_data.h"
+#include "game/photo/photo_store.h"
 #include "game/register_game.h"
 #include "game/ui/popups/parental_gate.h"
 #include "tests/game/game_fixture.h"
@@ -212,6 +213,29 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
     // ---- end of the pattern scene ----
 
+    // ---- the photo studio: on the first visit the camera waits for a backdrop; a photo taken and kept ----
+    Script("wait 0.6\n"
+           "tap Next\n"
+           "wait-scene PhotoScene 8\n"
+           "wait 1\n"
+           "expect-interactable CapturePhoto false\n"
+           "tap Background_2\n"
+           "wait 0.5\n"
+           "expect-interactable CapturePhoto true\n"
+           "tap CapturePhoto\n"
+           "wait 1.2\n"
+           "screenshot " +
+           shots +
+           "12_photo_preview.png\n"
+           "tap AceptCapture\n"
+           "wait 1\n"
+           "expect-active GalleryPopup true\n"
+           "expect-pref STT_PHOTO 1\n");
+    PhotoStore::Flush();
+    EXPECT_EQ(PhotoStore::ListSmallNewestFirst().size(), 1u);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPhotoScene, 0), 1);
+    // ---- end of the photo studio ----
+
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
@@ -239,7 +263,9 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
                                "btn_Rotate_Left_PatternScene",
                                "btn_Accept_PatternScene",
                                "btn_Undo_PatternScene",
-                               "btn_Tab_Pattern_PatternScene"})
+                               "btn_Tab_Pattern_PatternScene",
+                               "btn_CapturePhoto_PhotoScene",
+                               "btn_AceptCapture_PhotoScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.

@@ -44,6 +44,8 @@ struct Stop {
     const char* scene;
     const char* settle;
     std::vector<const char*> stowed = {};
+    /// Added to the screenshot's name when a scene has several stops.
+    const char* label = "";
 };
 
 const Stop kStops[] = {
@@ -61,9 +63,15 @@ const Stop kStops[] = {
     {"DecorateScene", "wait 0.6"},
     {"WardRobeScene", "wait 0.6"},
     {"PhotoScene", "wait 0.6"},
+    // The studio with a sticker on the stage and its tool bar in, then with a photo in the preview.
+    {"PhotoScene",
+     "wait 0.6\ntap Background_1\nwait 0.4\ntap Tab_PhotoSticker\nwait 0.5\ntap PhotoSticker_1\nwait 0.8",
+     {},
+     "_Sticker"},
+    {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6", {}, "_Preview"},
     // The gallery with two photos: the grid (the frame list off screen), then the frame list (the grid off).
-    {"GalleryScene", "wait 0.6", {"FrameList"}},
-    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}},
+    {"GalleryScene", "wait 0.6", {"FrameList"}, "_Photos"},
+    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}, "_Frames"},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
@@ -113,7 +121,8 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
         LoadScene(stop.scene);
-        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + "_" + shape.name + ".png\n");
+        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + stop.label + "_" +
+               shape.name + ".png\n");
         int checked = 0;
         for (eng::GameObject* object : eng::TapTakingObjects()) {
             if (Stowed(*object, stop.stowed)) continue;
