@@ -17,8 +17,7 @@ eng::Color32 FramedPhoto::Blend(eng::Color32 frame, eng::Color32 canvas) {
     const eng::Color f = frame.ToColor();
     eng::Color c = canvas.ToColor();
     if (f.a + c.a > 1) c.a = 1 - f.a;
-    return eng::Color32::From(
-        {f.r * f.a + c.r * c.a, f.g * f.a + c.g * c.a, f.b * f.a + c.b * c.a, f.a + c.a});
+    return eng::Color32::From({f.r * f.a + c.r * c.a, f.g * f.a + c.g * c.a, f.b * f.a + c.b * c.a, f.a + c.a});
 }
 
 eng::Image FramedPhoto::MergeScaled(const eng::Image& photo, const eng::Image& frame) {
@@ -40,8 +39,8 @@ std::optional<eng::Image> FramedPhoto::Merge(const eng::Image& photo, const eng:
         return std::nullopt;
     }
     if (!FrameFits(frame.width(), frame.height())) {
-        eng::Log::Warning("framed photo: a frame of %d x %d cannot hold a %d x %d photo", frame.width(),
-                          frame.height(), kPhotoWidth, kPhotoHeight);
+        eng::Log::Warning("framed photo: a frame of %d x %d cannot hold a %d x %d photo", frame.width(), frame.height(),
+                          kPhotoWidth, kPhotoHeight);
         return std::nullopt;
     }
     eng::Image scaled = photo;
@@ -50,8 +49,8 @@ std::optional<eng::Image> FramedPhoto::Merge(const eng::Image& photo, const eng:
     return MergeScaled(scaled, frame);
 }
 
-std::optional<eng::Image> FramedPhotoCache::Make(const std::string& photoName, const Reader& readPhoto,
-                                                 int frameIndex, const Reader& readFrame) {
+std::optional<eng::Image> FramedPhotoCache::Make(const std::string& photoName, const Reader& readPhoto, int frameIndex,
+                                                 const Reader& readFrame) {
     if (currentSaveTexture_ != photoName) {
         ++photoReads_;
         std::optional<eng::Image> photo = readPhoto();

@@ -140,19 +140,18 @@ void BuildLargeView(eng::Transform* root, GallerySceneScript* script) {
 
 template <class T>
 eng::Button* AddPhotoButton(eng::Transform* root, GallerySceneScript* script, const std::string& name, float dx) {
-    FlowMenuButton* button = widgets::AddFlowButton(
-        root, name, "Scenes/Gallery/" + name, {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize, {0.5f, 0.5f},
-        {0.96f, 0.55f, 0.42f, 1}, "", [script](eng::GameObject* go) {
-            auto* photoButton = go->AddComponent<T>();
-            photoButton->gallerySceneScript = script;
-            return photoButton;
-        });
+    FlowMenuButton* button = widgets::AddFlowButton(root, name, "Scenes/Gallery/" + name,
+                                                    {kViewCentre.x + dx, kPhotoButtonY}, kPhotoButtonSize, {0.5f, 0.5f},
+                                                    {0.96f, 0.55f, 0.42f, 1}, "", [script](eng::GameObject* go) {
+                                                        auto* photoButton = go->AddComponent<T>();
+                                                        photoButton->gallerySceneScript = script;
+                                                        return photoButton;
+                                                    });
     return button->selfButton.get();
 }
 
 void BuildBackButtons(eng::Transform* root, GallerySceneScript* script) {
-    FlowMenuButton* back =
-        widgets::AddFlowButton(root, "Back", "Scenes/Gallery/Back", kBackInset, kBackSize, {0, 1});
+    FlowMenuButton* back = widgets::AddFlowButton(root, "Back", "Scenes/Gallery/Back", kBackInset, kBackSize, {0, 1});
     back->selfButton->onClick.Subscribe(script, [script] { script->BtnBack(); });
     script->backButton = back->gameObject();
     FlowMenuButton* home =

@@ -183,12 +183,12 @@ void GallerySceneScript::ShowImage(int index) {
     auto record = frameData.FrameDataDict.find(name);
     const int k = record != frameData.FrameDataDict.end() ? record->second : -1;
     const bool known = k >= 0 && FrameIconOf(k) != textureNoneSprite;
-    if (k >= 0 && !known) eng::Log::Warning("gallery: photo %s names frame %d, which is not in the catalogue",
-                                            name.c_str(), k);
+    if (k >= 0 && !known)
+        eng::Log::Warning("gallery: photo %s names frame %d, which is not in the catalogue", name.c_str(), k);
     if (known) {
         currentFrameIndex = k;
-        LoadSingleSprite(k, [this](std::shared_ptr<eng::Sprite> sprite) { FrameLoadedSuccess(std::move(sprite)); },
-                         false);
+        LoadSingleSprite(
+            k, [this](std::shared_ptr<eng::Sprite> sprite) { FrameLoadedSuccess(std::move(sprite)); }, false);
     } else {
         ShowFrame(nullptr);
         currentFrameIndex = -1;
@@ -227,36 +227,17 @@ void GallerySceneScript::LoadSingleSprite(int k, FrameAction callback, bool show
         if (callback) callback(it->second);
         return;
     }
-    StartRoutine(LoadFrame(k, std::move(callback), showLoading));
+    // Frames shipped with the game load without the indicator.
+    StartRoutine(LoadItemPicture(ResourceItemData::GetItemAddress(ResourceItemType::Frame, k),
+                                 showLoading && k > kLastShippedFrame,
+                                 [this, k, callback = std::move(callback)](std::shared_ptr<eng::Sprite> sprite) {
+                                     auto held = singleSpriteDict.emplace(k, std::move(sprite)).first;
+                                     if (callback) callback(held->second);
+                                 }));
 }
 
-eng::Routine GallerySceneScript::LoadFrame(int k, FrameAction callback, bool showLoading) {
-    const std::string address = ResourceItemData::GetItemAddress(ResourceItemType::Frame, k);
-    bool shown = false;
-    if (showLoading && k > kLastShippedFrame) {
-        auto size = eng::AssetSystem::GetDownloadSize(address);
-        co_await size;
-        if (size->bytesToDownload() > 0 && GameManager::instance) {
-            GameManager::instance->ShowLoading();
-            shown = true;
-        }
-    }
-    auto op = eng::AssetSystem::LoadAsync(address);
-    co_await op;
-    if (shown && GameManager::instance) GameManager::instance->HideLoading();
-    std::shared_ptr<eng::Sprite> sprite = op->sprite();
-    if (!sprite) {
-        if (GameManager::instance)
-            GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
-        else
-            eng::Log::Error("%s", GameManager::kNetworkErrorText);
-        co_return;
-    }
-    singleSpriteDict.emplace(k, sprite);
-    if (callback) callback(singleSpriteDict[k]);
-}
-
-void GallerySceneScript::LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction, bool IsShowLoading) {
+void GallerySceneScript::LoadFrameSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction,
+                                         bool IsShowLoading) {
     if (!itemData) return;
     // The base's use counts and record for a frame loaded from the list.
     RecordAppliedItem(itemData->ItemType, itemData->ItemIndex, itemData->ItemEventType, DefaultItemString(*itemData));
@@ -393,16 +374,22 @@ void GallerySceneScript::DeclineQuestion() {
     UnsubscribeQuestion();
 }
 
-void GallerySceneScript::SaveImage() {
+void GallerySceneScript::AfterTheGate(void (GallerySceneScript::*action)()) {
     if (currentImageIndex < 0) return;
     eng::Ref<GallerySceneScript> self(this);
-    // Saving leaves the game (into the device's pictures): a grown-up answers the gate first.
-    ParentalGate::Guard([self] {
+    // Saving and sharing leave the game (into the device's pictures, to another program): a grown-up first.
+    ParentalGate::Guard([self, action] {
         GallerySceneScript* gallery = self.get();
-        if (!gallery || gallery->currentImageIndex < 0) return;
-        if (!gallery->AskQuestion(kSaveQuestion, kSavePicture, &GallerySceneScript::ConfirmSave))
-            gallery->ConfirmSave();
+        if (gallery && gallery->currentImageIndex >= 0) (gallery->*action)();
     });
+}
+
+void GallerySceneScript::SaveImage() {
+    AfterTheGate(&GallerySceneScript::AskSave);
+}
+
+void GallerySceneScript::AskSave() {
+    if (!AskQuestion(kSaveQuestion, kSavePicture, &GallerySceneScript::ConfirmSave)) ConfirmSave();
 }
 
 void GallerySceneScript::ConfirmSave() {
@@ -431,14 +418,12 @@ std::string GallerySceneScript::WriteShareFile() {
 }
 
 void GallerySceneScript::SharePhoto() {
-    if (currentImageIndex < 0) return;
-    eng::Ref<GallerySceneScript> self(this);
-    ParentalGate::Guard([self] {
-        GallerySceneScript* gallery = self.get();
-        if (!gallery || gallery->currentImageIndex < 0) return;
-        gallery->lastSharedPath = gallery->WriteShareFile();
-        if (!gallery->lastSharedPath.empty()) eng::PlatformServices::Current().ShareFile(gallery->lastSharedPath);
-    });
+    AfterTheGate(&GallerySceneScript::ShareNow);
+}
+
+void GallerySceneScript::ShareNow() {
+    lastSharedPath = WriteShareFile();
+    if (!lastSharedPath.empty()) eng::PlatformServices::Current().ShareFile(lastSharedPath);
 }
 
 void GallerySceneScript::DeleteImage() {

@@ -156,10 +156,13 @@ protected:
 
 private:
     eng::Routine OpenRoutine();
-    eng::Routine LoadFrame(int k, FrameAction callback, bool showLoading);
     void ShowFrame(const std::shared_ptr<eng::Sprite>& sprite);
     void SetPhotoButtonsUsable(bool usable);
     void ShowNoPhoto();
+    /// Runs `action` once a grown-up has answered the parental gate, if a photo is still shown then.
+    void AfterTheGate(void (GallerySceneScript::*action)());
+    void AskSave();
+    void ShareNow();
     bool AskQuestion(const char* question, const char* picture, void (GallerySceneScript::*onYes)());
     void UnsubscribeQuestion();
     /// The frame's pixels (the default frame's for -1 or a frame that is not there).

@@ -6,10 +6,10 @@
 #include "content/core/content_writer.h"
 #include "content/core/family.h"
 #include "content/families/ui/scene_art.h"
-#include "engine/render/png_codec.h"
-#include "engine/render/texture_scale.h"
 #include "content/families/ui/ui_icons.h"
 #include "content/families/ui/ui_kit.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_scale.h"
 
 namespace content::ui {
 

@@ -47,8 +47,7 @@ eng::Image GalleryBackdrop() {
     const struct {
         double x, y, w, h;
         int colour;
-    } pictures[] = {{30, 250, 150, 120, 0}, {40, 430, 130, 170, 3}, {30, 660, 150, 120, 8},
-                    {1060, 120, 130, 100, 6}};
+    } pictures[] = {{30, 250, 150, 120, 0}, {40, 430, 130, 170, 3}, {30, 660, 150, 120, 8}, {1060, 120, 130, 100, 6}};
     for (int i = 0; i < 4; ++i) {
         const auto& p = pictures[i];
         WallPicture(cr, p.x, p.y, p.w, p.h, pal::Cycle[size_t(p.colour)], i);

@@ -89,7 +89,8 @@ TEST(FramedPhotoTest, CacheReadsEachFileOnlyWhenItsKeyChanges) {
 
     // A frame that is too small, or a photo that cannot be read, gives nothing and keeps what was held.
     EXPECT_FALSE(cache.Make("b.png", photo, 5, [] { return std::optional(Filled(100, 100, {0, 0, 0, 0})); }));
-    EXPECT_FALSE(cache.Make("c.png", [] { return std::optional<eng::Image>(); }, 4, opaque));
+    EXPECT_FALSE(cache.Make(
+        "c.png", [] { return std::optional<eng::Image>(); }, 4, opaque));
     EXPECT_TRUE(cache.Make("b.png", photo, 4, opaque));
     EXPECT_EQ(cache.frameReads(), 3);
 }

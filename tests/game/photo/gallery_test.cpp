@@ -105,9 +105,7 @@ protected:
     static ConfirmPopupGameManager* Question() {
         return dynamic_cast<ConfirmPopupGameManager*>(GameManager::instance->confirmPopup);
     }
-    std::vector<std::string> Album() const {
-        return eng::Files::ListFolder(pictures + GallerySceneScript::kAlbum);
-    }
+    std::vector<std::string> Album() const { return eng::Files::ListFolder(pictures + GallerySceneScript::kAlbum); }
     static bool PhotoButtonsUsable() {
         GallerySceneScript* g = Gallery();
         return g->frameButton->interactable() && g->saveButton->interactable() && g->shareButton->interactable() &&
@@ -115,8 +113,8 @@ protected:
     }
     static bool PhotoButtonsOff() {
         GallerySceneScript* g = Gallery();
-        return !g->frameButton->interactable() && !g->saveButton->interactable() &&
-               !g->shareButton->interactable() && !g->deleteButton->interactable();
+        return !g->frameButton->interactable() && !g->saveButton->interactable() && !g->shareButton->interactable() &&
+               !g->deleteButton->interactable();
     }
     static int Recorded(const std::string& name) {
         auto& dict = Gallery()->frameData.FrameDataDict;
