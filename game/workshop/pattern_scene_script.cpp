@@ -168,7 +168,8 @@ void PatternSceneScript::LoadSingleSprite(std::shared_ptr<InventoryItemData> ite
         return;
     }
     const std::string address = itemData->ItemName;
-    StartRoutine(LoadItemPicture(address, IsShowLoading && itemData->ItemIndex > kLastShippedIndex,
+    const bool mayShowLoading = IsShowLoading && itemData->ItemIndex > kLastShippedIndex; // before the move below
+    StartRoutine(LoadItemPicture(address, mayShowLoading,
                                  [this, address, itemData = std::move(itemData),
                                   scriptAction = std::move(scriptAction)](std::shared_ptr<eng::Sprite> sprite) {
                                      singleSpriteDict[address] = sprite;
