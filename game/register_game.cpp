@@ -250,9 +250,10 @@ screenshot demo_09q_photo_preview.png
 tap AceptCapture
 wait 1
 screenshot demo_09r_photo_kept.png
-tap GalleryClose
-wait 0.4
+expect-active Gallery true
 tap Back
+wait 0.4
+tap BackToWardRobe
 wait-scene WardRobeScene 8
 wait 0.6
 tap Back

@@ -10,9 +10,9 @@
 // beside it.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -80,7 +80,8 @@ Measure Frames(eng::Engine& engine, int frames, const game::EffectsTestSceneScri
 }
 
 void HideAll(game::EffectsTestSceneScript& scene) {
-    for (eng::GameObject* effect : scene.effects) effect->SetActive(false);
+    for (eng::GameObject* effect : scene.effects)
+        effect->SetActive(false);
 }
 
 } // namespace
@@ -102,7 +103,8 @@ int main() {
     RegisterGame(config);
     game::RegisterEffectsTestScene();
     eng::SceneManager::LoadSceneNow(game::kEffectsTestSceneName);
-    for (int i = 0; i < 30; ++i) engine->Step(); // the backdrop loads
+    for (int i = 0; i < 30; ++i)
+        engine->Step(); // the backdrop loads
     eng::GameObject* holder = eng::GameObject::Find("EffectsTestSceneScript");
     auto* scene = holder ? holder->GetComponent<game::EffectsTestSceneScript>() : nullptr;
     if (!scene || scene->effects.size() != game::AllBackgroundEffects().size()) return 1;

@@ -7,15 +7,14 @@ namespace eng {
 namespace {
 
 /// The index of the first key after t (1 .. count - 1) for keys sorted by time; the caller handles the ends.
-template <class KeyArray>
-int SegmentEnd(const KeyArray& keys, int count, float t) {
+template <class KeyArray> int SegmentEnd(const KeyArray& keys, int count, float t) {
     int i = 1;
-    while (i < count - 1 && keys[size_t(i)].time < t) ++i;
+    while (i < count - 1 && keys[size_t(i)].time < t)
+        ++i;
     return i;
 }
 
-template <class KeyArray>
-float SegmentT(const KeyArray& keys, int end, float t) {
+template <class KeyArray> float SegmentT(const KeyArray& keys, int end, float t) {
     const float t0 = keys[size_t(end - 1)].time, t1 = keys[size_t(end)].time;
     return t1 > t0 ? std::clamp((t - t0) / (t1 - t0), 0.0f, 1.0f) : 1.0f;
 }

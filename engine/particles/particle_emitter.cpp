@@ -46,8 +46,10 @@ void ParticleEmitter::Restart(uint64_t seed) {
     deathCount_ = 0;
     time_ = 0;
     emitDebt_ = 0;
-    for (size_t i = 0; i < settings_.bursts.size(); ++i) nextBurst_[i] = settings_.bursts[i].time;
-    for (float t = 0; t < settings_.prewarm; t += kPrewarmStep) Step(std::min(kPrewarmStep, settings_.prewarm - t));
+    for (size_t i = 0; i < settings_.bursts.size(); ++i)
+        nextBurst_[i] = settings_.bursts[i].time;
+    for (float t = 0; t < settings_.prewarm; t += kPrewarmStep)
+        Step(std::min(kPrewarmStep, settings_.prewarm - t));
     deathCount_ = 0;
 }
 
@@ -103,13 +105,15 @@ void ParticleEmitter::EmitBursts(double to) {
 
 int ParticleEmitter::Emit(int count) {
     int made = 0;
-    for (; made < count && alive_ < capacity(); ++made) Spawn({}, true, nullptr);
+    for (; made < count && alive_ < capacity(); ++made)
+        Spawn({}, true, nullptr);
     return made;
 }
 
 int ParticleEmitter::EmitAt(int count, Vec2 at, const Color* color) {
     int made = 0;
-    for (; made < count && alive_ < capacity(); ++made) Spawn(at, false, color);
+    for (; made < count && alive_ < capacity(); ++made)
+        Spawn(at, false, color);
     return made;
 }
 
@@ -178,7 +182,8 @@ void ParticleEmitter::Corners(const Particle& p, const Rect& shape, Vec2 (&out)[
                 y1 = (shape.y + shape.height) * size;
     // Bottom-left, bottom-right, top-right, top-left of the frame's part of the square, turned.
     const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int k = 0; k < 4; ++k) out[k] = at + Vec2{local[k].x * c - local[k].y * s, local[k].x * s + local[k].y * c};
+    for (int k = 0; k < 4; ++k)
+        out[k] = at + Vec2{local[k].x * c - local[k].y * s, local[k].x * s + local[k].y * c};
 }
 
 void ParticleEmitter::AppendQuads(std::vector<Vertex>& vertices, std::vector<uint16_t>& indices,
@@ -194,12 +199,14 @@ void ParticleEmitter::AppendQuads(std::vector<Vertex>& vertices, std::vector<uin
         Vec2 corners[4];
         Corners(p, f.shape, corners);
         const Rect& uv = f.uv;
-        const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                             {uv.x, uv.y + uv.height}};
+        const Vec2 uvs[4] = {
+            {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
         const Color32 c32 = Color32::From(colour);
         const auto first = uint16_t(vertices.size());
-        for (int k = 0; k < 4; ++k) vertices.push_back({corners[k], uvs[k], c32});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(first + k));
+        for (int k = 0; k < 4; ++k)
+            vertices.push_back({corners[k], uvs[k], c32});
+        for (int k : {0, 1, 2, 0, 2, 3})
+            indices.push_back(uint16_t(first + k));
     }
 }
 

@@ -24,8 +24,8 @@ namespace {
 /// fill.
 constexpr uint8_t kInvisibleAlpha = 6;
 
-/// The box round the pixels with alpha above kInvisibleAlpha in cell (x0, y0, w, h) of `image` (rows from the bottom), one
-/// pixel wider on every side within the cell; false when the cell is empty.
+/// The box round the pixels with alpha above kInvisibleAlpha in cell (x0, y0, w, h) of `image` (rows from the bottom),
+/// one pixel wider on every side within the cell; false when the cell is empty.
 bool VisibleBox(const Image& image, int x0, int y0, int w, int h, int (&box)[4]) {
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = 0; y < h; ++y)
@@ -67,7 +67,12 @@ ParticleSheet ParticleSheet::FromSprites(std::span<const std::shared_ptr<Sprite>
     for (const auto& sprite : sprites) {
         if (!sprite || !sprite->texture()) continue;
         if (!sheet.texture) sheet.texture = sprite->texture();
-        if (sprite->texture() == sheet.texture) sheet.frames.push_back({sprite->uvRect(), {-0.5f, -0.5f, 1, 1}});
+        if (sprite->texture() != sheet.texture) continue;
+        // The particle's size is the sprite's longer side; the shorter keeps the sprite's proportions.
+        const Vec2 px = sprite->rect().size();
+        const float longer = std::max(px.x, px.y);
+        const Vec2 share = longer > 0 ? px / longer : Vec2{1, 1};
+        sheet.frames.push_back({sprite->uvRect(), {-share.x / 2, -share.y / 2, share.x, share.y}});
     }
     return sheet;
 }
@@ -83,7 +88,8 @@ int ParticleSystem::AddEmitter(EmitterSettings settings) {
 
 int ParticleSystem::aliveCount() const {
     int alive = 0;
-    for (const ParticleEmitter& e : emitters_) alive += e.aliveCount();
+    for (const ParticleEmitter& e : emitters_)
+        alive += e.aliveCount();
     return alive;
 }
 
@@ -97,14 +103,16 @@ void ParticleSystem::Restart() {
     // Each emitter gets its own stream of the one seed, so adding an emitter leaves the others' particles as
     // they were.
     UpdateFrames();
-    for (size_t i = 0; i < emitters_.size(); ++i) emitters_[i].Restart(lastSeed_ + 0x9E3779B97F4A7C15ull * (i + 1));
+    for (size_t i = 0; i < emitters_.size(); ++i)
+        emitters_[i].Restart(lastSeed_ + 0x9E3779B97F4A7C15ull * (i + 1));
     SetVerticesDirty();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0)) return;
     UpdateFrames();
-    for (ParticleEmitter& e : emitters_) e.Step(dt);
+    for (ParticleEmitter& e : emitters_)
+        e.Step(dt);
     // Death bursts: a dying particle of one emitter emits into another at its place.
     for (ParticleEmitter& e : emitters_) {
         const ParticleDeathBurst& burst = e.settings().onDeath;
@@ -121,7 +129,8 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::UpdateFrames() {
     const RectTransform* rt = rectTransform();
     const Rect frame = rt ? rt->rect() : Rect{};
-    for (ParticleEmitter& e : emitters_) e.SetFrame(frame);
+    for (ParticleEmitter& e : emitters_)
+        e.SetFrame(frame);
 }
 
 void ParticleSystem::OnEnable() {
@@ -129,7 +138,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    for (ParticleEmitter& e : emitters_) e.Clear();
+    for (ParticleEmitter& e : emitters_)
+        e.Clear();
     SetVerticesDirty();
 }
 
@@ -138,7 +148,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnPopulateMesh(UIMesh& mesh) {
-    for (const ParticleEmitter& e : emitters_) e.AppendQuads(mesh.vertices, mesh.indices, sheet_.frames);
+    for (const ParticleEmitter& e : emitters_)
+        e.AppendQuads(mesh.vertices, mesh.indices, sheet_.frames);
 }
 
 } // namespace eng

@@ -39,7 +39,8 @@ struct ParticleSheet {
     /// (alpha above 6 of 255, one pixel of margin kept for filtering): a particle then fills only what shows. An
     /// empty cell keeps its whole square.
     static ParticleSheet TrimmedGrid(std::shared_ptr<Texture> texture, const Image& image, int columns, int rows);
-    /// The sprites' regions, in order; sprites on another texture than the first one's are left out.
+    /// The sprites' regions (atlas regions of one page), in order, each keeping its proportions inside the
+    /// particle's square; sprites on another texture than the first one's are left out.
     static ParticleSheet FromSprites(std::span<const std::shared_ptr<Sprite>> sprites);
 };
 

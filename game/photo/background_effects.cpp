@@ -17,12 +17,11 @@ namespace game {
 
 namespace {
 
-constexpr std::array kAllEffects{BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,
-                                 BackgroundEffectEnum::Firework,  BackgroundEffectEnum::Snow,
-                                 BackgroundEffectEnum::Petal,     BackgroundEffectEnum::Yellow,
-                                 BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,
-                                 BackgroundEffectEnum::Halloween, BackgroundEffectEnum::Christmas,
-                                 BackgroundEffectEnum::NewYear};
+constexpr std::array kAllEffects{
+    BackgroundEffectEnum::Music,     BackgroundEffectEnum::Buble,  BackgroundEffectEnum::Firework,
+    BackgroundEffectEnum::Snow,      BackgroundEffectEnum::Petal,  BackgroundEffectEnum::Yellow,
+    BackgroundEffectEnum::FireFly,   BackgroundEffectEnum::Heart,  BackgroundEffectEnum::Halloween,
+    BackgroundEffectEnum::Christmas, BackgroundEffectEnum::NewYear};
 
 /// The stage the effects fill, in canvas units.
 constexpr eng::Vec2 kStageSize{1920, 1080};
@@ -92,7 +91,8 @@ eng::GameObject* BuildBackgroundEffect(eng::Transform* parent, BackgroundEffectE
     }
     // Frames cut to their visible pixels: the quads cover only what shows, which is most of the fill saved.
     system->SetSheet(eng::ParticleSheet::TrimmedGrid(std::move(sheet), *pixels, kEffectSheetColumns, kEffectSheetRows));
-    for (const eng::EmitterSettings& emitter : recipe.emitters) system->AddEmitter(emitter);
+    for (const eng::EmitterSettings& emitter : recipe.emitters)
+        system->AddEmitter(emitter);
     return effect;
 }
 

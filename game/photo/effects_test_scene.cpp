@@ -47,7 +47,8 @@ void EffectsTestSceneScript::Show(int index) {
     const int count = int(effects.size());
     if (count == 0) return;
     shown = ((index % count) + count) % count;
-    for (int i = 0; i < count; ++i) effects[size_t(i)]->SetActive(i == shown);
+    for (int i = 0; i < count; ++i)
+        effects[size_t(i)]->SetActive(i == shown);
 }
 
 void EffectsTestSceneScript::Start() {

@@ -61,7 +61,7 @@ private:
 } // namespace
 
 eng::GameObject* BuildPhotoGalleryStandIn(eng::Transform* canvas) {
-    eng::GameObject* overlay = eng::GameObject::CreateUI("GalleryPopup", canvas);
+    eng::GameObject* overlay = eng::GameObject::CreateUI("Gallery", canvas);
     overlay->rectTransform()->StretchToParent();
     auto* shade = overlay->AddComponent<eng::UIImage>();
     shade->SetColor({0.2f, 0.12f, 0.1f, 0.55f}); // takes the taps meant for the studio below
@@ -79,7 +79,7 @@ eng::GameObject* BuildPhotoGalleryStandIn(eng::Transform* canvas) {
         standIn->slots.emplace_back(image);
         go->SetActive(false);
     }
-    eng::UIImage* close = widgets::AddImage(panel->transform(), "GalleryClose", "UI/Icons/Close",
+    eng::UIImage* close = widgets::AddImage(panel->transform(), "Back", "UI/Icons/Close",
                                             {kPanelSize.x * 0.5f - 40, kPanelSize.y * 0.5f - 40}, {130, 130});
     close->SetRaycastTarget(true);
     eng::Ref<eng::GameObject> ref(overlay);

@@ -17,8 +17,6 @@ constexpr std::array<ResourceItemType, PhotoGroupButton::kGroupCount> kGroupKind
     ResourceItemType::Background, ResourceItemType::PhotoSticker, ResourceItemType::PoseAnim,
     ResourceItemType::ParticleEffect};
 
-constexpr float kTabIconScale = 0.8f;
-
 std::string TabIcon(ResourceItemType kind, CharacterType child, bool active) {
     return "Scenes/Photo/Tab_" + std::string(ResourceItemTypeName(kind)) +
            (child == CharacterType::babyBoy ? "_Boy" : "_Girl") + (active ? "_Active" : "_Inactive");
@@ -37,27 +35,9 @@ void PhotoGroupButton::Start() {
 }
 
 PhotoGroupButton* PhotoGroupButton::Build(eng::Transform* bar, eng::Behaviour* studio, int index) {
-    // Hidden while it sets up, as the garment tabs.
-    eng::GameObject* go = eng::GameObject::CreateUI("Tab_" + std::to_string(index), bar);
-    go->SetActive(false);
-    eng::RectTransform* rt = go->rectTransform();
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetAnchoredPosition({kFirstTabX + kTabStep * float(index), kTabY});
-    rt->SetSizeDelta(kTabSize);
-    go->transform()->SetLocalScale({kTabScale, kTabScale, 1});
-    auto* image = go->AddComponent<eng::UIImage>();
-    auto* button = go->AddComponent<eng::Button>();
-    eng::UIImage* icon = widgets::AddImage(go->transform(), "Icon", "", {0, 4}, {120, 120});
-    icon->transform()->SetLocalScale({kTabIconScale, kTabIconScale, 1});
-
-    auto* tab = go->AddComponent<PhotoGroupButton>();
-    tab->owner = studio;
-    tab->selfButton = button;
-    tab->selfImage = image;
-    tab->iconImage = icon;
-    tab->groupIndex = index;
-    tab->activeSprite = widgets::LoadSpriteOrNull("UI/TabActive");
-    tab->deactiveSprite = widgets::LoadSpriteOrNull("UI/TabInactive");
+    auto* tab = static_cast<PhotoGroupButton*>(
+        MakeTab(bar, studio, index, {{0.5f, 1}, {kFirstTabX + kTabStep * float(index), kTabY}, kTabScale},
+                [](eng::GameObject* go) { return go->AddComponent<PhotoGroupButton>(); }));
     const ResourceItemType kind = GroupKind(index);
     for (CharacterType child : {CharacterType::babyGirl, CharacterType::babyBoy}) {
         tab->photoItemTypeDict[child] = kind;
@@ -67,8 +47,7 @@ PhotoGroupButton* PhotoGroupButton::Build(eng::Transform* bar, eng::Behaviour* s
     for (int chosen = 0; chosen < kGroupCount; ++chosen)
         tab->positionList.push_back(
             {kFirstTabX + kTabStep * float(index), kTabY + (chosen == index ? kChosenRise : 0)});
-    image->SetSprite(tab->deactiveSprite);
-    go->SetActive(true);
+    tab->gameObject()->SetActive(true);
     return tab;
 }
 

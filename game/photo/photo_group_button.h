@@ -15,8 +15,7 @@ namespace game {
 class PhotoGroupButton : public ItemGroupButton {
 public:
     static constexpr int kGroupCount = 4;
-    /// The tabs' size, the row's start and step along the bar's top edge (bar units), the chosen tab's rise.
-    static constexpr eng::Vec2 kTabSize{200, 120};
+    /// The row's start and step along the bar's top edge (bar units), the chosen tab's rise.
     static constexpr float kTabScale = 0.8f;
     static constexpr float kFirstTabX = -735;
     static constexpr float kTabStep = 172;

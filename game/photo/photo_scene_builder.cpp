@@ -74,6 +74,8 @@ constexpr eng::Vec2 kStickerStart{-420, 0};
 
 /// The bottom bar (pivot on its bottom edge; the slider moves it to y -235 to put it away).
 constexpr eng::Vec2 kBarSize{1900, 250};
+constexpr float kBarMargin = 10;
+constexpr eng::Vec4 kBarBorder{64, 64, 64, 64};
 constexpr float kListY = 0;
 constexpr float kPageButtonX = 892;
 constexpr float kPageButtonSize = 100;
@@ -102,7 +104,6 @@ constexpr float kToolRowY = 170;
 /// The preview: the frame (1040 x 800 with a 920 x 680 window) and its buttons beside it.
 constexpr eng::Vec2 kFrameSize{1040, 800};
 constexpr eng::Vec2 kPhotoSize{920, 680};
-constexpr float kFrameY = 20;
 constexpr eng::Vec2 kAcceptPosition{640, -180};
 constexpr eng::Vec2 kCancelPosition{-640, -180};
 constexpr float kPreviewButtonSize = 170;
@@ -229,8 +230,13 @@ void BuildList(eng::Transform* bar, PhotoSceneScript* script) {
 eng::GameObject* BuildBar(eng::Transform* root, PhotoSceneScript* script) {
     eng::UIImage* bar =
         widgets::AddImage(root, "ItemBar", "Scenes/Photo/Bar", {}, kBarSize, widgets::kCream, {0.5f, 0});
+    // The bar runs along the whole bottom edge (wider screens stretch its middle); its pieces stay centred.
+    bar->rectTransform()->SetAnchors({0, 0}, {1, 0});
     bar->rectTransform()->SetPivot({0.5f, 0});
+    bar->rectTransform()->SetSizeDelta({-kBarMargin * 2, kBarSize.y});
     bar->rectTransform()->SetAnchoredPosition({0, 0});
+    bar->SetType(eng::UIImage::Type::Sliced);
+    bar->SetBorder(kBarBorder);
     bar->SetRaycastTarget(true); // the bar takes the taps that miss its cells
     eng::Transform* inside = StretchedLayer(bar->transform(), "BarInside");
     BuildList(inside, script);
@@ -304,7 +310,7 @@ void BuildPreview(eng::Transform* root, PhotoSceneScript* script) {
     script->imgShadow = shade->gameObject();
 
     eng::UIImage* frame =
-        widgets::AddImage(root, "PreviewFrame", "Scenes/Photo/PreviewFrame", {0, kFrameY}, kFrameSize, widgets::kCream);
+        widgets::AddImage(root, "PreviewFrame", "Scenes/Photo/PreviewFrame", {}, kFrameSize, widgets::kCream);
     script->khung = frame->rectTransform();
     eng::UIImage* photo = widgets::AddImage(frame->transform(), "PreviewPhoto", "", {}, kPhotoSize, widgets::kWhite);
     photo->transform()->SetAsFirstSibling();
@@ -323,13 +329,15 @@ void BuildPreview(eng::Transform* root, PhotoSceneScript* script) {
 }
 
 void BuildCornerButtons(eng::Transform* root, PhotoSceneScript* script, eng::GameObject* bar) {
-    FlowMenuButton* back = widgets::AddFlowButton(root, "Back", "UI/Icons/Back", kBackInset, kCornerButtonSize, {0, 1});
+    FlowMenuButton* back =
+        widgets::AddFlowButton(root, "BackToWardRobe", "UI/Icons/Back", kBackInset, kCornerButtonSize, {0, 1});
     back->UseChangeScene = true;
     back->targetScene = NameScene::WardRobeScene;
     FlowMenuButton* home = widgets::AddFlowButton(root, "Home", "UI/Icons/Home", kHomeInset, kCornerButtonSize, {1, 1});
     home->UseChangeScene = true;
     home->targetScene = NameScene::HomeScene;
-    eng::Button* gallery = AddButton(root, "Gallery", "UI/Icons/Gallery", kGalleryInset, kCornerButtonSize, {1, 1});
+    eng::Button* gallery =
+        AddButton(root, "GalleryButton", "UI/Icons/Gallery", kGalleryInset, kCornerButtonSize, {1, 1});
     eng::Ref<PhotoSceneScript> studio(script);
     gallery->onClick.Subscribe(script, [studio] {
         if (PhotoSceneScript* s = studio.get()) s->BtnGallery();

@@ -102,7 +102,9 @@ void PhotoSceneScript::LoadCacheStateDict() {
 
 eng::Routine PhotoSceneScript::TutorialRoutine() {
     co_await eng::NextFrame();
-    GuidedFirstVisit::OnSceneStart(SceneType::PHOTO_SCENE);
+    // On the first visit the hand points at the backdrops until one is picked.
+    const bool guided = GuidedFirstVisit::OnSceneStart(SceneType::PHOTO_SCENE);
+    if (eng::GameObject* hand = handOnItem.get()) hand->SetActive(guided);
 }
 
 eng::Routine PhotoSceneScript::ReshowEffectNextFrame() {

@@ -18,13 +18,13 @@ struct Sized {
 
 std::vector<Sized> StudioPictures() {
     std::vector<Sized> all = {
-        {"Scenes/Photo/Backdrop", 1920, 1080},    {"Scenes/Photo/Stage", 1000, 260},
-        {"Scenes/Photo/Shadow", 400, 100},        {"Scenes/Photo/Bar", 1900, 250},
-        {"Scenes/Photo/BarToggle", 120, 80},      {"Scenes/Photo/BarArrow", 56, 40},
+        {"Scenes/Photo/Backdrop", 1920, 1080},     {"Scenes/Photo/Stage", 1000, 260},
+        {"Scenes/Photo/Shadow", 400, 100},         {"Scenes/Photo/Bar", 1900, 250},
+        {"Scenes/Photo/BarToggle", 120, 80},       {"Scenes/Photo/BarArrow", 56, 40},
         {"Scenes/Photo/CellBackground", 308, 212}, {"Scenes/Photo/CellBackgroundChosen", 308, 212},
-        {"Scenes/Photo/ToolBar", 220, 540},       {"Scenes/Photo/Capture", 200, 200},
-        {"Scenes/Photo/Accept", 170, 170},        {"Scenes/Photo/Cancel", 170, 170},
-        {"Scenes/Photo/PreviewFrame", 1040, 800}, {"Scenes/Photo/Flash", 16, 16},
+        {"Scenes/Photo/ToolBar", 220, 540},        {"Scenes/Photo/Capture", 200, 200},
+        {"Scenes/Photo/Accept", 170, 170},         {"Scenes/Photo/Cancel", 170, 170},
+        {"Scenes/Photo/PreviewFrame", 1040, 800},  {"Scenes/Photo/Flash", 16, 16},
     };
     for (const char* tool : {"ScaleUp", "ScaleDown", "RotateLeft", "RotateRight", "Layer", "Delete"})
         all.push_back({std::string("Scenes/Photo/Tool_") + tool, 120, 120});

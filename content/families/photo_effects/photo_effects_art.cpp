@@ -93,8 +93,8 @@ void Firefly(cairo_t* cr, Color glow) {
     }
     cairo_new_path(cr);
     CirclePath(cr, C, tailY, 16);
-    Paint(cr, items::Lighter(glow, 0.35f), {.outline = 3.5, .shade = false, .highlight = true,
-                                            .outlineColor = Color{0.5f, 0.55f, 0.2f, 1}});
+    Paint(cr, items::Lighter(glow, 0.35f),
+          {.outline = 3.5, .shade = false, .highlight = true, .outlineColor = Color{0.5f, 0.55f, 0.2f, 1}});
     cairo_new_path(cr);
     CirclePath(cr, C, C - 6, 15);
     Paint(cr, Color{0.42f, 0.34f, 0.58f, 1}, {.outline = 3.5, .shade = true, .highlight = true});
@@ -455,32 +455,52 @@ const std::vector<EffectSheet>& EffectSheets() {
           [](cairo_t* cr) { QuarterNote(cr, p::Sky); }, [](cairo_t* cr) { EighthNote(cr, p::Sun); },
           [](cairo_t* cr) { BeamedNotes(cr, p::Lime); }, [](cairo_t* cr) { LittleStar(cr, p::Sun, 24); }}},
         {"Buble",
-         {[](cairo_t* cr) { Bubble(cr, Color{0.62f, 0.84f, 1, 1}); },
-          [](cairo_t* cr) { Bubble(cr, Color{0.86f, 0.7f, 1, 1}); }}},
+         {[](cairo_t* cr) {
+              Bubble(cr, Color{0.62f, 0.84f, 1, 1});
+          },
+          [](cairo_t* cr) {
+              Bubble(cr, Color{0.86f, 0.7f, 1, 1});
+          }}},
         {"Firework", {F(SolidTwinkle), F(SparkDot), F(Rocket)}},
         {"Snow", {F(SnowflakeA), F(SnowflakeB), F(SnowStar), F(SnowDot)}},
         {"Petal",
-         {[](cairo_t* cr) { Petal(cr, Color{1, 0.76f, 0.86f, 1}, 0.3); },
-          [](cairo_t* cr) { Petal(cr, Color{1, 0.88f, 0.92f, 1}, -0.5); },
+         {[](cairo_t* cr) {
+              Petal(cr, Color{1, 0.76f, 0.86f, 1}, 0.3);
+          },
+          [](cairo_t* cr) {
+              Petal(cr, Color{1, 0.88f, 0.92f, 1}, -0.5);
+          },
           [](cairo_t* cr) { Petal(cr, p::Pink, 1.2); }, F(Blossom)}},
         {"Yellow",
-         {[](cairo_t* cr) { Sparkle(cr, Color{1, 0.9f, 0.3f, 1}, 0); },
-          [](cairo_t* cr) { Sparkle(cr, Color{1, 0.96f, 0.55f, 1}, M_PI / 4); },
+         {[](cairo_t* cr) {
+              Sparkle(cr, Color{1, 0.9f, 0.3f, 1}, 0);
+          },
+          [](cairo_t* cr) {
+              Sparkle(cr, Color{1, 0.96f, 0.55f, 1}, M_PI / 4);
+          },
           [](cairo_t* cr) {
               Glow(cr, 60, Color{1, 0.85f, 0.3f, 0.6f});
               LittleStar(cr, Color{1, 0.86f, 0.3f, 1});
           }}},
-        {"FireFly", {[](cairo_t* cr) { Firefly(cr, Color{0.85f, 1, 0.45f, 1}); },
-                     [](cairo_t* cr) { Firefly(cr, Color{1, 0.9f, 0.45f, 1}); }}},
+        {"FireFly",
+         {[](cairo_t* cr) {
+              Firefly(cr, Color{0.85f, 1, 0.45f, 1});
+          },
+          [](cairo_t* cr) {
+              Firefly(cr, Color{1, 0.9f, 0.45f, 1});
+          }}},
         {"Heart",
          {[](cairo_t* cr) { Heart(cr, p::Red); }, [](cairo_t* cr) { Heart(cr, p::Pink); },
-          [](cairo_t* cr) { Heart(cr, Color{1, 0.8f, 0.86f, 1}); }, [](cairo_t* cr) { Heart(cr, p::Rose); }}},
+          [](cairo_t* cr) {
+              Heart(cr, Color{1, 0.8f, 0.86f, 1});
+          },
+          [](cairo_t* cr) { Heart(cr, p::Rose); }}},
         {"Halloween",
          {F(Pumpkin), F(Ghost), [](cairo_t* cr) { Candy(cr, p::Orange); }, [](cairo_t* cr) { Candy(cr, p::Violet); },
           F(CandyCorn), F(Bat)}},
         {"Christmas",
-         {[](cairo_t* cr) { Bauble(cr, p::Red); }, [](cairo_t* cr) { LittleStar(cr, p::Sun); }, F(CandyCane),
-          F(Gift), F(Holly), F(SnowflakeA)}},
+         {[](cairo_t* cr) { Bauble(cr, p::Red); }, [](cairo_t* cr) { LittleStar(cr, p::Sun); }, F(CandyCane), F(Gift),
+          F(Holly), F(SnowflakeA)}},
         {"NewYear",
          {F(ConfettiPiece), F(Streamer), F(ConfettiDot), [](cairo_t* cr) { LittleStar(cr, p::Sun); },
           [](cairo_t* cr) {

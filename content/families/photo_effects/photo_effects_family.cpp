@@ -27,10 +27,12 @@ eng::Image DrawSheet(const EffectSheet& sheet) {
 
 void WriteEffects(ContentWriter& out) {
     std::vector<eng::Image> pictures(EffectSheets().size());
-    items::RunParallel(int(pictures.size()), [&](int i) { pictures[size_t(i)] = DrawSheet(EffectSheets()[size_t(i)]); });
+    items::RunParallel(int(pictures.size()),
+                       [&](int i) { pictures[size_t(i)] = DrawSheet(EffectSheets()[size_t(i)]); });
     for (size_t i = 0; i < pictures.size(); ++i)
         out.WriteBuiltinPng("Scenes/Photo/Effects/" + EffectSheets()[i].name + ".png", pictures[i]);
-    items::WriteSheet(out, "photo_effects", items::Sheet(pictures, kCell * kSheetColumns, 3, 1, {0.3f, 0.32f, 0.45f, 1}));
+    items::WriteSheet(out, "photo_effects",
+                      items::Sheet(pictures, kCell * kSheetColumns, 3, 1, {0.3f, 0.32f, 0.45f, 1}));
 }
 
 } // namespace

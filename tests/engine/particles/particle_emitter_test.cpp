@@ -27,7 +27,8 @@ EmitterSettings Fountain() {
 
 std::vector<Particle> Simulate(ParticleEmitter& e, uint64_t seed, int frames) {
     e.Restart(seed);
-    for (int i = 0; i < frames; ++i) e.Step(1.0f / 60);
+    for (int i = 0; i < frames; ++i)
+        e.Step(1.0f / 60);
     return {e.particles().begin(), e.particles().end()};
 }
 
@@ -45,7 +46,8 @@ TEST(ParticleCurve, EvaluatesBetweenAndBeyondItsKeys) {
     struct Case {
         float t, value;
     } cases[] = {{0, 2}, {0.25f, 2}, {0.5f, 3}, {0.75f, 4}, {1, 4}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.value) << c.t;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.value) << c.t;
     EXPECT_FLOAT_EQ(FloatCurve{}.Evaluate(0.3f), 1.0f); // no keys: unchanged size
 
     const ColorGradient fade = ColorGradient::FadeInOut(0.2f, 0.5f);
@@ -93,14 +95,16 @@ TEST(ParticleEmitter, ParticlesFollowTheirLifeCurvesAndDieAtTheEnd) {
     ParticleEmitter e(s);
     e.Restart(3);
     ASSERT_EQ(e.EmitAt(1, {10, 20}, nullptr), 1);
-    for (int i = 0; i < 60; ++i) e.Step(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        e.Step(1.0f / 60);
     ASSERT_EQ(e.aliveCount(), 1);
     const Particle& p = e.particles()[0];
     EXPECT_NEAR(p.position.x, 110, 0.05f);
     EXPECT_NEAR(p.position.y, 20, 1e-4f);
     EXPECT_NEAR(e.DrawSize(p), 30, 0.05f);
     EXPECT_NEAR(e.DrawColor(p).a, 0.5f, 1e-3f);
-    for (int i = 0; i < 61; ++i) e.Step(1.0f / 60);
+    for (int i = 0; i < 61; ++i)
+        e.Step(1.0f / 60);
     EXPECT_EQ(e.aliveCount(), 0);
 }
 
@@ -115,13 +119,14 @@ TEST(ParticleEmitter, RateAndBurstsEmitTheirCounts) {
     struct Check {
         int frames, alive;
     } checks[] = {
-        {1, 5},        // the burst at 0 (the rate has not reached one particle yet)
+        {1, 5},            // the burst at 0 (the rate has not reached one particle yet)
         {59, 5 + 10 + 3},  // one second: ten by rate, the repeating burst's first
         {30, 5 + 15 + 6},  // 1.5 s: its second
         {60, 5 + 25 + 12}, // 2.5 s: two more of it
     };
     for (const Check& c : checks) {
-        for (int i = 0; i < c.frames; ++i) e.Step(1.0f / 60);
+        for (int i = 0; i < c.frames; ++i)
+            e.Step(1.0f / 60);
         EXPECT_EQ(e.aliveCount(), c.alive) << "at " << e.time() << " s";
     }
 }

@@ -38,7 +38,8 @@ protected:
         return fx;
     }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) PlayerLoop::Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            PlayerLoop::Step(1.0 / 60);
     }
     int DrawCalls() {
         Render(320, 180);
@@ -83,7 +84,8 @@ TEST_F(ParticleSystemTest, StandsStillWhilePausedAndGoesOnAfter) {
 TEST_F(ParticleSystemTest, SeededRunsRepeatAndEachStartIsFresh) {
     auto positions = [&](ParticleSystem* fx) {
         std::vector<Vec2> out;
-        for (const Particle& p : fx->emitter(1).particles()) out.push_back(p.position);
+        for (const Particle& p : fx->emitter(1).particles())
+            out.push_back(p.position);
         return out;
     };
     Random::Seed(42);
@@ -133,7 +135,8 @@ TEST(ParticleSheet, TrimmedFramesCoverOnlyTheirVisiblePixels) {
     // Two 20 x 10 cells side by side; the left one shows a block at x 4..7, y 2..5 (rows from the bottom).
     Image image(40, 10, PixelFormat::RGBA32);
     for (int y = 2; y <= 5; ++y)
-        for (int x = 4; x <= 7; ++x) image.SetPixel32(x, y, {255, 255, 255, 255});
+        for (int x = 4; x <= 7; ++x)
+            image.SetPixel32(x, y, {255, 255, 255, 255});
     const ParticleSheet sheet = ParticleSheet::TrimmedGrid(nullptr, image, 2, 1);
     ASSERT_EQ(sheet.frames.size(), 2u);
     // One pixel of margin: x 3..8, y 1..6 of the cell.

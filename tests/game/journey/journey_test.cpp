@@ -229,7 +229,7 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
            "12_photo_preview.png\n"
            "tap AceptCapture\n"
            "wait 1\n"
-           "expect-active GalleryPopup true\n"
+           "expect-active Gallery true\n"
            "expect-pref STT_PHOTO 1\n");
     PhotoStore::Flush();
     EXPECT_EQ(PhotoStore::ListSmallNewestFirst().size(), 1u);

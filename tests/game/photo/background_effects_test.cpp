@@ -32,7 +32,8 @@ protected:
 TEST_F(BackgroundEffects, EveryKindPlaysInOneDrawAndCostsNothingOff) {
     eng::Transform* stage = MakeStage();
     std::vector<eng::GameObject*> effects;
-    for (BackgroundEffectEnum kind : AllBackgroundEffects()) effects.push_back(BuildBackgroundEffect(stage, kind));
+    for (BackgroundEffectEnum kind : AllBackgroundEffects())
+        effects.push_back(BuildBackgroundEffect(stage, kind));
     ASSERT_EQ(effects.size(), 11u);
     const int none = DrawCalls();
 
@@ -44,14 +45,16 @@ TEST_F(BackgroundEffects, EveryKindPlaysInOneDrawAndCostsNothingOff) {
         ASSERT_TRUE(system->sheet().texture) << "sprite sheet missing from the content";
         ASSERT_FALSE(system->emitters().empty());
         int capacity = 0;
-        for (const eng::ParticleEmitter& e : system->emitters()) capacity += e.capacity();
+        for (const eng::ParticleEmitter& e : system->emitters())
+            capacity += e.capacity();
 
         effect->SetActive(true);
         Frames(150); // past every effect's first burst and first rocket
         EXPECT_GT(system->aliveCount(), 0);
         EXPECT_EQ(DrawCalls(), none + 1);
         int capacityAfter = 0;
-        for (const eng::ParticleEmitter& e : system->emitters()) capacityAfter += e.capacity();
+        for (const eng::ParticleEmitter& e : system->emitters())
+            capacityAfter += e.capacity();
         EXPECT_EQ(capacityAfter, capacity);
 
         effect->SetActive(false);
