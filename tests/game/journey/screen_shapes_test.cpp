@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/render/png_codec.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
@@ -44,9 +45,33 @@ struct Stop {
     const char* scene;
     const char* settle;
     std::vector<const char*> stowed = {};
-    /// Added to the screenshot's name when a scene has several stops.
-    const char* label = "";
+    /// Files the stop needs below the data folder before its scene loads (none when null).
+    void (*prepare)(const std::string& dataDir) = nullptr;
 };
+
+/// One garment of the player's in the wardrobe: a shirt's icon and body picture.
+void WriteShirt(const std::string& dataDir) {
+    eng::Image picture(64, 64);
+    picture.Fill({200, 80, 120, 255});
+    std::filesystem::create_directories(dataDir + "/SaveIcons/Girl_Shirt");
+    std::filesystem::create_directories(dataDir + "/SaveClothes/Girl_Shirt");
+    eng::SavePng(dataDir + "/SaveIcons/Girl_Shirt/0_Icon_1.png", picture);
+    eng::SavePng(dataDir + "/SaveClothes/Girl_Shirt/0_Body_1.png", picture);
+}
+
+/// Two photos of the player's, as the studio stores them, for the gallery.
+void WriteTwoPhotos(const std::string& dataDir) {
+    (void)dataDir; // PhotoStore knows the data folder
+    for (int n = 1; n <= 2; ++n) {
+        eng::Image photo(1461, 1080, eng::PixelFormat::RGB24);
+        photo.Fill({uint8_t(80 * n), 150, 200, 255});
+        const std::string name = PhotoStore::FileName(638396640000000000 + n, n);
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kSmallFolder));
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kFullSizeFolder));
+        eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kFullSizeFolder, name), photo);
+        eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, name), PhotoStore::MakeSmall(photo));
+    }
+}
 
 const Stop kStops[] = {
     {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
@@ -61,17 +86,22 @@ const Stop kStops[] = {
     {"IronScene", "wait 0.6", {"IronButton"}},
     {"PatternScene", "wait 0.6"},
     {"DecorateScene", "wait 0.6"},
-    {"WardRobeScene", "wait 0.6"},
+    {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.5"},
+    {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap FitButton\nwait 0.3"},
+    // One of the player's garments picked, and its bin asking before it deletes.
+    {"WardRobeScene",
+     "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap MyClothes_0\nwait 0.3\ntap TrashBin\nwait 0.7",
+     {},
+     WriteShirt},
     {"PhotoScene", "wait 0.6"},
     // The studio with a sticker on the stage and its tool bar in, then with a photo in the preview.
     {"PhotoScene",
      "wait 0.6\ntap Background_1\nwait 0.4\ntap Tab_PhotoSticker\nwait 0.5\ntap PhotoSticker_1\nwait 0.8",
-     {},
-     "_Sticker"},
-    {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6", {}, "_Preview"},
+    },
+    {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6"},
     // The gallery with two photos: the grid (the frame list off screen), then the frame list (the grid off).
-    {"GalleryScene", "wait 0.6", {"FrameList"}, "_Photos"},
-    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}, "_Frames"},
+    {"GalleryScene", "wait 0.6", {"FrameList"}, WriteTwoPhotos},
+    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
@@ -108,21 +138,12 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
     GameDataState::instance->characterType = CharacterType::babyGirl;
     GameDataState::instance->SelectedCharacterIndex = 0;
     CharScripts::instance->CreateCharacter();
-    // ---- gallery: two photos for it to show ----
-    for (int n = 1; n <= 2; ++n) {
-        eng::Image photo(1461, 1080, eng::PixelFormat::RGB24);
-        photo.Fill({uint8_t(80 * n), 150, 200, 255});
-        const std::string name = PhotoStore::FileName(638396640000000000 + n, n);
-        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kSmallFolder));
-        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kFullSizeFolder));
-        ASSERT_TRUE(eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kFullSizeFolder, name), photo));
-        ASSERT_TRUE(eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, name), PhotoStore::MakeSmall(photo)));
-    }
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
+        if (stop.prepare) stop.prepare(DataDir());
         LoadScene(stop.scene);
-        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + stop.label + "_" +
-               shape.name + ".png\n");
+        const std::string shot = TestDir() + "/" + std::to_string(&stop - kStops) + "_" + stop.scene + "_" + shape.name;
+        Script(std::string(stop.settle) + "\nscreenshot " + shot + ".png\n");
         int checked = 0;
         for (eng::GameObject* object : eng::TapTakingObjects()) {
             if (Stowed(*object, stop.stowed)) continue;
