@@ -142,7 +142,11 @@ case "$cmd" in
         install_packages
         headless_env
         configure_and_build release
-        mkdir -p build/demo
+        mkdir -p build/demo/data
+        # The gallery's part of the demo needs photos: two sample ones until the demo has taken its own.
+        if ! ls build/demo/data/Small/*.png >/dev/null 2>&1; then
+            cp -r "$root/build/release/content/demo/photos/." build/demo/data/
+        fi
         exec "$root/build/release/app/tailor" --headless --demo --shots build/demo --data-dir build/demo/data "$@"
         ;;
     bench)

@@ -11,6 +11,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
 #include "game/photo/effects_test_scene.h"
+#include "game/photo/gallery_scene_script.h"
 #include "game/photo/photo_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
@@ -240,6 +241,34 @@ wait 1.1
 tap MiniGameClose
 wait 0.5
 # --- end of mini-games ---
+)"
+    // ---- the gallery from home: the photos the data folder has, a frame, saved, home ----
+    R"(wait 0.6
+tap Gallery
+wait-scene GalleryScene 5
+wait 1
+screenshot demo_13a_gallery.png
+tap FrameTab
+wait 0.6
+tap Frame_1
+wait 0.6
+screenshot demo_13b_gallery_framed.png
+tap PhotoTab
+wait 0.6
+tap Save
+wait 0.5
+screenshot demo_13c_gallery_gate.png
+# The demo's seed asks 4 x 2 here (another seed, or a change of the flow before here, asks another question).
+tap GateDigit8
+tap GateOk
+wait 0.5
+tap ConfirmButton
+wait 0.5
+expect-file "Pictures/Gallerys/My img *.png"
+tap BackToHome
+wait-scene HomeScene 5
+wait 0.6
+# ---- end of the gallery ----
 quit
 )";
 
@@ -339,6 +368,7 @@ void RegisterGame(eng::AppConfig& config) {
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
     eng::SceneManager::Register(game::PhotoSceneScript::kSceneName, game::BuildPhotoScene);
+    eng::SceneManager::Register(game::GallerySceneScript::kSceneName, game::BuildGalleryScene);
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;

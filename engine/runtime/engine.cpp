@@ -20,6 +20,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_platform_services.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/safe_area.h"
@@ -76,6 +77,7 @@ Engine::~Engine() {
         RenderSystem::Uninstall(); // GL objects go before the context does
         EventSystem::Uninstall();
         Prefs::Close();
+        if (headlessServices_) PlatformServices::Set(nullptr);
     }
     Log::CloseFile();
     pacer_.reset(); // its fences belong to the context
@@ -148,6 +150,15 @@ bool Engine::Init() {
     SceneManager::sceneLoaded.Subscribe([this](Scene&, LoadSceneMode) { sceneChanged_ = true; });
     if (!options_.headless && !options_.iconResource.empty()) SetWindowIcon(*window_, options_.iconResource);
 
+    if (options_.headless) {
+        // An automated run leaves the desktop alone: saved pictures go to <data>/Pictures/, and nothing is
+        // handed to the desktop's opener ("true" takes the file and does nothing).
+        DesktopPlatformServices::Options services;
+        services.picturesFolder = DataFolder::Join(DataFolder::Path(), "Pictures/");
+        services.opener = "true";
+        PlatformServices::Set(std::make_shared<DesktopPlatformServices>(services));
+        headlessServices_ = true;
+    }
     instance = this;
     initialised_ = true;
     lastCounter_ = SDL_GetPerformanceCounter();

@@ -111,6 +111,8 @@ private:
     std::unique_ptr<GraphicsDevice> device_;
     std::unique_ptr<FramePacer> pacer_;
     bool initialised_ = false;
+    /// A headless run installed the services that keep pictures and shares inside the data folder.
+    bool headlessServices_ = false;
     bool quit_ = false;
     int exitCode_ = 0;
     std::string failure_;

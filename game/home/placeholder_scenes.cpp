@@ -80,15 +80,6 @@ const PlaceholderScene kScenes[] = {
      TypeSound::background_2,
      NameScene::DecorateScene,
      NameScene::PhotoScene},
-    {"GalleryScene",
-     "Gallery",
-     {0.97f, 0.92f, 0.86f, 1},
-     SceneType::GALLERY_SCENE,
-     TypeSound::none,
-     std::nullopt,
-     std::nullopt,
-     false,
-     true},
     {"Matching",
      "Matching",
      {0.97f, 0.86f, 0.80f, 1},
@@ -118,12 +109,7 @@ public:
 
 protected:
     void Start() override {
-        if (info->sets) {
-            // The gallery shown inside the photo studio keeps the studio as the current scene.
-            const bool galleryInStudio =
-                *info->sets == SceneType::GALLERY_SCENE && GameDataState::currentScene == SceneType::PHOTO_SCENE;
-            if (!galleryInStudio) GameDataState::currentScene = *info->sets;
-        }
+        if (info->sets) GameDataState::currentScene = *info->sets;
         if (SoundController::instance && info->music != TypeSound::none) {
             if (info->miniGame)
                 SoundController::instance->PlaySoundBGMinigame(info->music);

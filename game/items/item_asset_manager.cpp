@@ -1,6 +1,7 @@
 #include "game/items/item_asset_manager.h"
 
 #include "engine/assets/asset_system.h"
+#include "engine/base/log.h"
 #include "game/core/game_manager.h"
 #include "game/items/resource_item_data.h"
 
@@ -9,6 +10,31 @@ namespace game {
 void LimitItemPictureSizes() {
     eng::AssetSystem::SetPictureSizeLimit(std::string(ResourceItemTypeName(ResourceItemType::Background)),
                                           {kMaxBackdropSide, kMaxBackdropSide});
+}
+
+eng::Routine LoadItemPicture(std::string address, bool mayShowLoading,
+                             std::function<void(std::shared_ptr<eng::Sprite>)> onLoaded) {
+    bool shown = false;
+    if (mayShowLoading) {
+        auto size = eng::AssetSystem::GetDownloadSize(address);
+        co_await size;
+        if (size->bytesToDownload() > 0 && GameManager::instance) {
+            GameManager::instance->ShowLoading();
+            shown = true;
+        }
+    }
+    auto op = eng::AssetSystem::LoadAsync(address);
+    co_await op;
+    if (shown && GameManager::instance) GameManager::instance->HideLoading();
+    std::shared_ptr<eng::Sprite> sprite = op->sprite();
+    if (!sprite) {
+        if (GameManager::instance)
+            GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
+        else
+            eng::Log::Error("%s", GameManager::kNetworkErrorText);
+        co_return;
+    }
+    if (onLoaded) onLoaded(std::move(sprite));
 }
 
 void ItemAssetManager::LoadStackSprite(std::shared_ptr<InventoryItemData> itemData, SpriteAction scriptAction,

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/routine.h"
 #include "engine/scene/persistent_singleton.h"
 #include "game/items/item_types.h"
 
@@ -26,6 +27,14 @@ inline constexpr int kMaxBackdropSide = 2048;
 /// other item picture the engine's default (4096 square). A bundle whose picture declares more is refused
 /// before decoding. Called once by RegisterGame.
 void LimitItemPictureSizes();
+
+/// Loads the picture at an item address for a scene's own loader (a routine the scene starts): with
+/// `mayShowLoading`, the loading indicator shows while the picture downloads (only when the address has
+/// bytes to fetch); a load that fails shows the network error and calls nothing. `onLoaded` gets the sprite.
+///
+///     StartRoutine(LoadItemPicture("Frame_7", true, [this](auto sprite) { Apply(sprite); }));
+eng::Routine LoadItemPicture(std::string address, bool mayShowLoading,
+                             std::function<void(std::shared_ptr<eng::Sprite>)> onLoaded);
 
 class ItemAssetManager : public eng::PersistentSingleton<ItemAssetManager> {
 public:

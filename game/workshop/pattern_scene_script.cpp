@@ -14,6 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
+#include "game/items/item_asset_manager.h"
 #include "game/items/item_scroller.h"
 #include "game/ui/flow_menu_button.h"
 #include "game/ui/guided_first_visit.h"
@@ -166,32 +167,14 @@ void PatternSceneScript::LoadSingleSprite(std::shared_ptr<InventoryItemData> ite
         scriptAction(it->second, itemData);
         return;
     }
-    StartRoutine(LoadPicture(std::move(itemData), std::move(scriptAction), IsShowLoading));
-}
-
-eng::Routine PatternSceneScript::LoadPicture(std::shared_ptr<InventoryItemData> itemData, SpriteAction scriptAction,
-                                             bool IsShowLoading) {
     const std::string address = itemData->ItemName;
-    bool shown = false;
-    if (IsShowLoading && itemData->ItemIndex > kLastShippedIndex) {
-        auto size = eng::AssetSystem::GetDownloadSize(address);
-        co_await size;
-        if (size->bytesToDownload() > 0 && GameManager::instance) {
-            GameManager::instance->ShowLoading();
-            shown = true;
-        }
-    }
-    auto op = eng::AssetSystem::LoadAsync(address);
-    co_await op;
-    if (shown && GameManager::instance) GameManager::instance->HideLoading();
-    std::shared_ptr<eng::Sprite> sprite = op->sprite();
-    if (!sprite) {
-        if (GameManager::instance)
-            GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
-        co_return;
-    }
-    singleSpriteDict[address] = sprite;
-    scriptAction(sprite, itemData);
+    const bool mayShowLoading = IsShowLoading && itemData->ItemIndex > kLastShippedIndex; // before the move below
+    StartRoutine(LoadItemPicture(address, mayShowLoading,
+                                 [this, address, itemData = std::move(itemData),
+                                  scriptAction = std::move(scriptAction)](std::shared_ptr<eng::Sprite> sprite) {
+                                     singleSpriteDict[address] = sprite;
+                                     scriptAction(sprite, itemData);
+                                 }));
 }
 
 // ---- the frame ----

@@ -108,8 +108,6 @@ private:
     void WireButtons();
     void SetButtonsForOpenPiece(bool open);
     eng::UIImage* PlaceCopy(const std::shared_ptr<eng::Sprite>& sprite, const std::shared_ptr<eng::Material>& mask);
-    eng::Routine LoadPicture(std::shared_ptr<InventoryItemData> itemData, SpriteAction scriptAction,
-                             bool IsShowLoading);
 
     std::vector<std::pair<eng::Ref<eng::Button>, eng::EventToken>> buttonTokens_;
     eng::EventToken nextToken_ = 0;

@@ -83,7 +83,17 @@ std::vector<Sized> AllPictures() {
         {"Scenes/WardRobe/SliderHandle", 48, 66},
         {"Scenes/WardRobe/Field", 110, 64},
         {"Scenes/WardRobe/Stop", 120, 120},
+        {"Scenes/Gallery/Backdrop", 1920, 1080},
+        {"Scenes/Gallery/Board", 880, 690},
+        {"Scenes/Gallery/DefaultFrame", 1040, 800},
+        {"Scenes/Gallery/Panel", 680, 860},
+        {"Scenes/Gallery/Cell", 304, 232},
+        {"Scenes/Gallery/CellChosen", 304, 232},
     };
+    for (const char* tab : {"TabPhotos", "TabPhotosOn", "TabFrames", "TabFramesOn"})
+        all.push_back({std::string("Scenes/Gallery/") + tab, 220, 130});
+    for (const char* button : {"Save", "Share", "Delete", "Back", "BackHome"})
+        all.push_back({std::string("Scenes/Gallery/") + button, 170, 170});
     for (const std::string& icon : kIcons)
         all.push_back({"UI/Icons/" + icon, 160, 160});
     for (const char* child : {"Girl", "Boy"})
@@ -120,6 +130,15 @@ TEST(UiKit, EveryPictureTheGameLoadsIsThereAtItsSize) {
         EXPECT_EQ(image.height(), s.height);
         EXPECT_EQ(image.format(), eng::PixelFormat::RGBA32);
     }
+}
+
+// The gallery's default frame: opaque rim and mat, a clear window where the photo shows.
+TEST(UiKit, DefaultFrameIsClearOnlyInItsWindow) {
+    const eng::Image frame = Load("Scenes/Gallery/DefaultFrame");
+    EXPECT_EQ(At(frame, 520, 400).a, 0);
+    EXPECT_EQ(At(frame, 90, 90).a, 0);
+    EXPECT_EQ(At(frame, 50, 400).a, 255);
+    EXPECT_EQ(At(frame, 520, 20).a, 255);
 }
 
 // A nine-sliced piece stretches its edge strips along their length and its centre both ways: every row of

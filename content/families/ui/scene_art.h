@@ -29,6 +29,8 @@ std::vector<ScenePicture> ChooseCharPictures();
 std::vector<ScenePicture> ChooseModelPictures();
 /// Scenes/WardRobe/...
 std::vector<ScenePicture> WardRobePictures();
+/// Scenes/Gallery/...
+std::vector<ScenePicture> GalleryPictures();
 
 // ---- the pen (scene_room.cpp): paths in pixels, y down ----
 

@@ -8,6 +8,8 @@
 #include "content/families/ui/scene_art.h"
 #include "content/families/ui/ui_icons.h"
 #include "content/families/ui/ui_kit.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_scale.h"
 
 namespace content::ui {
 
@@ -93,6 +95,25 @@ eng::Image MockChooseModel(const std::vector<ScenePicture>& pictures) {
     return c.ToImage();
 }
 
+/// Two photos as the studio stores them (the full-size capture and its 243 x 180 twin, paired by name), for
+/// `./build.sh demo` to put in its data folder: the demo's gallery then has photos before the studio takes any.
+/// Written under demo/, which is not installed.
+void WriteDemoPhotos(ContentWriter& out, const std::vector<ScenePicture>& pictures) {
+    const char* names[] = {"638396640000000000_1.png", "638396640600000000_2.png"};
+    const char* backdrops[] = {"Scenes/WardRobe/Backdrop", "Scenes/ChooseChar/Backdrop"};
+    for (int i = 0; i < 2; ++i) {
+        Canvas c(1461, 1080);
+        cairo_t* cr = c.cr();
+        PaintImage(cr, Find(pictures, backdrops[i]), -230, 0);
+        PaintImage(cr, Find(pictures, "Preview/Child_Girl"), 420 - i * 40, 290);
+        eng::Image full = c.ToImage();
+        eng::Image small = full;
+        eng::BilinearScale(small, 243, 180);
+        out.Write(std::string("demo/photos/Normal/") + names[i], eng::EncodePng(full));
+        out.Write(std::string("demo/photos/Small/") + names[i], eng::EncodePng(small));
+    }
+}
+
 void Generate(ContentWriter& out) {
     // The cards (posing both rigs) on one core, everything else on the other.
     std::vector<ScenePicture> pictures, others;
@@ -102,6 +123,8 @@ void Generate(ContentWriter& out) {
                    for (ScenePicture& p : ChooseModelPictures())
                        others.push_back(std::move(p));
                    for (ScenePicture& p : WardRobePictures())
+                       others.push_back(std::move(p));
+                   for (ScenePicture& p : GalleryPictures())
                        others.push_back(std::move(p));
                });
     for (ScenePicture& p : others)
@@ -118,6 +141,7 @@ void Generate(ContentWriter& out) {
             sheet.push_back({p.path.substr(7), p.image, {}});
     }
     WriteBuiltinPngs(out, files);
+    WriteDemoPhotos(out, pictures);
     // The garment tabs' icons in one cell: each kind's active icon over its inactive one.
     sheet.push_back(
         {"ChooseModel/Tab_<Kind>_Active, _Inactive 120x120", {}, [tabIcons](cairo_t* cr, double w, double h) {

@@ -1,7 +1,13 @@
 # Runs the tailor executable and checks its exit code and, optionally, a pattern in its error output.
-#   cmake -DTAILOR=path -DARGS="a;b" -DEXPECT_CODE=N [-DEXPECT_STDERR=regex] [-DCLEAN_DIR=dir] -P run_tailor.cmake
+#   cmake -DTAILOR=path -DARGS="a;b" -DEXPECT_CODE=N [-DEXPECT_STDERR=regex] [-DCLEAN_DIR=dir]
+#         [-DSEED_FROM=dir -DSEED_TO=dir] -P run_tailor.cmake
+# SEED_FROM's contents are copied into SEED_TO (after the clean) before the run.
 if(CLEAN_DIR)
     file(REMOVE_RECURSE "${CLEAN_DIR}")
+endif()
+if(SEED_FROM AND SEED_TO)
+    file(MAKE_DIRECTORY "${SEED_TO}")
+    file(COPY "${SEED_FROM}/" DESTINATION "${SEED_TO}")
 endif()
 execute_process(COMMAND "${TAILOR}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code STREQUAL "${EXPECT_CODE}")

@@ -295,7 +295,7 @@ expect-interactable Gallery true
 tap Gallery
 wait-scene GalleryScene 2
 wait 0.5
-tap Home
+tap BackToHome
 wait-scene HomeScene 2
 )");
 }

@@ -20,8 +20,10 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
+#include "game/core/save_and_load_data.h"
 #include "game/photo/photo_store.h"
 #include "game/register_game.h"
+#include "game/ui/popups/parental_gate.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "tests/game/game_fixture.h"
 
@@ -354,6 +356,56 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all.find("deviceID"), std::string::npos);
 }
+
+// ---- the gallery from home ----
+// The player's photos are in the data folder (the demo's two sample photos, as the studio stores them): home
+// -> the gallery -> a frame on the newest photo -> saved through the parental gate and the question -> home.
+TEST_F(FirstVisitJourney, GalleryFromHomeFramesAndSavesAPhoto) {
+    std::filesystem::copy(std::string(TAILOR_BINARY_DIR) + "/content/demo/photos", DataDir(),
+                          std::filesystem::copy_options::recursive);
+    eng::AppConfig config;
+    RegisterGame(config);
+    eng::SceneManager::LoadSceneAsync(config.startScene);
+    const std::string shots = TestDir() + "/";
+    Script("wait-scene HomeScene 2.2\n"
+           "wait 0.6\n"
+           "expect-interactable Gallery true\n"
+           "tap Gallery\n"
+           "wait-scene GalleryScene 3\n"
+           "wait 1\n"
+           "expect-active BackToHome true\n"
+           "expect-active Back false\n"
+           "expect-interactable Save true\n"
+           "tap FrameTab\n"
+           "wait 0.6\n"
+           "tap Frame_1\n"
+           "wait 0.6\n"
+           "screenshot " +
+           shots +
+           "01_gallery_framed.png\n"
+           "tap PhotoTab\n"
+           "wait 0.6\n"
+           "tap Save\n"
+           "wait 0.5\n"
+           "expect-active GatePanel true\n");
+    ParentalGate* gate = ParentalGate::instance.get();
+    ASSERT_TRUE(gate);
+    std::string answer;
+    for (char digit : std::to_string(gate->firstFactor() * gate->secondFactor()))
+        answer += std::string("tap GateDigit") + digit + "\n";
+    Script(answer + "tap GateOk\n"
+                    "wait 0.5\n"
+                    "tap ConfirmButton\n"
+                    "wait 0.5\n"
+                    "expect-file \"Pictures/Gallerys/My img *.png\"\n"
+                    "tap BackToHome\n"
+                    "wait-scene HomeScene 3\n");
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachGalleryScene, 0), 1);
+    SaveAndLoadData::Flush();
+    const std::string record = eng::Files::ReadAllText(DataDir() + "/FrameData.txt").value_or("");
+    EXPECT_EQ(record, "{\"FrameDataDict\":{\"638396640600000000_2.png\":1}}");
+}
+// ---- end of the gallery from home ----
 
 } // namespace
 } // namespace game

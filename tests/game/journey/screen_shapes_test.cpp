@@ -19,6 +19,7 @@
 #include "game/character/char_scripts.h"
 #include "game/core/game_data_state.h"
 #include "game/core/save_and_load_data.h"
+#include "game/photo/photo_store.h"
 #include "game/ui/popups/quill_ui_popup.h"
 #include "game/workshop/decorate_scene_script.h"
 #include "game/workshop/garment_progress.h"
@@ -82,6 +83,20 @@ void PlaceADecoration() {
 }
 // ---- end of decorate scene and the home card ----
 
+/// Two photos of the player's, as the studio stores them, for the gallery.
+void WriteTwoPhotos(const std::string& dataDir) {
+    (void)dataDir; // PhotoStore knows the data folder
+    for (int n = 1; n <= 2; ++n) {
+        eng::Image photo(1461, 1080, eng::PixelFormat::RGB24);
+        photo.Fill({uint8_t(80 * n), 150, 200, 255});
+        const std::string name = PhotoStore::FileName(638396640000000000 + n, n);
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kSmallFolder));
+        std::filesystem::create_directories(PhotoStore::FolderPath(PhotoStore::kFullSizeFolder));
+        eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kFullSizeFolder, name), photo);
+        eng::SavePng(PhotoStore::PhotoPath(PhotoStore::kSmallFolder, name), PhotoStore::MakeSmall(photo));
+    }
+}
+
 const Stop kStops[] = {
     {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
     {"ChooseCharScene", "wait 0.6"},
@@ -109,7 +124,9 @@ const Stop kStops[] = {
      "wait 0.6\ntap Background_1\nwait 0.4\ntap Tab_PhotoSticker\nwait 0.5\ntap PhotoSticker_1\nwait 0.8",
     },
     {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6"},
-    {"GalleryScene", "wait 0.6"},
+    // The gallery with two photos: the grid (the frame list off screen), then the frame list (the grid off).
+    {"GalleryScene", "wait 0.6", {"FrameList"}, WriteTwoPhotos},
+    {"GalleryScene", "wait 0.6\ntap FrameTab\nwait 0.6", {"PhotoGrid"}},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
