@@ -37,7 +37,7 @@
 #include "game/photo/background_effects.h"
 #include "game/photo/item_cell_view_photo_scene.h"
 #include "game/photo/photo_buttons.h"
-#include "game/photo/photo_gallery_stand_in.h"
+#include "game/photo/gallery_scene_script.h"
 #include "game/photo/photo_group_button.h"
 #include "game/photo/photo_scene_script.h"
 #include "game/photo/photo_sticker.h"
@@ -371,7 +371,7 @@ void BuildPhotoScene(eng::Scene&) {
     BuildCornerButtons(root, script, bar);
     BuildToolBar(root, script);
     BuildPreview(root, script);
-    script->objGalleryPopup = BuildPhotoGalleryStandIn(root);
+    script->objGalleryPopup = BuildGalleryOverlay(root);
 }
 
 } // namespace game
