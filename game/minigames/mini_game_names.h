@@ -28,7 +28,7 @@ inline constexpr const char* MINIGAME_DESIGN = "Design";
 inline constexpr MiniGameInfo kMiniGames[] = {
     {MINIGAME_CATCHING, "Catching", Pref::MiniGameResultLastTime_Catching},
     {MINIGAME_DELIVERY, "Delivery", Pref::MiniGameResultLastTime_Delivery},
-    {MINIGAME_MATCHING, "Matching", Pref::MiniGameResultLastTime_Matching, false},
+    {MINIGAME_MATCHING, "Matching", Pref::MiniGameResultLastTime_Matching},
     {MINIGAME_DESIGN, "Design", Pref::MiniGameResultLastTime_Design, false},
     {MINIGAME_CLEANING, "Cleaning", Pref::MiniGameResultLastTime_Cleaning, false},
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/png_codec.h"
+#include "game/minigames/matching_garments.h"
 #include "tests/content/content_fixture.h"
 
 namespace content_tests {
@@ -31,6 +33,31 @@ TEST(MiniGamesArt, EveryPictureTheScenesNameIsThereAtItsSize) {
         {"Scenes/CarDelivery/Car_vang", 230, 125},         {"Scenes/CarDelivery/Car_xanh", 230, 125},
         {"Scenes/CarDelivery/Car_xanhduong", 230, 125},
     };
+    for (const Expected& e : pictures) {
+        eng::Image image;
+        std::string error;
+        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error)) << e.path << ": " << error;
+        EXPECT_EQ(image.width(), e.width) << e.path;
+        EXPECT_EQ(image.height(), e.height) << e.path;
+    }
+}
+
+TEST(MiniGamesArt, MatchingHasBothVariantsOfPieceAndOutlineForEveryGarment) {
+    std::vector<Expected> pictures = {{"Scenes/Matching/Backdrop", 1920, 1440},
+                                      {"Scenes/Matching/Board", 1500, 470},
+                                      {"Scenes/Matching/Strip", 1560, 300},
+                                      {"Scenes/Matching/Slot", 220, 260},
+                                      {"Scenes/Matching/Clock", 280, 120}};
+    std::vector<std::string> paths;
+    for (const char* name : game::kMatchingGarmentNames)
+        for (const char* kind : {"Piece", "Outline"})
+            for (const char* variant : {"A/", "B/"})
+                paths.push_back(std::string("Scenes/Matching/") + kind + variant + name);
+    for (const std::string& path : paths) {
+        const bool b = path.find("B/") != std::string::npos;
+        const int size = b ? game::kMatchingPieceSizeB : game::kMatchingPieceSizeA;
+        pictures.push_back({path.c_str(), size, size});
+    }
     for (const Expected& e : pictures) {
         eng::Image image;
         std::string error;

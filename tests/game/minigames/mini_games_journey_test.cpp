@@ -2,6 +2,7 @@
 // the home screen back afterwards.
 #include <gtest/gtest.h>
 
+#include "game/minigames/matching_garments.h"
 #include "tests/game/minigames/mini_game_fixture.h"
 
 namespace game::testing {
@@ -38,6 +39,30 @@ TEST_F(MiniGamesTest, BothGamesPlayedToAWinAndToALossFromTheHomePopup) {
     EXPECT_TRUE(Delivery()->wingame());
     Script("tap Accept\nframes 3\nexpect-active Play true\nexpect-interactable PlayMiniGame_SkeinCatching true");
     EXPECT_FALSE(IsLoaded("CarDelivery"));
+}
+
+} // namespace
+} // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// --- matching: played by drags alone, to a win and (left alone after a replay) to a loss ---
+TEST_F(MiniGamesTest, MatchingPlayedToAWinAndToALossFromTheHomePopup) {
+    OpenPopupAtHome();
+    StartFromPopup("Matching");
+    std::string drags;
+    for (int i = 0; i < kMatchingGarments; ++i)
+        drags += "drag-pair * Answer 0.2\n";
+    Script("wait 0.3\n" + drags + "wait-active EndShade 1\nwait 0.6");
+    ASSERT_TRUE(Matching());
+    EXPECT_TRUE(Matching()->wingame());
+    Script("tap Replay\nwait-scene Matching 1\nframes 2\nexpect-text Clock 0:20\nwait-active EndShade 22\nwait 0.6");
+    ASSERT_TRUE(Matching());
+    EXPECT_FALSE(Matching()->wingame());
+    EXPECT_EQ(Matching()->statusCount, 0);
+    Script("tap Accept\nframes 3\nwait 0.5\nexpect-active Play true");
+    EXPECT_FALSE(IsLoaded("Matching"));
 }
 
 } // namespace
