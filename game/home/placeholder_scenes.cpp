@@ -107,16 +107,6 @@ const PlaceholderScene kScenes[] = {
      std::nullopt,
      false,
      true},
-    {"Design",
-     "Design",
-     {0.93f, 0.85f, 0.95f, 1},
-     std::nullopt,
-     TypeSound::background_minigame_1,
-     std::nullopt,
-     std::nullopt,
-     false,
-     false,
-     true},
 };
 
 /// The stand-in's scene script: what the real scene script does towards the shell when it starts.

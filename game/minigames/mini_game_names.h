@@ -29,7 +29,7 @@ inline constexpr MiniGameInfo kMiniGames[] = {
     {MINIGAME_CATCHING, "Catching", Pref::MiniGameResultLastTime_Catching},
     {MINIGAME_DELIVERY, "Delivery", Pref::MiniGameResultLastTime_Delivery},
     {MINIGAME_MATCHING, "Matching", Pref::MiniGameResultLastTime_Matching},
-    {MINIGAME_DESIGN, "Design", Pref::MiniGameResultLastTime_Design, false},
+    {MINIGAME_DESIGN, "Design", Pref::MiniGameResultLastTime_Design},
     {MINIGAME_CLEANING, "Cleaning", Pref::MiniGameResultLastTime_Cleaning, false},
 };
 
