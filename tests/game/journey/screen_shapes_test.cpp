@@ -62,7 +62,8 @@ const Stop kStops[] = {
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
-    {"Design", "wait 0.6"},
+    // The first look at the model covers the lists for 5 s.
+    {"Design", "wait 5.6"},
 };
 
 /// Put away by design: inside a popup panel that sits at its hidden place, or under one of `stowed`.

@@ -59,7 +59,7 @@ TEST_F(MiniGamesTest, TheGreyLayerDimsAndCoversTheWholeHomeScreenSettingsRowIncl
 TEST_F(MiniGamesTest, NamesWithoutAGameStartNothingAndKeepTheButtons) {
     OpenPopupAtHome();
     MiniGamePopupManager* popup = MiniGamePopupManager::instance;
-    for (const char* name : {"Cleanning", "Design", "NoSuchGame"}) {
+    for (const char* name : {"Cleanning", "NoSuchGame"}) {
         popup->LoadMiniGame(name);
         Frames(3);
         EXPECT_EQ(eng::SceneManager::GetLoadedScenes().size(), 1u) << name;
