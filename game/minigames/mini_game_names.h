@@ -14,8 +14,7 @@ struct MiniGameInfo {
     std::string_view scene;
     std::string_view shortName;
     FlagPref lastResult;
-    /// Whether its game is playable: the cleaning game has no scene, and the matching and design games are
-    /// cards without a game for now (their stand-in scenes are only for laying a scene over another).
+    /// Whether its game is playable (the cleaning game has no scene).
     bool playable = true;
 };
 
