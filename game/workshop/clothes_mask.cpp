@@ -148,7 +148,6 @@ void ClothesMask::Start() {
         safeScaleRatio = std::min(safeScaleRatio, (canvasHeight - 2 * kScreenMargin) / float(border.y));
     }
     SetCanvasScale(safeScaleRatio);
-    if (PatternInteractController* frame = patternInteractController.get()) frame->SetScaleRatio(safeScaleRatio);
 }
 
 void ClothesMask::OnDestroy() {

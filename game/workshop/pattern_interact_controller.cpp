@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "game/workshop/clothes_mask.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr float kScaleSlack = 1e-4f;
 /// A handle is grabbed by a press less than one world unit from it.
 constexpr float kGrabDistanceSquared = 1;
-/// The view is 10 world units high.
-constexpr float kViewHeight = 10;
-constexpr float kCanvasWidth = 1920;
 
 eng::Vec2 Turn(eng::Vec2 v, float degrees) {
     const float a = degrees * 3.1415927f / 180.0f, c = std::cos(a), s = std::sin(a);
@@ -51,21 +49,6 @@ void PatternImage::Fit() {
 }
 
 // ---- the frame ----
-
-void PatternInteractController::Start() {
-    ComputeCanvasOffset();
-}
-
-void PatternInteractController::ComputeCanvasOffset() {
-    screenWidth = eng::Input::screenWidth(), screenHeight = eng::Input::screenHeight();
-    if (screenWidth <= 0) return;
-    canvasToScreenRatio = kCanvasWidth / float(screenWidth);
-    eng::Vec2 canvasPlace{};
-    if (eng::RectTransform* frame = selfRectTransform.get())
-        if (eng::Transform* parent = frame->parent())
-            if (auto* rt = parent->gameObject()->rectTransform()) canvasPlace = rt->anchoredPosition();
-    canvasOffset = eng::Vec2{float(screenWidth / 2), float(screenHeight / 2)} * canvasToScreenRatio + canvasPlace;
-}
 
 eng::Vec2 PatternInteractController::size() const {
     return selfRectTransform ? selfRectTransform->sizeDelta() : eng::Vec2{};
@@ -103,9 +86,18 @@ eng::Vec2 PatternInteractController::HandleWorld(const Handle& handle) const {
     return {world.x, world.y};
 }
 
-eng::Vec2 PatternInteractController::TouchWorld(eng::Vec2 pixels) const {
-    const float W = float(screenWidth), H = float(screenHeight);
-    return {(pixels.x / W - 0.5f) * kViewHeight * W / H, pixels.y * kViewHeight / H - kViewHeight / 2};
+bool PatternInteractController::TouchWorld(eng::Vec2 pixels, eng::Vec2& world) const {
+    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>();
+    if (!canvas) return false;
+    world = canvas->rootCanvas()->ScreenToWorld(pixels);
+    return true;
+}
+
+eng::Vec2 PatternInteractController::CanvasPoint(eng::Vec2 world) const {
+    const eng::Transform* parent = selfRectTransform ? selfRectTransform->parent() : nullptr;
+    if (!parent) return world;
+    const eng::Vec3 local = parent->InverseTransformPoint({world.x, world.y, 0});
+    return {local.x, local.y};
 }
 
 PatternInteractController::Handle PatternInteractController::OppositeOf(const Handle& fixed) const {
@@ -129,40 +121,40 @@ void PatternInteractController::Update() {
 
 void PatternInteractController::Press(eng::Vec2 pixels) {
     currentInteractState = InteractState::NotInteract;
-    ComputeCanvasOffset();
-    if (screenWidth <= 0 || screenHeight <= 0 || !selfRectTransform) return;
-    const eng::Vec2 touch = TouchWorld(pixels);
+    eng::RectTransform* frame = selfRectTransform.get();
+    eng::Vec2 touch;
+    if (!frame || !TouchWorld(pixels, touch)) return;
     for (const auto& [handle, data] : vertexDict)
         if ((HandleWorld(data.OppositeVertex) - touch).SqrLength() < kGrabDistanceSquared) {
             currentInteractState = InteractState::ScaleTwoDimension;
             anchorRectTransform = handle;
-            SetUpAnchor(TouchCanvas(pixels));
+            SetUpAnchor(CanvasPoint(touch));
             return;
         }
     for (const auto& [handle, data] : middleEdgeDict)
         if ((HandleWorld(data.OppositeMiddleEdge) - touch).SqrLength() < kGrabDistanceSquared) {
             currentInteractState = InteractState::ScaleOneDimension;
             anchorRectTransform = handle;
-            SetUpAnchor(TouchCanvas(pixels));
+            SetUpAnchor(CanvasPoint(touch));
             return;
         }
-    const eng::Vec2 canvasTouch = TouchCanvas(pixels);
-    const eng::Vec2 f = Turn(canvasTouch - canvasOffset - position() / inverseClothesMaskScaleRatio, -rotation());
-    const eng::Vec2 s = size();
-    if (std::abs(f.x) * inverseClothesMaskScaleRatio <= s.x / 2 &&
-        std::abs(f.y) * inverseClothesMaskScaleRatio <= s.y / 2) {
+    // Inside: measured in the frame's own (turned) rectangle, whose origin is its pivot.
+    const eng::Vec3 local = frame->InverseTransformPoint({touch.x, touch.y, 0});
+    const eng::Vec2 s = size(), centre{(0.5f - frame->pivot().x) * s.x, (0.5f - frame->pivot().y) * s.y};
+    if (std::abs(local.x - centre.x) <= s.x / 2 && std::abs(local.y - centre.y) <= s.y / 2) {
         currentInteractState = InteractState::Move;
-        firstTouchPos = canvasTouch;
+        firstTouchPos = CanvasPoint(touch);
         firstAnchorPos = position();
     }
 }
 
 void PatternInteractController::Hold(eng::Vec2 pixels) {
-    if (!selfRectTransform) return;
-    const eng::Vec2 touch = TouchCanvas(pixels);
+    eng::Vec2 world;
+    if (!selfRectTransform || !TouchWorld(pixels, world)) return;
+    const eng::Vec2 touch = CanvasPoint(world);
     switch (currentInteractState) {
     case InteractState::Move:
-        selfRectTransform->SetAnchoredPosition(firstAnchorPos + (touch - firstTouchPos) * inverseClothesMaskScaleRatio);
+        selfRectTransform->SetAnchoredPosition(firstAnchorPos + (touch - firstTouchPos));
         break;
     case InteractState::ScaleOneDimension:
     case InteractState::ScaleTwoDimension:
@@ -216,8 +208,7 @@ void PatternInteractController::Stretch(eng::Vec2 touchCanvas) {
     eng::RectTransform* frame = selfRectTransform.get();
     if (!frame) return;
     const eng::Vec2 d = Turn(touchCanvas - firstTouchPos, -rotation());
-    const eng::Vec2 grown =
-        cacheRectSize + eng::Vec2{d.x * scaleMultiVector.x, d.y * scaleMultiVector.y} * inverseClothesMaskScaleRatio;
+    const eng::Vec2 grown = cacheRectSize + eng::Vec2{d.x * scaleMultiVector.x, d.y * scaleMultiVector.y};
     frame->SetSizeDelta(grown);
     if (grown.x >= 0 && grown.y >= 0) return;
     // Dragged across the fixed handle: the frame is inside out. It keeps its place with a positive size, and

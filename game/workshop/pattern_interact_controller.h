@@ -7,7 +7,9 @@
 // grabbed stays put (the frame's pivot moves onto it); dragging across it turns the frame inside out, and the
 // stretch goes on from the handle that has taken the fixed one's place.
 //
-//     frame->SetScaleRatio(canvas->safeScaleRatio);     // the canvas's display scale
+// A press is turned into the frame's world through the camera its canvas draws with, so the gestures follow
+// the finger at every screen shape and display scale of the canvas.
+//
 //     frame->Show(sprite, {840, 856});                   // a piece opens
 //     frame->Press(pixels); frame->Hold(pixels); frame->Release();   // what Update does with the pointer
 //
@@ -82,14 +84,9 @@ public:
     InteractState currentInteractState = InteractState::NotInteract;
     Handle anchorRectTransform;
 
-    eng::Vec2 canvasOffset;
-    float canvasToScreenRatio = 1;
-    int screenWidth = 0, screenHeight = 0;
-    float inverseClothesMaskScaleRatio = 1;
-
+    /// Where a gesture started: the press and the frame's place in the canvas's units, and the frame's shape.
     eng::Vec2 firstTouchPos, firstAnchorPos, scaleSignVector, scaleMultiVector, cacheRectSize, firstDiagonalVector;
 
-    void SetScaleRatio(float ratio) { inverseClothesMaskScaleRatio = ratio > 0 ? 1 / ratio : 1; }
     /// Closes the frame (the scene's UnsetPattern); set by the scene.
     std::function<void()> onDelete;
     void DeletePattern() {
@@ -102,8 +99,6 @@ public:
     /// Both previews show the sprite.
     void SetSprite(const std::shared_ptr<eng::Sprite>& sprite);
 
-    /// Works out the conversions for the current screen and canvas place.
-    void ComputeCanvasOffset();
     /// The gesture steps for a pointer at screen pixels (from the bottom-left).
     void Press(eng::Vec2 pixels);
     void Hold(eng::Vec2 pixels);
@@ -117,19 +112,18 @@ public:
     float rotation() const;
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
-    eng::Vec2 TouchWorld(eng::Vec2 pixels) const;
-    eng::Vec2 TouchCanvas(eng::Vec2 pixels) const { return pixels * canvasToScreenRatio; }
+    /// The world point under screen pixels (false without a canvas to see it through).
+    bool TouchWorld(eng::Vec2 pixels, eng::Vec2& world) const;
+    /// A world point in the units of the canvas the frame is placed in (its anchored positions' space).
+    eng::Vec2 CanvasPoint(eng::Vec2 world) const;
     /// The handle that stays fixed while the opposite one is dragged (the partner of the fixed one).
     Handle OppositeOf(const Handle& fixed) const;
     void SetUpAnchor(eng::Vec2 touchCanvas);
     void RecenterPivot();
     void Stretch(eng::Vec2 touchCanvas);
-
-    bool offsetComputed_ = false;
 };
 
 } // namespace game

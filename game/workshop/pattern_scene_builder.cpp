@@ -37,8 +37,10 @@ constexpr int kGarmentOrder = 0;
 
 /// The frame: its outline, handles (discs) and the sizes they are drawn at.
 constexpr float kOutlineThinning = 2.5f;
-constexpr float kCornerHandleSize = 56;
-constexpr float kEdgeHandleSize = 44;
+constexpr float kCornerHandleSize = 64;
+constexpr float kEdgeHandleSize = 52;
+constexpr const char* kCornerPicture = "Scenes/Pattern/CornerHandle";
+constexpr const char* kEdgePicture = "Scenes/Pattern/EdgeHandle";
 /// Zoom limits of the tiles.
 constexpr float kMinTileScale = 0.5f;
 constexpr float kMaxTileScale = 2.0f;
@@ -60,20 +62,21 @@ constexpr float kTabIconSize = 110;
 constexpr float kRowY = -340;
 constexpr float kRowButton = 120;
 constexpr float kUndoX = -600, kAcceptX = -450, kNextX = -150;
-/// The trash bin beside the frame's top-right corner.
-constexpr float kTrashSize = 90;
-constexpr eng::Vec2 kTrashOffset{40, 40};
+/// The trash bin right of the frame's top-right corner, clear of its handle.
+constexpr float kTrashSize = 110;
+constexpr eng::Vec2 kTrashOffset{105, -20};
 
 struct TabInfo {
     ResourceItemType kind;
     const char* name;
     const char* icon;
+    const char* title;
 };
 constexpr std::array<TabInfo, 4> kTabs = {{
-    {ResourceItemType::ClothesMaterial, "Tab_Material", "Items/ClothesMaterial/Thumbnail/ClothesMaterial_0"},
-    {ResourceItemType::ClothesColor, "Tab_Color", "Items/ClothesColor/Thumbnail/ClothesColor_0"},
-    {ResourceItemType::ClothesTexture, "Tab_Texture", "Items/ClothesTexture/Thumbnail/ClothesTexture_0"},
-    {ResourceItemType::Pattern, "Tab_Pattern", "Items/Pattern/Thumbnail/Pattern_3"},
+    {ResourceItemType::ClothesMaterial, "Tab_Material", "Scenes/Pattern/Tab_Material", "Cloth"},
+    {ResourceItemType::ClothesColor, "Tab_Color", "Scenes/Pattern/Tab_Color", "Colours"},
+    {ResourceItemType::ClothesTexture, "Tab_Texture", "Scenes/Pattern/Tab_Texture", "Textures"},
+    {ResourceItemType::Pattern, "Tab_Pattern", "Scenes/Pattern/Tab_Pattern", "Patterns"},
 }};
 
 /// The frame's handles: corners (0,0) (1,0) (0,1) (1,1), then edge middles left, right, bottom, top.
@@ -110,14 +113,20 @@ PatternImage* BuildPreview(eng::Transform* frame, const std::string& name) {
     return preview;
 }
 
-eng::RectTransform* BuildHandle(eng::Transform* frame, const std::string& name, eng::Vec2 at, float size) {
-    eng::UIImage* disc = AddCanvasImage(frame, name);
-    disc->SetSprite(widgets::DiscSprite());
-    disc->SetColor(kFrameColor);
-    eng::RectTransform* rt = disc->rectTransform();
+eng::RectTransform* BuildHandle(eng::Transform* frame, const std::string& name, eng::Vec2 at, float size,
+                                const char* picture) {
+    eng::UIImage* handle = AddCanvasImage(frame, name);
+    eng::RectTransform* rt = handle->rectTransform();
     rt->SetAnchors(at, at);
     rt->SetSizeDelta({size, size});
-    eng::UIImage* inner = AddCanvasImage(disc->transform(), "Dot");
+    if (auto art = widgets::LoadSpriteOrNull(picture)) {
+        handle->SetSprite(art);
+        return rt;
+    }
+    // Without the art: a frame-coloured disc with a white dot.
+    handle->SetSprite(widgets::DiscSprite());
+    handle->SetColor(kFrameColor);
+    eng::UIImage* inner = AddCanvasImage(handle->transform(), "Dot");
     inner->SetSprite(widgets::DiscSprite());
     inner->SetColor(kHandleColor);
     inner->rectTransform()->SetSizeDelta({size * 0.55f, size * 0.55f});
@@ -143,8 +152,8 @@ PatternInteractController* BuildFrame(eng::Transform* canvas) {
     const char* cornerNames[] = {"Handle_BottomLeft", "Handle_BottomRight", "Handle_TopLeft", "Handle_TopRight"};
     const char* edgeNames[] = {"Handle_Left", "Handle_Right", "Handle_Bottom", "Handle_Top"};
     for (size_t i = 0; i < 4; ++i) {
-        corners[i] = BuildHandle(go->transform(), cornerNames[i], kCorners[i], kCornerHandleSize);
-        edges[i] = BuildHandle(go->transform(), edgeNames[i], kEdges[i], kEdgeHandleSize);
+        corners[i] = BuildHandle(go->transform(), cornerNames[i], kCorners[i], kCornerHandleSize, kCornerPicture);
+        edges[i] = BuildHandle(go->transform(), edgeNames[i], kEdges[i], kEdgeHandleSize, kEdgePicture);
     }
     // Corner i's opposite is 3 - i; turned inside out across x it becomes i ^ 1, across y i ^ 2.
     for (size_t i = 0; i < 4; ++i)
@@ -155,9 +164,10 @@ PatternInteractController* BuildFrame(eng::Transform* canvas) {
     return frame;
 }
 
-/// The garment canvas, made only when none lives (a second one would destroy itself at once anyway).
-void BuildClothesMask(eng::Camera* camera) {
-    if (ClothesMask::instance) return;
+/// The garment canvas, made only when none lives (a second one would destroy itself at once anyway). Returns
+/// the living canvas or the one just made (whose Awake, and so `instance`, comes only when the scene starts).
+ClothesMask* BuildClothesMask(eng::Camera* camera) {
+    if (ClothesMask::instance) return ClothesMask::instance;
     eng::GameObject* root = eng::GameObject::CreateUI("ClothesMaskCanvas");
     auto* canvas = root->AddComponent<eng::Canvas>();
     canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
@@ -204,11 +214,22 @@ void BuildClothesMask(eng::Camera* camera) {
     eng::GameObject* trashAnchor = eng::GameObject::CreateUI("TrashAnchor", frame->transform());
     trashAnchor->rectTransform()->SetAnchors({1, 1}, {1, 1});
     trashAnchor->rectTransform()->SetAnchoredPosition(kTrashOffset);
+    return mask;
 }
 
 eng::Button* AddToolButton(eng::Transform* parent, const std::string& name, const std::string& icon, eng::Vec2 at,
                            eng::Vec2 anchor, float size) {
     eng::UIImage* image = widgets::AddImage(parent, name, icon, at, {size, size}, {0.93f, 0.42f, 0.60f, 1}, anchor);
+    image->SetRaycastTarget(true);
+    auto* button = image->gameObject()->AddComponent<eng::Button>();
+    image->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
+    return button;
+}
+
+/// A button showing its own picture (no tint), fitted into a square of `size`.
+eng::Button* AddPictureButton(eng::Transform* parent, const std::string& name, const std::string& picture, float size) {
+    eng::UIImage* image = widgets::AddImage(parent, name, picture, {0, 0}, {size, size});
+    image->SetPreserveAspect(true);
     image->SetRaycastTarget(true);
     auto* button = image->gameObject()->AddComponent<eng::Button>();
     image->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
@@ -248,7 +269,7 @@ void BuildTabs(eng::Transform* root, PatternSceneScript* script) {
 
 void BuildList(eng::Transform* root, PatternSceneScript* script) {
     ItemListPanelOptions options;
-    options.title = "Cloth";
+    options.title = kTabs[0].title;
     options.panelSize = kPanelSize;
     options.hiddenPosition = kPanelPosition; // the list stays in view: hiding it does not move it
     options.cellsPerRow = 3;
@@ -259,6 +280,10 @@ void BuildList(eng::Transform* root, PatternSceneScript* script) {
     eng::GameObject* side = eng::GameObject::CreateUI("ListSide", root);
     side->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
     ItemListPanel panel = BuildItemListPanel(side->transform(), script, options);
+    script->listTitle = panel.title;
+    script->listTitleShadow = panel.titleShadow;
+    for (const TabInfo& tab : kTabs)
+        script->groupTitles.emplace_back(tab.title);
     if (panel.panel) panel.panel->gameObject()->AddComponent<UIInteractTrigger_PatternScene>();
     script->panelShownY = kPanelPosition.y;
 }
@@ -271,7 +296,7 @@ void BuildPatternScene(eng::Scene&) {
     const std::string backdrop = "Scenes/Pattern/Backdrop";
     const bool hasBackdrop = eng::Files::Exists(eng::Resources::Root() + backdrop + ".png");
     widgets::AddCameraBackdrop(camera, hasBackdrop ? backdrop : "", kTableFallback, kBackdropOrder);
-    BuildClothesMask(camera);
+    ClothesMask* mask = BuildClothesMask(camera);
 
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
@@ -305,10 +330,9 @@ void BuildPatternScene(eng::Scene&) {
     back->UseChangeScene = true;
     back->targetScene = NameScene::IronScene;
 
-    if (ClothesMask* mask = ClothesMask::instance) {
+    {
         eng::GameObject* holder = eng::GameObject::CreateUI("TrashBinHolder", root);
-        eng::Button* trash =
-            AddToolButton(holder->transform(), "TrashBin", "UI/Icons/Delete", {0, 0}, {0.5f, 0.5f}, kTrashSize);
+        eng::Button* trash = AddPictureButton(holder->transform(), "TrashBin", "Scenes/Pattern/TrashBin", kTrashSize);
         auto* bin = holder->AddComponent<TrashBinScript>();
         bin->selfButton = trash;
         if (PatternInteractController* frame = mask->patternInteractController.get())

@@ -119,6 +119,9 @@ void PatternSceneScript::LoadCacheStateDict() {
 
 void PatternSceneScript::OnPickItemGroup(int group, ResourceItemType type) {
     OnPickGroupAction.Invoke(group);
+    if (group >= 0 && size_t(group) < groupTitles.size())
+        for (eng::Text* text : {listTitle.get(), listTitleShadow.get()})
+            if (text) text->SetText(groupTitles[size_t(group)]);
     if (ItemScroller* scroller = itemScroller.get())
         scroller->SetLayout(kCellSize, kCellSpacing, kListPadding, kListPadding, 0, 0);
     handOnItemOffset = kHandOnItemOffset;

@@ -22,6 +22,7 @@
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/ui/text.h"
 #include "game/core/game_enums.h"
 #include "game/items/scene_script_with_item_list.h"
 #include "game/workshop/clothes_mask.h"
@@ -31,6 +32,7 @@ class Button;
 class Material;
 class Scene;
 class Sprite;
+
 class Transform;
 class UIImage;
 } // namespace eng
@@ -55,6 +57,9 @@ public:
     eng::Ref<eng::Button> rotateLeftButton, rotateRightButton, undoButton, acceptButton, zoomInButton, zoomOutButton,
         deleteButton;
     eng::Event<int> OnPickGroupAction;
+    /// The list's title (and its shadow) and the title each tab's group shows there.
+    eng::Ref<eng::Text> listTitle, listTitleShadow;
+    std::vector<std::string> groupTitles;
 
     // ---- taken from the canvas when the scene starts ----
     eng::Ref<PatternInteractController> patternInteractController;

@@ -13,6 +13,7 @@
 #include "engine/testing/object_probe.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/core/common_utils.h"
 #include "game/core/game_data_state.h"
 #include "game/register_game.h"
@@ -41,10 +42,9 @@ public:
     }
     static bool Usable(const eng::Ref<eng::Button>& button) { return button && button->interactable(); }
 
-    /// Screen pixels of a world point (the 10-unit-high view).
-    eng::Vec2 ScreenOf(eng::Vec2 world) const {
-        const float W = float(engine->screenWidth()), H = float(engine->screenHeight());
-        return {(world.x / (10 * W / H) + 0.5f) * W, (world.y + 5) * H / 10};
+    /// Screen pixels of a world point, through the camera the garment canvas draws with.
+    static eng::Vec2 ScreenOf(eng::Vec2 world) {
+        return Frame().gameObject()->GetComponentInParent<eng::Canvas>()->rootCanvas()->WorldToScreen(world);
     }
     eng::Vec2 HandleScreen(const std::string& name) const {
         for (const auto& [handle, data] : Frame().vertexDict)

@@ -29,7 +29,9 @@ TEST_F(PatternFrameTest, CornersWinOverEdgesWhichWinOverTheInside) {
     for (const Case& c : cases) {
         frame.Press(HandleScreen(c.pressAt));
         EXPECT_EQ(frame.currentInteractState, c.state) << c.pressAt;
-        if (c.fixed) EXPECT_EQ(frame.anchorRectTransform->gameObject()->name, c.fixed) << c.pressAt;
+        if (c.fixed) {
+            EXPECT_EQ(frame.anchorRectTransform->gameObject()->name, c.fixed) << c.pressAt;
+        }
         frame.Release();
     }
     // A large frame: an edge handle alone, then the inside, then outside.
@@ -69,6 +71,42 @@ TEST_F(PatternFrameTest, DraggingACornerAcrossTheFixedOneTurnsTheFrameInsideOut)
     EXPECT_NEAR(HandleScreen("Handle_BottomRight").x, bottomLeft.x, 2);
     EXPECT_EQ(frame.selfRectTransform->pivot(), (eng::Vec2{0.5f, 0.5f}));
 }
+
+/// The frame's gestures at a screen shape: the garment canvas is seen through a camera whose view widens or
+/// heightens with the screen and shown at a display scale of its own.
+class PatternFrameOnScreenTest : public PatternTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+    void Configure(eng::EngineOptions& options) override {
+        options.width = GetParam().first;
+        options.height = GetParam().second;
+    }
+};
+
+TEST_P(PatternFrameOnScreenTest, AStretchedCornerAndAMovedFrameFollowTheFinger) {
+    Enter(ResourceItemType::Girl_Dress);
+    PatternSceneScript& scene = Scene();
+    scene.SetPattern(Picture(), ClothesMaskType::Pattern);
+    scene.Rotate(PatternSceneScript::kRotateStep * 3);
+    Frames(2);
+    PatternInteractController& frame = Frame();
+    const eng::Vec2 corner = HandleScreen("Handle_TopRight");
+    const eng::Vec2 to = corner - eng::Vec2{120, 90};
+    frame.Press(corner);
+    ASSERT_EQ(frame.currentInteractState, InteractState::ScaleTwoDimension);
+    frame.Hold(to);
+    frame.Release();
+    EXPECT_LT((HandleScreen("Handle_TopRight") - to).Length(), 1.0f);
+
+    const eng::Vec2 inside = (HandleScreen("Handle_BottomLeft") + HandleScreen("Handle_TopRight")) * 0.5f;
+    const eng::Vec2 before = HandleScreen("Handle_BottomLeft");
+    frame.Press(inside);
+    ASSERT_EQ(frame.currentInteractState, InteractState::Move);
+    frame.Hold(inside + eng::Vec2{60, -40});
+    frame.Release();
+    EXPECT_LT((HandleScreen("Handle_BottomLeft") - (before + eng::Vec2{60, -40})).Length(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, PatternFrameOnScreenTest,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}, std::pair{2520, 1080}));
 
 TEST_F(PatternFrameTest, ZoomStopsAtItsLimits) {
     Enter(ResourceItemType::Girl_Dress);
@@ -147,6 +185,18 @@ TEST_F(PatternFrameTest, MaterialCoversTheGarmentAndTheFirstVisitIsRemembered) {
     EXPECT_EQ(Canvas().materialImage_Hand->sprite(), cloth);
     scene.UnsetMaterial();
     EXPECT_EQ(Canvas().materialImage_Body->color().a, 0);
+
+    // The list's title names the open tab's group.
+    EXPECT_EQ(scene.listTitle->text(), "Cloth");
+    scene.OnPickItemGroup(3, ResourceItemType::Pattern);
+    EXPECT_EQ(scene.listTitle->text(), "Patterns");
+
+    // The bin stands beside an open frame from the first visit on (the canvas is new then) and deletes it.
+    scene.SetPattern(cloth, ClothesMaskType::Pattern);
+    Frames(2);
+    Script("wait 0.7\ntap TrashBin\n");
+    EXPECT_FALSE(scene.pieceOpen());
+    EXPECT_EQ(scene.placedCount(), 0u);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ TEST_F(SewingContent, EveryNamedPictureIsThere) {
     for (const char* name : {"Backdrop", "Garment", "Creases", "Steam", "Iron", "SprayButton", "IronButton", "Smoke",
                              "ProgressTrack", "ProgressFill", "FinishEffect"})
         EXPECT_TRUE(eng::Files::Exists(eng::Resources::Root() + "Scenes/Iron/" + name + ".png")) << name;
+    for (const char* name : {"Backdrop", "CornerHandle", "EdgeHandle", "TrashBin", "Tab_Material", "Tab_Color",
+                             "Tab_Texture", "Tab_Pattern"})
+        EXPECT_TRUE(eng::Files::Exists(eng::Resources::Root() + "Scenes/Pattern/" + name + ".png")) << name;
 }
 
 } // namespace
