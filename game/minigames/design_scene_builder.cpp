@@ -84,8 +84,9 @@ Girl* AddGirl(eng::Transform* parent, const std::string& name, eng::Vec2 feet, f
 }
 
 eng::Button* AddPictureButton(eng::Transform* parent, const std::string& name, const std::string& path,
-                              eng::Vec2 position, eng::Vec2 size, eng::Color fallback) {
-    eng::UIImage* image = widgets::AddImage(parent, name, path, position, size, fallback);
+                              eng::Vec2 position, eng::Vec2 size, eng::Color fallback,
+                              eng::Vec2 anchor = {0.5f, 0.5f}) {
+    eng::UIImage* image = widgets::AddImage(parent, name, path, position, size, fallback, anchor);
     image->SetRaycastTarget(true);
     return image->gameObject()->AddComponent<eng::Button>();
 }
@@ -171,20 +172,16 @@ void BuildCorners(eng::Transform* root, DesignGameManager* game) {
                                             {0.58f, 0.42f, 0.85f, 1}, {0, 1});
     game->textTime =
         widgets::AddLabel(clock->transform(), "TimeText", "00:30", {34, 4}, {200, 110}, 62, widgets::kWhite);
-    eng::UIImage* eye = widgets::AddImage(root, "ShowModel", std::string(kArt) + "Eye", kEyePosition,
-                                          {kEyeSize, kEyeSize}, {0.20f, 0.70f, 0.72f, 1}, {0, 1});
-    eye->SetRaycastTarget(true);
-    auto* eyeButton = eye->gameObject()->AddComponent<eng::Button>();
-    eyeButton->onClick.Subscribe(game, [game] {
+    eng::Button* eye = AddPictureButton(root, "ShowModel", std::string(kArt) + "Eye", kEyePosition,
+                                        {kEyeSize, kEyeSize}, {0.20f, 0.70f, 0.72f, 1}, {0, 1});
+    eye->onClick.Subscribe(game, [game] {
         game->PlaySoundOnClick();
         game->ShowModel();
     });
     game->textShow = widgets::AddLabel(eye->transform(), "TextShow", "3", {52, -52}, {70, 70}, 54, widgets::kInk);
-    eng::UIImage* check = widgets::AddImage(root, "CheckAnswer", std::string(kArt) + "Check", kCheckPosition,
-                                            {kCheckSize, kCheckSize}, {0.30f, 0.70f, 0.42f, 1}, {1, 0});
-    check->SetRaycastTarget(true);
-    auto* checkButton = check->gameObject()->AddComponent<eng::Button>();
-    checkButton->onClick.Subscribe(game, [game] {
+    eng::Button* check = AddPictureButton(root, "CheckAnswer", std::string(kArt) + "Check", kCheckPosition,
+                                          {kCheckSize, kCheckSize}, {0.30f, 0.70f, 0.42f, 1}, {1, 0});
+    check->onClick.Subscribe(game, [game] {
         game->PlaySoundOnClick();
         game->CheckAnswer();
     });

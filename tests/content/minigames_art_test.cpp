@@ -23,6 +23,17 @@ struct Expected {
     int height;
 };
 
+/// Every picture is there at its size.
+template <typename List> void ExpectPictures(const List& pictures) {
+    for (const Expected& e : pictures) {
+        eng::Image image;
+        std::string error;
+        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error)) << e.path << ": " << error;
+        EXPECT_EQ(image.width(), e.width) << e.path;
+        EXPECT_EQ(image.height(), e.height) << e.path;
+    }
+}
+
 TEST(MiniGamesArt, EveryPictureTheScenesNameIsThereAtItsSize) {
     const Expected pictures[] = {
         {"Scenes/MiniGames/Card_SkeinCatching", 280, 340}, {"Scenes/MiniGames/Card_CarDelivery", 280, 340},
@@ -38,13 +49,7 @@ TEST(MiniGamesArt, EveryPictureTheScenesNameIsThereAtItsSize) {
         {"Scenes/CarDelivery/Car_vang", 230, 125},         {"Scenes/CarDelivery/Car_xanh", 230, 125},
         {"Scenes/CarDelivery/Car_xanhduong", 230, 125},
     };
-    for (const Expected& e : pictures) {
-        eng::Image image;
-        std::string error;
-        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error)) << e.path << ": " << error;
-        EXPECT_EQ(image.width(), e.width) << e.path;
-        EXPECT_EQ(image.height(), e.height) << e.path;
-    }
+    ExpectPictures(pictures);
 }
 
 TEST(MiniGamesArt, MatchingHasBothVariantsOfPieceAndOutlineForEveryGarment) {
@@ -63,13 +68,7 @@ TEST(MiniGamesArt, MatchingHasBothVariantsOfPieceAndOutlineForEveryGarment) {
         const int size = b ? game::kMatchingPieceSizeB : game::kMatchingPieceSizeA;
         pictures.push_back({path.c_str(), size, size});
     }
-    for (const Expected& e : pictures) {
-        eng::Image image;
-        std::string error;
-        ASSERT_TRUE(eng::LoadPng(Builtin(std::string(e.path) + ".png"), image, &error)) << e.path << ": " << error;
-        EXPECT_EQ(image.width(), e.width) << e.path;
-        EXPECT_EQ(image.height(), e.height) << e.path;
-    }
+    ExpectPictures(pictures);
 }
 
 TEST(MiniGamesArt, TheDesignGameShipsItsDressesAndItsPieceAtlases) {

@@ -13,8 +13,10 @@
 #include "content/core/canvas.h"
 #include "content/core/content_writer.h"
 #include "content/core/family.h"
+#include "content/families/garments/garment_holder.h"
 #include "content/families/items/decor_art.h"
 #include "content/families/items/item_art.h"
+#include "content/families/minigames/minigames_pieces.h"
 #include "game/character/design_outfits.h"
 
 namespace content::minigames {
@@ -27,16 +29,12 @@ constexpr int kBeltLength = 500;
 constexpr int kLaceWidth = 380;
 constexpr int kLaceHeight = 290;
 
-std::string SinglePageAtlas(const std::string& page, int w, int h, const std::string& region) {
-    const std::string size = std::to_string(w) + "," + std::to_string(h);
-    return page + "\nsize:" + size + "\nfilter:Linear,Linear\n" + region + "\nbounds:0,0," + size + "\n";
-}
-
 /// A picture with its one-region atlas beside it.
 void WriteAtlas(ContentWriter& out, const std::string& path, const eng::Image& image, const std::string& region) {
     const std::string file = path.substr(path.find_last_of('/') + 1);
     out.WriteBuiltinPng(path + ".png", image);
-    out.WriteBuiltinText(path + ".atlas", SinglePageAtlas(file + ".png", image.width(), image.height(), region));
+    out.WriteBuiltinText(path + ".atlas",
+                         garments::SinglePageAtlas(file + ".png", image.width(), image.height(), region));
 }
 
 eng::Image Sticker(int i) {
@@ -167,22 +165,6 @@ eng::Image Cell() {
     return c.ToImage();
 }
 
-eng::Image Clock() {
-    Canvas c(280, 120);
-    c.RoundedRect(8, 8, 264, 104, 52);
-    c.Style(pal::Violet, {.outline = 6});
-    c.Circle(62, 60, 34);
-    c.Style(pal::White, {.outline = 5, .shadow = false, .shade = false});
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, 62, 60);
-    cairo_line_to(cr, 62, 36);
-    cairo_move_to(cr, 62, 60);
-    cairo_line_to(cr, 80, 66);
-    c.Stroke(pal::Outline, 6);
-    return c.ToImage();
-}
-
 eng::Image Eye() {
     Canvas c(150, 150);
     c.Circle(75, 75, 66);
@@ -234,7 +216,7 @@ void Generate(ContentWriter& out) {
     for (int t = 0; t < 5; ++t)
         out.WriteBuiltinPng(dir + "Tab_" + tabs[t] + ".png", Tab(t));
     out.WriteBuiltinPng(dir + "Cell.png", Cell());
-    out.WriteBuiltinPng(dir + "Clock.png", Clock());
+    out.WriteBuiltinPng(dir + "Clock.png", ClockBadge(pal::Violet));
     out.WriteBuiltinPng(dir + "Eye.png", Eye());
     out.WriteBuiltinPng(dir + "Check.png", Check());
     out.WriteBuiltinPng(dir + "BarBack.png", Bar(pal::Cream));

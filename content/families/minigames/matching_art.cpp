@@ -17,6 +17,7 @@
 #include "content/families/garments/garment_design.h"
 #include "content/families/garments/garment_drawing.h"
 #include "content/families/garments/garment_kinds.h"
+#include "content/families/minigames/minigames_pieces.h"
 #include "game/minigames/matching_garments.h"
 
 namespace content::minigames {
@@ -88,29 +89,13 @@ eng::Image Slot() {
     return c.ToImage();
 }
 
-eng::Image Clock() {
-    Canvas c(280, 120);
-    c.RoundedRect(8, 8, 264, 104, 52);
-    c.Style(pal::Sun, {.outline = 6});
-    c.Circle(62, 60, 34);
-    c.Style(pal::White, {.outline = 5, .shadow = false, .shade = false});
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, 62, 60);
-    cairo_line_to(cr, 62, 36);
-    cairo_move_to(cr, 62, 60);
-    cairo_line_to(cr, 80, 66);
-    c.Stroke(pal::Outline, 6);
-    return c.ToImage();
-}
-
 void Generate(ContentWriter& out) {
     const std::string dir = "Scenes/Matching/";
     out.WriteBuiltinPng(dir + "Backdrop.png", Backdrop());
     out.WriteBuiltinPng(dir + "Board.png", Board());
     out.WriteBuiltinPng(dir + "Strip.png", Strip());
     out.WriteBuiltinPng(dir + "Slot.png", Slot());
-    out.WriteBuiltinPng(dir + "Clock.png", Clock());
+    out.WriteBuiltinPng(dir + "Clock.png", ClockBadge(pal::Sun));
     for (int i = 0; i < kMatchingGarments; ++i) {
         const std::string name = kMatchingGarmentNames[i];
         for (bool b : {false, true}) {
