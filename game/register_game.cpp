@@ -10,6 +10,7 @@
 #include "game/items/item_asset_manager.h"
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
+#include "game/photo/effects_test_scene.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -254,6 +255,10 @@ bool RegisterGameTestScene(const std::string& name) {
     }
     if (name == game::kPopupsTestSceneName) {
         game::RegisterPopupsTestScene();
+        return true;
+    }
+    if (name == game::kEffectsTestSceneName) {
+        game::RegisterEffectsTestScene();
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "engine/skeleton/animation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
@@ -101,6 +102,40 @@ int CurveFrames::FrameNear(double time, int& hint) const {
         if (double(times_[size_t(h)]) <= time && (h + 1 == n || time < double(times_[size_t(h) + 1]))) return hint = h;
     }
     return hint = FrameAt(time);
+}
+
+void CurveFrames::Seek(double time, Cursor& c) const {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    const int n = int(times_.size());
+    if (n == 0 || time < double(times_[0])) {
+        c.has = false, c.start = -kForever, c.end = n == 0 ? kForever : double(times_[0]);
+        return;
+    }
+    c.has = true;
+    const int frame = constant_ ? 0 : FrameNear(time, c.frame);
+    c.start = times_[size_t(frame)];
+    c.end = frame + 1 < n && !constant_ ? double(times_[size_t(frame) + 1]) : kForever;
+    const float* v = values(frame);
+    const CurveKind kind = frame + 1 < n && !constant_ ? curves_[size_t(frame)] : CurveKind::Stepped;
+    for (int i = 0; i < channels_; ++i) {
+        if (kind == CurveKind::Stepped) {
+            c.t0[i] = 0, c.v0[i] = v[i], c.slope[i] = 0;
+        } else if (kind == CurveKind::Linear) {
+            const double t0 = times_[size_t(frame)], t1 = times_[size_t(frame) + 1];
+            c.t0[i] = float(t0), c.v0[i] = v[i], c.slope[i] = float((double(v[i + channels_]) - v[i]) / (t1 - t0));
+        } else {
+            // The piece BezierValue takes: the number of pieces ending before the time.
+            const float* p = samples_.data() + sampleStart_[size_t(frame)] + size_t(i) * kPieceFloats;
+            const float* ends = p + kPieces;
+            const float t = float(time);
+            int k = 0;
+            for (int e = 0; e < kPieces - 1; ++e)
+                k += ends[e] < t ? 1 : 0;
+            c.t0[i] = p[k], c.v0[i] = p[2 * kPieces + k], c.slope[i] = p[3 * kPieces + k];
+            if (k > 0) c.start = std::max(c.start, double(ends[k - 1]));
+            c.end = std::min(c.end, double(ends[k]));
+        }
+    }
 }
 
 bool CurveFrames::EvaluateFrame(int frame, double time, float* out) const {

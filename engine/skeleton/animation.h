@@ -99,10 +99,41 @@ public:
     /// forward a little, so the frame is usually the same or the next.
     bool Evaluate(double time, float* out, int& hint) const;
 
+    /// What a timeline evaluated last time: the straight piece (of a bezier's samples, or between two keys)
+    /// that held that time for each of up to two channels, and the span of time all of them hold. Time
+    /// mostly moves a little per frame, so the next evaluation is usually one multiply and add per channel.
+    struct Cursor {
+        double start = 0, end = -1; // holds while start <= time < end (empty at first)
+        float t0[2] = {0, 0}, v0[2] = {0, 0}, slope[2] = {0, 0};
+        int frame = 0;
+        bool has = false; // false: before the first key
+    };
+    /// The values at `time` into out[channels], through `cursor` (kept per timeline between calls); false
+    /// (out unchanged) before the first key. Gives what Evaluate gives.
+    bool Evaluate(double time, float* out, Cursor& cursor) const {
+        if (channels_ > 2) return Evaluate(time, out, cursor.frame);
+        float second = 0;
+        if (!Evaluate(time, out[0], second, cursor)) return false;
+        if (channels_ > 1) out[1] = second;
+        return true;
+    }
+    /// The same for a timeline of one or two channels, into `first` and `second` (left as they are where
+    /// the timeline has no such channel or no key yet).
+    bool Evaluate(double time, float& first, float& second, Cursor& cursor) const {
+        if (!(time >= cursor.start && time < cursor.end)) Seek(time, cursor);
+        if (!cursor.has) return false;
+        first = float(double(cursor.v0[0]) + double(cursor.slope[0]) * (time - double(cursor.t0[0])));
+        if (channels_ > 1)
+            second = float(double(cursor.v0[1]) + double(cursor.slope[1]) * (time - double(cursor.t0[1])));
+        return true;
+    }
+
 private:
     double BezierValue(int frame, int channel, double time) const;
     bool EvaluateFrame(int frame, double time, float* out) const;
     int FrameNear(double time, int& hint) const;
+    /// Points `cursor` (channels() <= 2) at the pieces holding `time`.
+    void Seek(double time, Cursor& cursor) const;
 
     int channels_ = 1;
     std::vector<float> times_;

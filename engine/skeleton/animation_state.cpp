@@ -43,16 +43,16 @@ double TrackEntry::animationTime() const {
 void TrackEntry::Reset() {
     // The scratch vectors keep their room, so reused entries allocate nothing.
     std::vector<float> turns = std::move(turns_);
-    std::vector<int> hints = std::move(frameHints_);
+    std::vector<CurveFrames::Cursor> cursors = std::move(cursors_);
     *this = TrackEntry();
-    turns.clear(), hints.clear();
-    turns_ = std::move(turns), frameHints_ = std::move(hints);
+    turns.clear(), cursors.clear();
+    turns_ = std::move(turns), cursors_ = std::move(cursors);
 }
 
-std::vector<int>& TrackEntry::FrameHints() {
+std::vector<CurveFrames::Cursor>& TrackEntry::Cursors() {
     const size_t n = animation_ ? animation_->curves.size() : 0;
-    if (frameHints_.size() != n) frameHints_.assign(n, 0);
-    return frameHints_;
+    if (cursors_.size() != n) cursors_.assign(n, CurveFrames::Cursor());
+    return cursors_;
 }
 
 // ---- the pose mixer ----
@@ -243,6 +243,12 @@ struct AnimationState::Mixer {
     std::vector<int> attachList;
     std::vector<TrackEntry*> chain;
     std::vector<float> weights;
+    /// Each chain entry's animation time (worked out once per apply).
+    std::vector<double> times;
+    /// Per slot: the key name and attachment the slot showed after the last apply, so an attachment key
+    /// that names what the slot still shows is passed by without comparing names.
+    std::vector<const std::string*> attachLastName;
+    std::vector<const Attachment*> attachLastShown;
     /// Constraint properties, flat: IK (2 each), transform (6), path (5), physics (7).
     std::vector<float> constraintAcc;
     std::vector<uint8_t> constraintTouched;
@@ -301,6 +307,8 @@ struct AnimationState::Mixer {
             attachChoice.assign(slots, Choice::Untouched);
             attachName.assign(slots, nullptr);
             attachHasName.assign(slots, 0);
+            attachLastName.assign(slots, nullptr);
+            attachLastShown.assign(slots, nullptr);
         }
     }
 
@@ -311,14 +319,15 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
     // The chain of entries, current first, with the share of the pose each contributes.
     chain.clear();
     weights.clear();
+    times.clear();
     float remaining = 1;
     for (TrackEntry* e = &current; e; e = e->mixingFrom()) {
         float w = e->mixingFrom() ? e->mixWeight() : 1.0f;
         chain.push_back(e);
         weights.push_back(remaining * w);
+        times.push_back(e->animationTime());
         remaining *= 1 - w;
     }
-    std::vector<Bone>& bones = skeleton.bones();
     std::vector<Slot>& slots = skeleton.slots();
 
     // Attachments and draw order are chosen, not mixed: the deepest entry first, shallower ones override
@@ -331,7 +340,7 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
         bool attachOk = !to || to->mixWeight() < to->attachmentThreshold;
         bool orderOk = !to || to->mixWeight() < to->drawOrderThreshold;
-        const double time = e.animationTime();
+        const double time = times[k];
         for (const AttachmentTimeline& tl : anim.attachments) {
             int s = tl.slot;
             if (attachChoice[size_t(s)] == Choice::Untouched) {
@@ -377,9 +386,12 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
         }
         if (!name || name->empty()) {
             slot.SetAttachment(nullptr);
+        } else if (name == attachLastName[size_t(s)] && slot.attachment().get() == attachLastShown[size_t(s)]) {
+            continue; // what the same key set last time and the slot still shows
         } else if (!slot.attachment() || slot.attachment()->name != *name) {
             slot.SetAttachment(skeleton.GetAttachment(s, *name));
         }
+        attachLastName[size_t(s)] = name, attachLastShown[size_t(s)] = slot.attachment().get();
     }
     attachList.clear();
     if (orderChoice == Choice::Setup || (orderChoice == Choice::Key && order)) {
@@ -405,7 +417,7 @@ void AnimationState::Mixer::ApplyTrack(Skeleton& skeleton, TrackEntry& current, 
     for (size_t k = 0; k < chain.size(); ++k) {
         const TrackEntry& e = *chain[k];
         const float c = weights[k];
-        const double time = e.animationTime();
+        const double time = times[k];
         for (const DeformTimeline& tl : e.animation()->deforms) {
             Slot& slot = slots[size_t(tl.slot)];
             const Attachment* shown = slot.attachment().get();
@@ -453,15 +465,15 @@ void AnimationState::Mixer::MixCurves(Skeleton& skeleton, bool fromSetup) {
     for (size_t k = 0; k < chain.size(); ++k) {
         TrackEntry& e = *chain[k];
         const float c = weights[k];
-        const double time = e.animationTime();
+        const double time = times[k];
         const std::vector<CurveTimeline>& curves = e.animation()->curves;
-        std::vector<int>& hints = e.FrameHints();
+        std::vector<CurveFrames::Cursor>& cursors = e.Cursors();
         for (size_t t = 0; t < curves.size(); ++t) {
             const CurveTimeline& tl = curves[t];
             int ch[kColorChannels];
             int n = ChannelsOf(tl.kind, ch);
             float v[kColorChannels];
-            bool has = c > 0 && tl.frames.Evaluate(time, v, hints[t]);
+            bool has = c > 0 && tl.frames.Evaluate(time, v, cursors[t]);
             if (IsColor(tl.kind)) {
                 Slot& slot = slots[size_t(tl.target)];
                 for (int i = 0; i < n; ++i) {
@@ -513,14 +525,14 @@ void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
     // timeline's first key), with nothing to sum.
     std::vector<Bone>& bones = skeleton.bones();
     std::vector<Slot>& slots = skeleton.slots();
-    const double time = entry.animationTime();
+    const double time = times[0]; // entry is the chain's only one
     const std::vector<CurveTimeline>& curves = entry.animation()->curves;
-    std::vector<int>& hints = entry.FrameHints();
+    std::vector<CurveFrames::Cursor>& cursors = entry.Cursors();
     for (size_t t = 0; t < curves.size(); ++t) {
         const CurveTimeline& tl = curves[t];
-        float v[kColorChannels];
-        const bool has = tl.frames.Evaluate(time, v, hints[t]);
         if (IsColor(tl.kind)) {
+            float v[kColorChannels];
+            const bool has = tl.frames.Evaluate(time, v, cursors[t]);
             Slot& slot = slots[size_t(tl.target)];
             int ch[kColorChannels];
             const int n = ChannelsOf(tl.kind, ch);
@@ -529,9 +541,14 @@ void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
                     has ? Mathf::Clamp01(v[i]) : ColorSetup(slot.data(), ch[i]);
             continue;
         }
+        // Bone values in registers: before the first key, the setup pose (0 added, factor 1).
+        const bool factor =
+            tl.kind == TimelineKind::Scale || tl.kind == TimelineKind::ScaleX || tl.kind == TimelineKind::ScaleY;
+        float v0 = factor ? 1.0f : 0.0f, v1 = v0;
+        tl.frames.Evaluate(time, v0, v1, cursors[t]);
+        const float s0 = v0, s1 = v1;
         Bone& bone = bones[size_t(tl.target)];
         const BoneData& d = bone.data();
-        const float v0 = has ? v[0] : 0, v1 = has ? v[1] : 0, s0 = has ? v[0] : 1, s1 = has ? v[1] : 1;
         switch (tl.kind) {
         case TimelineKind::Rotate:
             bone.rotation = d.rotation + v0;
@@ -580,8 +597,9 @@ void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
         const Animation& anim = *e.animation();
         const TrackEntry* to = k > 0 ? chain[k - 1] : nullptr;
         const float mixIn = e.mixingFrom() ? e.mixWeight() : 1.0f;
-        const double time = e.animationTime();
+        const double time = times[k];
         if (e.turns_.size() != anim.curves.size()) e.turns_.assign(anim.curves.size(), NAN);
+        std::vector<CurveFrames::Cursor>& cursors = e.Cursors();
         for (size_t t = 0; t < anim.curves.size(); ++t) {
             const CurveTimeline& tl = anim.curves[t];
             if (tl.kind != TimelineKind::Rotate) continue;
@@ -590,8 +608,8 @@ void AnimationState::Mixer::ApplyRotations(Skeleton& skeleton, bool fromSetup) {
             const float setup = bone.data().rotation, base = fromSetup ? setup : bone.rotation;
             if (!boneTouched[p]) boneTouched[p] = 1, boneList.push_back(int(p)), rotationNow[p] = base;
             const float alpha = !to ? mixIn : to->animation()->RotatesBone(tl.target) ? 1.0f : 1 - to->mixWeight();
-            float v = 0;
-            const float target = tl.frames.Evaluate(time, &v, e.FrameHints()[t]) ? setup + v : base;
+            float v = 0, unused = 0;
+            const float target = tl.frames.Evaluate(time, v, unused, cursors[t]) ? setup + v : base;
             float& memory = e.turns_[t];
             if (alpha >= 1) {
                 rotationNow[p] = target;
@@ -617,7 +635,7 @@ void AnimationState::Mixer::AccumulateConstraints(Skeleton& skeleton, bool fromS
     for (size_t k = 0; k < chain.size(); ++k) {
         const TrackEntry& e = *chain[k];
         const float w = weights[k];
-        const double time = e.animationTime();
+        const double time = times[k];
         for (const ConstraintTimeline& tl : e.animation()->constraints) {
             float v[8];
             const bool has = w > 0 && tl.frames.Evaluate(time, v);
@@ -653,8 +671,9 @@ void AnimationState::Mixer::ApplyIkFlags(Skeleton& skeleton, bool fromSetup) {
     // Bend direction, compress and stretch are chosen, not mixed: the current entry's keys once it is mixed
     // in past half way, the entry it mixes from before that.
     const TrackEntry& current = *chain.front();
-    const TrackEntry& chosen = chain.size() > 1 && current.mixWeight() < 0.5f ? *chain[1] : current;
-    const double time = chosen.animationTime();
+    const size_t pick = chain.size() > 1 && current.mixWeight() < 0.5f ? 1 : 0;
+    const TrackEntry& chosen = *chain[pick];
+    const double time = times[pick];
     for (const ConstraintTimeline& tl : chosen.animation()->constraints) {
         if (tl.first != ConstraintProperty::IkMix || tl.bend.empty()) continue;
         IkConstraint& ik = skeleton.ikConstraints()[size_t(tl.constraint)];
@@ -672,9 +691,10 @@ void AnimationState::Mixer::ApplyIkFlags(Skeleton& skeleton, bool fromSetup) {
 
 void AnimationState::Mixer::ApplyPhysicsResets(Skeleton& skeleton) {
     // A reset key passed since the entry was last applied starts the simulations over.
-    for (TrackEntry* e : chain) {
+    for (size_t k = 0; k < chain.size(); ++k) {
+        TrackEntry* e = chain[k];
         const Animation& anim = *e->animation();
-        const double now = e->animationTime(), last = e->lastAppliedTime_;
+        const double now = times[k], last = e->lastAppliedTime_;
         e->lastAppliedTime_ = now;
         if (anim.physicsResets.empty() || last < 0) continue;
         for (const PhysicsResetTimeline& tl : anim.physicsResets)

@@ -107,8 +107,8 @@ public:
 private:
     friend class AnimationState;
     void Reset();
-    /// frameHints_, sized to the animation's curve timelines.
-    std::vector<int>& FrameHints();
+    /// cursors_, sized to the animation's curve timelines.
+    std::vector<CurveFrames::Cursor>& Cursors();
 
     const Animation* animation_ = nullptr;
     int track_ = 0;
@@ -121,8 +121,8 @@ private:
     /// Per curve timeline while it mixes: the turn last applied (kept so a mixed rotation goes on turning the
     /// way it started when the short way changes side); NaN when none.
     std::vector<float> turns_;
-    /// Per curve timeline: the key frame found last (a head start for the next search).
-    std::vector<int> frameHints_;
+    /// Per curve timeline: the pieces found last (a head start for the next evaluation).
+    std::vector<CurveFrames::Cursor> cursors_;
     bool started_ = false;
     bool ended_ = false;
     bool empty_ = false;

@@ -25,13 +25,19 @@ void VertexAttachment::ComputeWorldVertices(const Skeleton& skeleton, const Slot
     if (!vd.weighted()) {
         const Bone& bone = slot.bone();
         const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
-        const float* v = vd.vertices.data();
-        const float* o = deformed ? deform.data() : nullptr;
-        for (int i = start, w = offset; i < end; i += 2, w += stride) {
-            float vx = v[i], vy = v[i + 1];
-            if (o) vx += o[i], vy += o[i + 1];
-            out[w] = a * vx + b * vy + x;
-            out[w + 1] = c * vx + d * vy + y;
+        const float* __restrict v = vd.vertices.data();
+        float* __restrict dst = out;
+        if (deformed) {
+            const float* __restrict o = deform.data();
+            for (int i = start, w = offset; i < end; i += 2, w += stride) {
+                const float vx = v[i] + o[i], vy = v[i + 1] + o[i + 1];
+                dst[w] = a * vx + b * vy + x, dst[w + 1] = c * vx + d * vy + y;
+            }
+        } else {
+            for (int i = start, w = offset; i < end; i += 2, w += stride) {
+                const float vx = v[i], vy = v[i + 1];
+                dst[w] = a * vx + b * vy + x, dst[w + 1] = c * vx + d * vy + y;
+            }
         }
         return;
     }
@@ -108,24 +114,6 @@ void RegionAttachment::UpdateRegion() {
     for (int i = 0; i < 8; i += 2) {
         Vec2 uv = r ? r->PageUV(st[i], st[i + 1]) : Vec2{st[i], 1 - st[i + 1]};
         uvs[i] = uv.x, uvs[i + 1] = uv.y;
-    }
-}
-
-void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int offset, int stride) const {
-    const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
-    if (stride == 2) {
-        // The common packed case, written out so the four corners are computed side by side.
-        float* o = out + offset;
-        const float* p = offsets;
-        o[0] = a * p[0] + b * p[1] + x, o[1] = c * p[0] + d * p[1] + y;
-        o[2] = a * p[2] + b * p[3] + x, o[3] = c * p[2] + d * p[3] + y;
-        o[4] = a * p[4] + b * p[5] + x, o[5] = c * p[4] + d * p[5] + y;
-        o[6] = a * p[6] + b * p[7] + x, o[7] = c * p[6] + d * p[7] + y;
-        return;
-    }
-    for (int i = 0, w = offset; i < 8; i += 2, w += stride) {
-        out[w] = a * offsets[i] + b * offsets[i + 1] + x;
-        out[w + 1] = c * offsets[i] + d * offsets[i + 1] + y;
     }
 }
 

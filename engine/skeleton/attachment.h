@@ -88,8 +88,9 @@ public:
     float uvs[8] = {};
 
     void UpdateRegion();
-    /// The four corners in world space (8 floats from out[offset], `stride` apart).
-    void ComputeWorldVertices(const Bone& bone, float* out, int offset = 0, int stride = 2) const;
+    /// The four corners in world space (8 floats from out[offset], `stride` apart). Inline (in skeleton.h,
+    /// after Bone): it runs for every region every frame.
+    inline void ComputeWorldVertices(const Bone& bone, float* out, int offset = 0, int stride = 2) const;
 };
 
 /// Triangles and texture coordinates of a mesh, shared by its linked meshes.

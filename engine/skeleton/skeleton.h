@@ -71,6 +71,26 @@ private:
     std::vector<Bone*> children_;
 };
 
+inline void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int offset, int stride) const {
+    const float a = bone.a, b = bone.b, c = bone.c, d = bone.d, x = bone.worldX, y = bone.worldY;
+    if (stride == 2) {
+        // The common packed case, written out so the four corners are computed side by side: every offset
+        // is read before anything is written (out might alias them), which lets the compiler use vectors.
+        const float p0 = offsets[0], p1 = offsets[1], p2 = offsets[2], p3 = offsets[3];
+        const float p4 = offsets[4], p5 = offsets[5], p6 = offsets[6], p7 = offsets[7];
+        float* o = out + offset;
+        o[0] = a * p0 + b * p1 + x, o[1] = c * p0 + d * p1 + y;
+        o[2] = a * p2 + b * p3 + x, o[3] = c * p2 + d * p3 + y;
+        o[4] = a * p4 + b * p5 + x, o[5] = c * p4 + d * p5 + y;
+        o[6] = a * p6 + b * p7 + x, o[7] = c * p6 + d * p7 + y;
+        return;
+    }
+    for (int i = 0, w = offset; i < 8; i += 2, w += stride) {
+        out[w] = a * offsets[i] + b * offsets[i + 1] + x;
+        out[w + 1] = c * offsets[i] + d * offsets[i + 1] + y;
+    }
+}
+
 /// The live values of one constraint, set from its data by SetToSetupPose and keyed by animations.
 struct IkConstraint {
     const IkConstraintData* data = nullptr;
@@ -94,11 +114,12 @@ struct PhysicsConstraint {
     float inertia = 1, strength = 100, damping = 1, massInverse = 1, wind = 0, gravity = 0, mix = 1;
     /// Simulation state: starts over on the next update when `reset` is set.
     bool reset = true;
-    float ux = 0, uy = 0, cx = 0, cy = 0, tx = 0, ty = 0;
+    /// The pose's origin last update (u), where the origin and the tip were drawn (o, t).
+    float ux = 0, uy = 0, ox = 0, oy = 0, tx = 0, ty = 0;
     float xOffset = 0, xVelocity = 0, yOffset = 0, yVelocity = 0;
     float rotateOffset = 0, rotateVelocity = 0, scaleOffset = 0, scaleVelocity = 0;
     /// Unsimulated seconds and the skeleton time of the last update.
-    float remaining = 0, lastTime = 0;
+    double remaining = 0, lastTime = 0;
 };
 
 /// How UpdateWorldTransform treats physics constraints: Update simulates the time since the last update,
@@ -174,9 +195,9 @@ public:
     /// data's order (each bone after what it depends on).
     void UpdateWorldTransform(Physics physics = Physics::Update);
     /// Advances the skeleton's clock that physics constraints simulate by.
-    void Update(float delta) { time += delta; }
+    void Update(double delta) { time += delta; }
     /// Seconds the skeleton has run (physics).
-    float time = 0;
+    double time = 0;
 
     std::vector<IkConstraint>& ikConstraints() { return ik_; }
     std::vector<TransformConstraint>& transformConstraints() { return transforms_; }
@@ -240,7 +261,7 @@ private:
     std::vector<PhysicsConstraint> physics_;
     std::vector<Step> order_;
     /// Scratch for path constraints (kept to stay free of allocations per frame).
-    std::vector<float> pathWorld_, pathSpaces_, pathPositions_, pathLengths_, pathCurves_;
+    std::vector<float> pathWorld_, pathSpaces_, pathPositions_, pathLengths_, pathCurveLengths_, pathCurves_;
 };
 
 } // namespace eng

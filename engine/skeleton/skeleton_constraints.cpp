@@ -370,14 +370,15 @@ void CubicPoint(const float* p, float u, float& x, float& y, float& angle) {
     angle = std::atan2(dy, dx);
 }
 
-/// Length of a cubic by straight pieces (ten per curve), written cumulatively into pieces[10].
-float CubicLength(const float* p, float* pieces) {
+/// Length of a cubic by `n` straight pieces between evenly spaced parameters; with `pieces`, their running
+/// sums are written there (pieces[n]).
+float CubicLength(const float* p, int n, float* pieces = nullptr) {
     float total = 0, lx = p[0], ly = p[1];
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= n; ++i) {
         float x, y, angle;
-        CubicPoint(p, float(i) / 10, x, y, angle);
+        CubicPoint(p, float(i) / float(n), x, y, angle);
         total += std::hypot(x - lx, y - ly);
-        pieces[i - 1] = total;
+        if (pieces) pieces[i - 1] = total;
         lx = x, ly = y;
     }
     return total;
@@ -412,17 +413,24 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
         c[6] = pathWorld_[size_t((at + 6) % worldLength)];
         c[7] = pathWorld_[size_t((at + 7) % worldLength)];
     }
-    // Cumulative lengths: ten pieces per curve when spacing by distance, else the file's curve lengths.
+    // At constant speed a distance along the path picks its curve by the curves' lengths measured in four
+    // straight pieces each (their running sums in pathCurveLengths_), and its place on that curve by ten
+    // pieces (running sums within the curve in pathLengths_), the distance into the curve stretched from the
+    // first measure to the second. Otherwise the file's curve lengths pick the curve.
     pathLengths_.resize(size_t(curveCount) * 10);
+    pathCurveLengths_.resize(size_t(curveCount));
     float total = 0;
     for (int i = 0; i < curveCount; ++i) {
-        float* pieces = pathLengths_.data() + size_t(i) * 10;
-        float length = CubicLength(pathCurves_.data() + size_t(i) * 8, pieces);
-        for (int k = 0; k < 10; ++k)
-            pieces[k] += total;
-        total += length;
+        const float* curve = pathCurves_.data() + size_t(i) * 8;
+        CubicLength(curve, 10, pathLengths_.data() + size_t(i) * 10);
+        total += CubicLength(curve, 4);
+        pathCurveLengths_[size_t(i)] = total;
     }
-    if (!path.constantSpeed && int(path.lengths.size()) >= curveCount) total = path.lengths[size_t(curveCount) - 1];
+    const std::vector<float>& curveEnds = path.constantSpeed ? pathCurveLengths_ : path.lengths;
+    if (!path.constantSpeed) {
+        if (int(path.lengths.size()) < curveCount) return;
+        total = path.lengths[size_t(curveCount) - 1];
+    }
     if (total <= kEpsilon) return;
 
     // Spacing between bones (distances along the path).
@@ -478,19 +486,20 @@ void Skeleton::ApplyPath(PathConstraint& pc) {
             curve = 0, u = 0;
         } else if (p >= total) {
             curve = curveCount - 1, u = 1;
-        } else if (path.constantSpeed) {
-            const float* lengths = pathLengths_.data();
-            const size_t piece = size_t(std::upper_bound(lengths, lengths + curveCount * 10, p) - lengths);
-            curve = int(piece / 10);
-            const float before = piece == 0 ? 0.0f : lengths[piece - 1];
-            const float pieceLength = lengths[piece] - before;
-            u = (float(piece % 10) + (pieceLength > 0 ? (p - before) / pieceLength : 0.0f)) / 10;
         } else {
             float before = 0;
-            while (curve < curveCount - 1 && p > path.lengths[size_t(curve)])
-                before = path.lengths[size_t(curve++)];
-            const float curveLength = path.lengths[size_t(curve)] - before;
+            while (curve < curveCount - 1 && p > curveEnds[size_t(curve)])
+                before = curveEnds[size_t(curve++)];
+            const float curveLength = curveEnds[size_t(curve)] - before;
             u = curveLength > 0 ? (p - before) / curveLength : 0.0f;
+            if (path.constantSpeed) {
+                const float* pieces = pathLengths_.data() + size_t(curve) * 10;
+                const float q = u * pieces[9];
+                const int piece = std::min(int(std::upper_bound(pieces, pieces + 10, q) - pieces), 9);
+                const float pieceStart = piece == 0 ? 0.0f : pieces[piece - 1];
+                const float pieceLength = pieces[piece] - pieceStart;
+                u = (float(piece) + (pieceLength > 0 ? (q - pieceStart) / pieceLength : 0.0f)) / 10;
+            }
         }
         float x, y, angle;
         CubicPoint(pathCurves_.data() + size_t(curve) * 8, u, x, y, angle);
@@ -547,79 +556,102 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
     const PhysicsConstraintData& d = *p.data;
     if (physics == Physics::None || p.mix <= 0) return;
     Bone& bone = bones_[size_t(d.bone)];
-    const bool moves = d.x > 0 || d.y > 0, turns = d.rotate > 0 || d.shearX > 0, scales = d.scaleX > 0;
-    const float length = bone.data().length;
+    const float length = bone.data().length, mix = p.mix;
+    const bool moves = d.x > 0 || d.y > 0, long_ = length > kEpsilon;
+    const bool turns = (d.rotate > 0 || d.shearX > 0) && long_, scales = d.scaleX > 0 && long_;
+    // Where the bone's origin is drawn: the pose moved by the simulated offset, as much as it takes part.
+    const auto drawnX = [&] { return bone.worldX + p.xOffset * mix * d.x; };
+    const auto drawnY = [&] { return bone.worldY + p.yOffset * mix * d.y; };
+    // The tip lags behind as the drawn origin moves. The bone turns (by inertia, and as much as it takes part)
+    // as far as the direction from the origin to where the tip was drawn turned; it shortens by how far the
+    // origin moved along it.
+    const float turnShare = p.inertia * (d.rotate > 0 ? d.rotate : d.shearX);
+    const auto follow = [&] {
+        const float ox = drawnX(), oy = drawnY();
+        if (turns)
+            p.rotateOffset +=
+                WrapPi(std::atan2(p.ty - oy, p.tx - ox) - (std::atan2(bone.c, bone.a) + p.rotateOffset * mix)) *
+                turnShare;
+        if (scales) {
+            const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
+            p.scaleOffset -= ((ox - p.ox) * std::cos(angle) + (oy - p.oy) * std::sin(angle)) / length * p.inertia;
+        }
+        p.ox = ox, p.oy = oy;
+    };
     if (physics == Physics::Reset) p.reset = true;
     if (physics == Physics::Update) {
-        const float delta = std::max(0.0f, time - p.lastTime);
+        const double delta = std::max(0.0, time - p.lastTime);
         p.lastTime = time;
+        p.remaining += delta; // a reset starts the simulation over, not its clock
         if (p.reset) {
             p.reset = false;
-            p.ux = bone.worldX, p.uy = bone.worldY;
-            p.cx = bone.worldX, p.cy = bone.worldY;
+            p.ux = p.ox = bone.worldX, p.uy = p.oy = bone.worldY;
             p.tx = bone.worldX + length * bone.a, p.ty = bone.worldY + length * bone.c;
             p.xOffset = p.xVelocity = p.yOffset = p.yVelocity = 0;
             p.rotateOffset = p.rotateVelocity = p.scaleOffset = p.scaleVelocity = 0;
-            p.remaining = 0;
         } else {
-            p.remaining += delta;
-            const float step = d.step;
+            const double step = d.step;
             // Inertia: the bone lags behind how far it moved since the last update (at most `limit` a second).
-            const float limit = d.limit * delta;
+            const float limit = d.limit * float(delta);
             float mx = std::clamp(bone.worldX - p.ux, -limit, limit),
                   my = std::clamp(bone.worldY - p.uy, -limit, limit);
             p.ux = bone.worldX, p.uy = bone.worldY;
-            if (moves) p.xOffset -= mx * p.inertia * d.x, p.yOffset -= my * p.inertia * d.y;
-            // Each step: a damped spring toward the pose, pushed by wind (along x) and gravity (down y).
-            const float dampingPerStep = std::pow(std::clamp(p.damping, 0.0f, 1.0f), 60 * step);
+            if (moves) p.xOffset -= mx * p.inertia, p.yOffset -= my * p.inertia;
+            // The whole steps due. A pause is caught up (the springs settle as they would have), but not past
+            // a minute's worth, so a game left in the background does not stall on its return.
+            const int most = int(60 / step);
+            int steps = 0;
+            while (p.remaining >= step && steps < most)
+                p.remaining -= step, ++steps;
+            if (steps == most) p.remaining = 0;
+            // Each step: the velocity damped (`damping` per 1/60 s), then a spring toward the pose pushes it,
+            // with wind (along x) and gravity (down y). The origin's steps come first; the turn follows
+            // where they leave it, then steps on its own.
+            const float dampingPerStep = float(std::pow(std::clamp(p.damping, 0.0f, 1.0f), 60 * step));
+            const float dt = float(step);
             const float pull = p.strength, mass = p.massInverse;
-            int guard = 0;
-            while (p.remaining >= step && guard++ < 120) {
-                p.remaining -= step;
-                if (moves) {
-                    p.xVelocity += (p.wind * 100 - p.xOffset * pull) * mass * step;
-                    p.yVelocity += (-p.gravity * 100 - p.yOffset * pull) * mass * step;
-                    p.xVelocity *= dampingPerStep, p.yVelocity *= dampingPerStep;
-                    p.xOffset += p.xVelocity * step, p.yOffset += p.yVelocity * step;
+            if (moves)
+                for (int k = 0; k < steps; ++k) {
+                    p.xVelocity = p.xVelocity * dampingPerStep + (p.wind * 100 - p.xOffset * pull) * mass * dt;
+                    p.yVelocity = p.yVelocity * dampingPerStep + (-p.gravity * 100 - p.yOffset * pull) * mass * dt;
+                    p.xOffset += p.xVelocity * dt, p.yOffset += p.yVelocity * dt;
                 }
-                if (turns || scales) {
-                    p.rotateVelocity += (-p.rotateOffset * pull) * mass * step;
-                    p.scaleVelocity += (-p.scaleOffset * pull) * mass * step;
-                    p.rotateVelocity *= dampingPerStep, p.scaleVelocity *= dampingPerStep;
-                    p.rotateOffset += p.rotateVelocity * step, p.scaleOffset += p.scaleVelocity * step;
-                }
-            }
-            if (guard >= 120) p.remaining = 0; // a long pause is not caught up
+            if (turns || scales) follow();
             if (turns || scales) {
-                // The tip's lag turns (and stretches) the bone.
-                const float tipX = bone.worldX + length * bone.a, tipY = bone.worldY + length * bone.c;
-                float lagX = std::clamp(tipX - p.tx, -limit, limit), lagY = std::clamp(tipY - p.ty, -limit, limit);
-                p.tx = tipX, p.ty = tipY;
-                if (length > kEpsilon) {
-                    const float angle = std::atan2(bone.c, bone.a);
-                    const float across = -std::sin(angle) * lagX + std::cos(angle) * lagY;
-                    const float along = std::cos(angle) * lagX + std::sin(angle) * lagY;
-                    p.rotateOffset -= across / length * p.inertia;
-                    p.scaleOffset -= along / length * p.inertia;
+                // Wind and gravity pull at the tip: across the bone they turn it (by the bone's length, in
+                // hundreds), along it they stretch it, as much as it takes part.
+                const float poseAngle = std::atan2(bone.c, bone.a);
+                const float turnPull = (d.rotate > 0 ? d.rotate : d.shearX) * length / 100, stretchPull = d.scaleX;
+                for (int k = 0; k < steps; ++k) {
+                    const float angle = poseAngle + p.rotateOffset * mix;
+                    const float cs = std::cos(angle), sn = std::sin(angle);
+                    const float across = -cs * p.gravity - sn * p.wind, along = cs * p.wind - sn * p.gravity;
+                    p.rotateVelocity = p.rotateVelocity * dampingPerStep +
+                                       (turns ? across * turnPull - p.rotateOffset * pull : 0.0f) * mass * dt;
+                    p.scaleVelocity = p.scaleVelocity * dampingPerStep +
+                                      (scales ? along * stretchPull - p.scaleOffset * pull : 0.0f) * mass * dt;
+                    p.rotateOffset += p.rotateVelocity * dt, p.scaleOffset += p.scaleVelocity * dt;
                 }
             }
+            // Where the origin and the tip are drawn now: what the next update's lag is measured from.
+            const float angle = std::atan2(bone.c, bone.a) + p.rotateOffset * mix;
+            p.ox = drawnX(), p.oy = drawnY();
+            const float drawnLength = length * (1 + p.scaleOffset * mix * d.scaleX);
+            p.tx = p.ox + drawnLength * std::cos(angle), p.ty = p.oy + drawnLength * std::sin(angle);
         }
     }
     // Pose: the simulated offsets, mixed.
-    const float mix = p.mix;
-    if (moves) {
-        bone.worldX += p.xOffset * mix * d.x;
-        bone.worldY += p.yOffset * mix * d.y;
-    }
+    if (moves) bone.worldX = drawnX(), bone.worldY = drawnY();
     if (turns) {
+        // How much the bone takes part went in with the lag; the turn is only mixed.
         const float r = p.rotateOffset * mix;
         if (d.shearX > 0) {
             // Shear turns only the x axis.
-            const float cs = std::cos(r * d.shearX), sn = std::sin(r * d.shearX);
+            const float cs = std::cos(r), sn = std::sin(r);
             const float a = bone.a, c = bone.c;
             bone.a = cs * a - sn * c, bone.c = sn * a + cs * c;
         }
-        if (d.rotate > 0) RotateWorld(bone, r * d.rotate);
+        if (d.rotate > 0) RotateWorld(bone, r);
     }
     if (scales) {
         const float s = 1 + p.scaleOffset * mix * d.scaleX;
@@ -630,7 +662,7 @@ void Skeleton::ApplyPhysics(PhysicsConstraint& p, Physics physics) {
 
 void Skeleton::PhysicsTranslate(float dx, float dy) {
     for (PhysicsConstraint& p : physics_)
-        p.ux += dx, p.uy += dy, p.cx += dx, p.cy += dy, p.tx += dx, p.ty += dy;
+        p.ux += dx, p.uy += dy, p.ox += dx, p.oy += dy, p.tx += dx, p.ty += dy;
 }
 
 } // namespace eng

@@ -123,7 +123,7 @@ struct PhysicsConstraintData : ConstraintData {
     /// Most a step's movement counts (skeleton units per second).
     float limit = 5000;
     /// Seconds per simulation step.
-    float step = 1.0f / 60.0f;
+    double step = 1.0 / 60.0;
     float inertia = 1, strength = 100, damping = 1, massInverse = 1, wind = 0, gravity = 0, mix = 1;
 };
 

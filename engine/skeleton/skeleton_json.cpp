@@ -1101,7 +1101,7 @@ void Reader::ReadPhysics(const json& map, const std::string& where, PhysicsConst
     d.limit = Number(map, "limit", 5000, where) * o_.scale;
     const float fps = Number(map, "fps", 60, where);
     if (!(fps > 0)) Fail(where + ".fps", "must be positive");
-    d.step = 1 / fps;
+    d.step = 1.0 / double(fps);
     d.inertia = Number(map, "inertia", 1, where);
     d.strength = Number(map, "strength", 100, where);
     d.damping = Number(map, "damping", 1, where);

@@ -40,11 +40,12 @@ public:
     Skeleton* skeleton() const { return skeleton_.get(); }
     AnimationState* state() const { return state_.get(); }
     AnimationStateData* stateData() const { return stateData_.get(); }
-    /// Advances the state, applies it, calls afterApply (where a component lets the game change local
-    /// values), and updates world transforms.
+    /// Advances the state and the skeleton's physics clock, applies the state, calls afterApply (where a component lets
+    /// the game change local values), and updates world transforms.
     template <class AfterApply> void Advance(float deltaTime, AfterApply&& afterApply) {
         if (!skeleton_) return;
         state_->Update(deltaTime);
+        skeleton_->Update(deltaTime); // the physics clock
         state_->Apply(*skeleton_);
         afterApply();
         skeleton_->UpdateWorldTransform();

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_graphic.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_image.h"
@@ -43,9 +46,30 @@ constexpr float kTableInset = 30;
 constexpr float kTableTop = 215; // below the back button
 constexpr int kCellsPerRow = 2;
 constexpr eng::Vec2 kTabSize{200, 110};
-/// The confetti: pieces that fall from above the screen while they spin.
-constexpr int kConfettiPieces = 28;
-constexpr float kConfettiFall = 2.4f;
+/// The confetti: pieces that rain from above the screen while they spin and sway, a burst at once and then a
+/// steady fall, with a seed of its own (the game's random sequence stays as it was).
+constexpr int kConfettiKinds = 4;
+constexpr uint64_t kConfettiSeed = 28;
+
+eng::EmitterSettings ConfettiRain() {
+    eng::EmitterSettings s;
+    s.capacity = 48;
+    s.rate = 11;
+    s.bursts = {{0, 12, 0}};
+    s.areaInFrame = true;
+    s.area = {0.02f, 1.03f, 0.96f, 0.02f};
+    s.lifetime = {3.4f, 3.8f}; // past the bottom of the tallest canvas (1440 units at 4:3)
+    s.speed = {420, 560};
+    s.direction = -90;
+    s.spread = 10;
+    s.swayAmplitude = {10, 30};
+    s.swayFrequency = {0.6f, 1.2f};
+    s.size = {42, 50};
+    s.rotation = {0, 360};
+    s.spin = {180, 360};
+    s.frameCount = kConfettiKinds;
+    return s;
+}
 
 /// Marks for scripted pulls (docs/AUTOMATION.md): eight points round one, on the cloth's side of the screen.
 constexpr eng::Vec2 kPullCentre{315, 60};
@@ -128,23 +152,24 @@ eng::GameObject* BuildTable(eng::Transform* root, SewingMachineSceneScript* scri
     return table->gameObject();
 }
 
-eng::GameObject* BuildConfetti(eng::Transform* root, float canvasHeight) {
+eng::GameObject* BuildConfetti(eng::Transform* root) {
     eng::GameObject* confetti = eng::GameObject::CreateUI("Confetti", root);
-    confetti->rectTransform()->StretchToParent();
-    for (int i = 0; i < kConfettiPieces; ++i) {
-        const float x = -900 + 1800 * float((i * 37) % kConfettiPieces) / kConfettiPieces;
-        eng::UIImage* piece =
-            widgets::AddImage(confetti->transform(), "ConfettiPiece" + std::to_string(i),
-                              "Scenes/Sewing/Confetti_" + std::to_string(i % 4), {x, canvasHeight / 2 + 60}, {34, 46});
-        eng::RectTransform* rt = piece->rectTransform();
-        const float delay = 0.07f * float(i % 9);
-        eng::Tweens::AnchorPosY(rt, -canvasHeight / 2 - 80, kConfettiFall + 0.1f * float(i % 5))
-            .SetDelay(delay)
-            .SetLoops(-1, eng::LoopType::Restart)
-            .SetEase(eng::Ease::InQuad);
-        eng::Tweens::LocalRotate(rt, i % 2 ? 360.0f : -360.0f, 1.3f).SetLoops(-1, eng::LoopType::Restart);
-    }
     confetti->SetActive(false);
+    confetti->rectTransform()->StretchToParent();
+    // The four pieces packed on one page: the whole rain is one draw.
+    std::vector<eng::Image> images;
+    for (int k = 0; k < kConfettiKinds; ++k)
+        if (auto image = eng::Resources::LoadImage("Scenes/Sewing/Confetti_" + std::to_string(k)))
+            images.push_back(std::move(*image));
+    std::vector<eng::SpriteAtlasEntry> entries;
+    for (const eng::Image& image : images)
+        entries.push_back({.name = "Confetti", .image = &image});
+    auto atlas = eng::SpriteAtlas::Create(entries);
+    if (!atlas) return confetti;
+    auto* rain = confetti->AddComponent<eng::ParticleSystem>();
+    rain->seed = kConfettiSeed;
+    rain->SetSheet(eng::ParticleSheet::FromSprites(atlas->sprites()));
+    rain->AddEmitter(ConfettiRain());
     return confetti;
 }
 
@@ -188,7 +213,7 @@ void BuildSewingScene(eng::Scene&) {
     script->list_color = layout.threadColors;
 
     script->showhidetable = BuildTable(root, script, canvasHeight);
-    script->effectConfetti = BuildConfetti(root, canvasHeight);
+    script->effectConfetti = BuildConfetti(root);
     AddPullMarks(root);
 
     AddWorkshopFlowButtons(root, NameScene::DrawAndCutScene, NameScene::IronScene, ToolEnum::Tool_Spray);

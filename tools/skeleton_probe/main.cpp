@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
     double now = 0;
     for (double t : f.times) {
         state.Update(t - now);
+        skeleton.Update(t - now);
         now = t;
         state.Apply(skeleton);
         skeleton.UpdateWorldTransform();
