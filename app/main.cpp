@@ -3,6 +3,7 @@
 // docs/AUTOMATION.md; where the content is looked for is in engine/runtime/content_folder.h.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/content_folder.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/main_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/screenshotter.h"
 #include "engine/testing/script.h"
@@ -54,6 +56,38 @@ void NameTheWindowClass() {
     setenv("SDL_VIDEO_X11_WMCLASS", tailor::kAppId, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", tailor::kAppId, 0);
 }
+
+/// What the frames use, on the heap: in the browser they run after main() has returned.
+struct Running {
+    explicit Running(const eng::EngineOptions& options) : engine(options) {}
+
+    eng::Engine engine;
+    std::optional<eng::Screenshotter> sceneShots;
+    std::optional<eng::ScriptRunner> runner;
+    int64_t maxFrames = 0;
+    int64_t frames = 0;
+    int exitCode = eng::kExitOk;
+
+    /// One frame of the run: the script's (which steps the engine), else a step of the game. False at the end.
+    bool Frame() {
+        if (runner) {
+            if (runner->Frame()) return true;
+            exitCode = runner->result().exitCode;
+            if (exitCode != eng::kExitOk) std::fprintf(stderr, "%s\n", runner->result().message.c_str());
+            return false;
+        }
+        if ((maxFrames > 0 && frames >= maxFrames) || engine.quitRequested()) {
+            exitCode = engine.exitCode();
+            return false;
+        }
+        engine.Step();
+        ++frames;
+        return true;
+    }
+};
+
+/// The exit code of the run that ended last (the browser's loop ends after main() has returned).
+int lastExitCode = eng::kExitOk;
 
 } // namespace
 
@@ -124,7 +158,8 @@ int main(int argc, char** argv) {
     if (!options.fontPath.empty()) eng::Font::SetSearchOverride(options.fontPath);
     options.engine.title = config.title;
     NameTheWindowClass();
-    eng::Engine engine(options.engine);
+    auto running = std::make_unique<Running>(options.engine);
+    eng::Engine& engine = running->engine;
     if (!engine.Init()) {
         const bool dataFolder = engine.failure().find("data folder") != std::string::npos;
         std::fprintf(stderr, "tailor: %s%s\n", engine.failure().c_str(),
@@ -133,10 +168,9 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("content: %s (%s); data: %s", content.folder.c_str(), content.source.c_str(),
                    eng::DataFolder::Path().c_str());
-    std::optional<eng::Screenshotter> sceneShots;
     if (!options.shotsDir.empty()) {
-        sceneShots.emplace(engine);
-        sceneShots->EnableSceneShots(options.shotsDir);
+        running->sceneShots.emplace(engine);
+        running->sceneShots->EnableSceneShots(options.shotsDir);
     }
     eng::SceneManager::LoadSceneAsync(startScene);
 
@@ -144,15 +178,15 @@ int main(int argc, char** argv) {
         eng::ScriptRunnerOptions runOptions;
         runOptions.shotsDir = options.shotsDir;
         runOptions.maxFrames = options.maxFrames;
-        eng::ScriptRunner runner(engine, std::move(*script), runOptions);
-        const int code = runner.Run();
-        if (code != eng::kExitOk) std::fprintf(stderr, "%s\n", runner.result().message.c_str());
-        return code;
+        running->runner.emplace(engine, std::move(*script), runOptions);
     }
-    if (options.maxFrames > 0) {
-        for (int64_t frame = 0; frame < options.maxFrames && !engine.quitRequested(); ++frame)
-            engine.Step();
-        return engine.exitCode();
-    }
-    return engine.Run();
+    running->maxFrames = options.maxFrames;
+    Running* r = running.release(); // freed by the loop's end, whenever that comes
+    eng::MainLoop::Run([r] { return r->Frame(); },
+                       [r](int code) {
+                           delete r;
+                           lastExitCode = code;
+                       },
+                       r->exitCode);
+    return lastExitCode; // the browser's frames are still to come: its page hears the code (Module.onTailorExit)
 }

@@ -1,4 +1,8 @@
-# Third-party libraries, all from Debian packages (build.sh installs them).
+# Third-party libraries, all from Debian packages (build.sh installs them). The browser build has its own list.
+if(EMSCRIPTEN)
+    include(WebDependencies)
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -2,8 +2,15 @@
 
 # tailor_engine_module(NAME SOURCES... DEPS...): a static library eng_NAME with the engine/ folder on its
 # include path, so code includes "engine/base/math.h".
+# A source named *_web.cpp is the browser build's back-end of a part whose desktop back-end is named *_curl.cpp
+# or *_desktop.cpp; each build compiles only its own.
 function(tailor_engine_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(EMSCRIPTEN)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "_(curl|desktop)\\.cpp$")
+    else()
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "_web\\.cpp$")
+    endif()
     if(NOT ARG_SOURCES) # a module still being written: headers only
         add_library(eng_${name} INTERFACE)
         target_include_directories(eng_${name} INTERFACE ${CMAKE_SOURCE_DIR})

@@ -466,7 +466,8 @@ void SettleByAppointment(AssetSystemState& s, uint64_t frame) {
     {
         std::unique_lock lock(s.done->mutex);
         takeArrived();
-        for (const auto& [at, address] : due) {
+        for (const auto& entry : due) {
+            const std::string& address = entry.second;
             const bool came = s.done->arrived.wait_for(lock, kLockstepWaitLimit, [&] {
                 takeArrived();
                 return s.early.count(address) > 0;

@@ -33,8 +33,11 @@ struct ShapeMatrix2D {
 };
 
 struct Collider2D::State {
-    /// The collider's Ref packed as index << 32 | generation: the user data of its fixtures.
+    /// The collider's Ref packed as index << 32 | generation.
     uint64_t handle = 0;
+    /// Its fixtures' user data: a serial number the world maps to `handle` (a fixture holds only a uintptr_t,
+    /// too small for the handle on 32-bit platforms such as the browser's).
+    uintptr_t fixtureKey = 0;
     /// Place in the order colliders were enabled (query ties).
     uint64_t order = 0;
     bool registered = false;

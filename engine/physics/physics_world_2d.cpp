@@ -77,6 +77,8 @@ struct WorldState : b2ContactListener {
     std::unordered_map<PairKey, PairState, PairHash> pairs;
     std::vector<ContactEvent> events;
     std::vector<uint64_t> rebuilding; // colliders whose fixtures are being replaced right now
+    std::unordered_map<uintptr_t, uint64_t> handleByFixtureKey;
+    uintptr_t nextFixtureKey = 1;
     std::vector<FixturePair> kinematicPairs, kinematicScratch;
     ColliderOutline2D outline;
     std::vector<std::vector<Vec2>> pieces;
@@ -118,8 +120,15 @@ bool Rebuilding(uint64_t handle) {
     return std::find(r.begin(), r.end(), handle) != r.end();
 }
 
+/// The handle of the collider a fixture belongs to (0: none, or gone).
+uint64_t HandleOf(b2Fixture* fixture) {
+    const auto& keys = S().handleByFixtureKey;
+    const auto it = keys.find(fixture->GetUserData().pointer);
+    return it == keys.end() ? 0 : it->second;
+}
+
 void WorldState::Touch(b2Fixture* fa, b2Fixture* fb, bool begin, const b2Contact* contact) {
-    uint64_t ha = fa->GetUserData().pointer, hb = fb->GetUserData().pointer;
+    uint64_t ha = HandleOf(fa), hb = HandleOf(fb);
     if (ha == hb || ha == 0 || hb == 0) return;
     const bool swapped = ha > hb;
     PairKey key = swapped ? PairKey{hb, ha} : PairKey{ha, hb};
@@ -258,7 +267,9 @@ const std::vector<Collider2D*>& Colliders() {
 }
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
-    return fixture ? Unpack(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+    if (!fixture) return nullptr;
+    const uint64_t handle = HandleOf(const_cast<b2Fixture*>(fixture));
+    return handle ? Unpack(handle) : nullptr;
 }
 
 bool Queryable(const Collider2D& c, uint32_t layerMask) {
@@ -279,6 +290,8 @@ void Register(Collider2D& c) {
     st.registered = true;
     st.findBody = true;
     st.handle = Pack(c);
+    st.fixtureKey = S().nextFixtureKey++;
+    S().handleByFixtureKey[st.fixtureKey] = st.handle;
     st.order = S().nextOrder++;
     S().colliders.push_back(&c);
 }
@@ -288,6 +301,8 @@ void Unregister(Collider2D& c) {
     if (!st.registered) return;
     Detach(st);
     st.registered = false;
+    S().handleByFixtureKey.erase(st.fixtureKey);
+    st.fixtureKey = 0;
     std::erase(S().colliders, &c);
 }
 
@@ -407,7 +422,7 @@ void AddFixtures(Collider2D& c, Collider2D::State& st, const ColliderOutline2D& 
     def.density = std::max(0.0f, c.density);
     def.friction = std::max(0.0f, c.friction);
     def.restitution = std::max(0.0f, c.bounciness);
-    def.userData.pointer = st.handle;
+    def.userData.pointer = st.fixtureKey;
     if (outline.isCircle) {
         const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
         const float radius = outline.radius * std::max(sx, sy);

@@ -1,6 +1,7 @@
 #include "engine/platform/background_writer.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/persist.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -73,6 +74,7 @@ void BackgroundWriter::Run() {
         inFlightTicket = job.firstTicket;
         lock.unlock();
         const bool ok = Files::WriteAllBytes(job.path, job.bytes); // logs its own line on failure
+        if (ok) Persist::Soon();
         lock.lock();
         if (!ok) ++failedWrites;
         inFlightTicket = 0;

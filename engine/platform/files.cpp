@@ -237,13 +237,16 @@ std::vector<std::string> Files::ListFolderByCreationTime(const std::string& path
     std::vector<Entry> entries;
     for (std::string& name : ListFolder(path, ListKind::Files)) {
         Entry entry;
-        struct statx info {};
         const std::string full = ChildPath(path, name);
+#ifdef STATX_BTIME
+        struct statx info {};
         if (::statx(AT_FDCWD, full.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME | STATX_MTIME, &info) == 0) {
             const statx_timestamp& time = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_mtime;
             entry.seconds = time.tv_sec;
             entry.nanoseconds = time.tv_nsec;
-        } else {
+        } else
+#endif
+        { // no birth time on this system (the browser's file system): the last change stands in for it
             struct stat fallback {};
             if (::stat(full.c_str(), &fallback) != 0) continue; // removed while listing
             entry.seconds = fallback.st_mtim.tv_sec;

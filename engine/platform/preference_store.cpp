@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
+#include "engine/platform/persist.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -408,6 +409,7 @@ struct PreferenceStore::Impl {
         }
         if (retried) Log::Warning("Prefs: the changes kept in memory are saved to %s now", filePath.c_str());
         ForgetUnsaved();
+        Persist::Soon();
         return true;
     }
 

@@ -14,6 +14,10 @@ FramePacer::~FramePacer() {
 }
 
 void FramePacer::End() {
+#ifdef __EMSCRIPTEN__
+    // The browser paces the page's frames itself, and WebGL allows no waiting on a fence: nothing to do.
+    return;
+#endif
     GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (fence) fences_.push_back(fence);
     while (int(fences_.size()) > kFramesInFlight) {

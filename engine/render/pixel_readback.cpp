@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
+
+#ifdef __EMSCRIPTEN__
+// WebGL 2's copy of a buffer's bytes (Emscripten offers it under the GL name).
+extern "C" void glGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data);
+#endif
 
 namespace eng {
 
@@ -83,14 +89,23 @@ bool PixelReadback::Collect(Image& out) {
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
     const size_t rowBytes = size_t(insideW_) * 4;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 maps no buffer for reading; it copies the buffer's bytes out instead.
+    std::vector<uint8_t> copy(rowBytes * size_t(insideH_));
+    glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(copy.size()), copy.data());
+    const void* mapped = copy.data();
+#else
     const void* mapped =
         glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(rowBytes * size_t(insideH_)), GL_MAP_READ_BIT);
+#endif
     bool ok = mapped != nullptr;
     if (ok) {
         const auto* src = static_cast<const uint8_t*>(mapped);
         for (int row = 0; row < insideH_; ++row)
             std::memcpy(out.Row(insideY_ + row) + size_t(insideX_) * 4, src + size_t(row) * rowBytes, rowBytes);
+#ifndef __EMSCRIPTEN__
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+#endif
     } else {
         Log::Error("PixelReadback: the pixel buffer cannot be mapped");
     }

@@ -95,16 +95,24 @@ ScriptRunner::~ScriptRunner() {
 }
 
 int ScriptRunner::Run() {
-    while (Update()) {
+    while (Frame()) {
+    }
+    return result_.exitCode;
+}
+
+bool ScriptRunner::Frame() {
+    if (Update()) {
         if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) {
             Stop("expected the script to end within " + std::to_string(options_.maxFrames) + " frames, got more");
-            break;
+        } else {
+            engine_.Step();
+            if (engine_.quitRequested() && !finished_)
+                Stop("expected the script to run to its end, got the game quitting");
+            return true;
         }
-        engine_.Step();
-        if (engine_.quitRequested() && !finished_) Stop("expected the script to run to its end, got the game quitting");
     }
     result_.frames = frames_;
-    return result_.exitCode;
+    return false;
 }
 
 void ScriptRunner::Stop(const std::string& message) {

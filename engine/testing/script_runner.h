@@ -61,6 +61,9 @@ public:
 
     /// Runs the whole script, stepping the engine, and returns the exit code (see result()).
     int Run();
+    /// One frame of Run: the script's part of the frame, then one engine step; false once the script has
+    /// ended (result() is then final). For a loop the platform drives (eng::MainLoop).
+    bool Frame();
     /// Runs the commands due before the next frame. Returns true while the script wants another frame
     /// (the caller then steps the engine once), false once it has ended. Run() is a loop over this.
     bool Update();
