@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
 
     if (!options.fontPath.empty()) eng::Font::SetSearchOverride(options.fontPath);
     options.engine.title = config.title;
+    if (auto first = config.firstPictures.find(startScene); first != config.firstPictures.end())
+        options.engine.prefetchPictures = first->second;
     NameTheWindowClass();
     auto running = std::make_unique<Running>(options.engine);
     eng::Engine& engine = running->engine;

@@ -16,11 +16,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TAILOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian's place for a game's executable is /usr/games (packaging/deb_layout.cmake moves it there).
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/deb_layout.cmake)
-# SDL opens its GL libraries at run time (dlopen: libEGL.so.1, and libGL.so.1 for GLX on X11), so
-# dpkg-shlibdeps cannot see them: they are the only dependencies named here (CPack adds the ones
-# dpkg-shlibdeps finds). Mesa's DRI drivers give the software renderer when the machine has no GPU driver of
+# SDL opens its GL libraries at run time (dlopen: libEGL.so.1, and libGL.so.1 for GLX on X11), and the
+# game opens libcurl.so.4 at its first download, so dpkg-shlibdeps cannot see them: they are the only
+# dependencies named here (CPack adds the ones dpkg-shlibdeps finds). Mesa's DRI drivers give the software renderer when the machine has no GPU driver of
 # its own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian's long description (CPack puts the summary above it and indents every line by one space).

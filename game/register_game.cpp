@@ -11,6 +11,7 @@
 #include "game/items/list_test_scene_script.h"
 #include "game/minigames/register_minigames.h"
 #include "game/photo/effects_test_scene.h"
+#include "game/photo/photo_scene_script.h"
 #include "game/shop/shop_scene_script.h"
 #include "game/ui/popups/popup_builders.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -24,7 +25,8 @@ namespace {
 
 // What --demo plays: the start scene, home, the settings row, then the design flow through measuring, the
 // chalk outline traced and cut, a seam sewn and the garment ironed, the pattern scene and on to decorating,
-// a start-over from there and back home, with a picture of each step.
+// the wardrobe with the garment just made (and back), a start-over from there and back home, with a picture
+// of each step.
 constexpr const char* kDemoToMeasured = R"(# The shell: start, home, settings, play through a few scenes and back home.
 wait-scene LoadingScene 5
 screenshot demo_01_start.png
@@ -142,6 +144,42 @@ tap Next
 wait-scene DecorateScene 4
 wait 0.6
 # ---- end of the pattern scene ----
+# ---- the wardrobe: decorating's next saves the garment and the child arrives wearing it; a kind browsed, a
+# sample shirt tucked in or out, the fit panel's poses, the new garment dragged to the bin and deleted, on to
+# the photo studio ----
+tap Next
+wait-scene WardRobeScene 8
+wait 1.2
+screenshot demo_08d_wardrobe_new_garment.png
+tap Tab_Girl_Shirt
+wait 0.4
+tap SampleClothes_Girl_Shirt_Icon_2
+wait 1
+screenshot demo_08e_wardrobe_sample.png
+tap Civil
+wait 1.2
+screenshot demo_08f_wardrobe_tuck.png
+tap FitButton
+wait 0.3
+tap PlayPose
+wait 0.8
+screenshot demo_08g_fit_panel.png
+tap FitClose
+wait 0.3
+tap Tab_Girl_Dress
+wait 0.4
+tap MyClothes_0
+wait 0.5
+drag-to MyClothes_0 TrashBin 0.6
+wait 0.7
+screenshot demo_08h_delete_question.png
+tap ConfirmDeleteItem
+wait 0.6
+tap Next
+wait-scene PhotoScene 5
+wait 0.6
+screenshot demo_08i_photo_studio.png
+# ---- end of the wardrobe ----
 tap StartOver
 wait 0.3
 screenshot demo_09_start_over.png
@@ -232,8 +270,57 @@ wait 0.5
 quit
 )";
 
+// ---- photo studio ----
+/// In the studio, where the wardrobe's block ends: a backdrop, an effect, a sticker, a pose, a photo taken and
+/// kept, the gallery closed, and back to decorating through the wardrobe.
+constexpr const char* kDemoPhotoStudio = R"(# ---- photo studio ----
+wait 0.4
+tap Background_2
+wait 0.4
+tap Tab_ParticleEffect
+wait 0.4
+tap ParticleEffect_4
+wait 0.4
+tap Tab_PhotoSticker
+wait 0.4
+tap PhotoSticker_1
+wait 0.4
+tap LayerItem
+wait 0.3
+tap Tab_PoseAnim
+wait 0.4
+tap PoseAnim_2
+wait 1.5
+screenshot demo_09p_studio.png
+tap CapturePhoto
+wait 1.2
+screenshot demo_09q_photo_preview.png
+tap AceptCapture
+wait 1
+screenshot demo_09r_photo_kept.png
+expect-active Gallery true
+tap Back
+wait 0.4
+tap BackToWardRobe
+wait-scene WardRobeScene 8
+wait 0.6
+tap Back
+wait-scene DecorateScene 8
+wait 0.6
+# ---- end of photo studio ----
+)";
+
+/// The studio's block goes right after the wardrobe's, which ends in the studio.
+std::string WithPhotoStudio(std::string script) {
+    const std::string marker = "# ---- end of the wardrobe ----\n";
+    const size_t at = script.find(marker);
+    if (at != std::string::npos) script.insert(at + marker.size(), kDemoPhotoStudio);
+    return script;
+}
+// ---- end of photo studio ----
+
 std::string DemoScript() {
-    return std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning;
+    return WithPhotoStudio(std::string(kDemoToMeasured) + SewAndIronDemo() + kDemoAfterIroning);
 }
 
 } // namespace
@@ -277,8 +364,10 @@ void RegisterGame(eng::AppConfig& config) {
     eng::SceneManager::Register(game::PatternSceneScript::kSceneName, game::BuildPatternScene);
     game::RegisterShopScene();
     eng::SceneManager::Register(game::WardRobeSceneScript::kSceneName, game::BuildWardRobeScene);
+    eng::SceneManager::Register(game::PhotoSceneScript::kSceneName, game::BuildPhotoScene);
     game::RegisterMiniGameScenes();
     game::RegisterPlaceholderScenes();
     config.startScene = game::LoadingSceneScript::kSceneName;
+    config.firstPictures[game::LoadingSceneScript::kSceneName] = game::SplashPictures();
     config.demoScript = DemoScript();
 }

@@ -6,6 +6,8 @@
 // little but each texture is really used). Measures the time until the last picture is on the GPU and the
 // longest main-thread work of one frame while they load (goal: under 2 ms, so loading never drops a frame),
 // ending with `ratio item_loads_frame VALUE goal 1.0` where VALUE = 2 ms / that frame's main-thread CPU time.
+// One textured frame is drawn before the runs, as the game has drawn frames before its lists load pictures.
+// Real time, as the engine runs a window: the pictures go up from the texture uploader's thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture_uploader.h"
 #include "engine/scene/player_loop.h"
 #include "tests/engine/assets/http_server.h"
 
@@ -125,8 +128,10 @@ public:
         if (device_) {
             batcher_ = std::make_unique<eng::Batcher>(*device_);
             target_ = eng::RenderTarget::Create(kDrawSide, kDrawSide, false);
+            uploader_ = eng::TextureUploader::Create(*window_);
         }
         ok = target_ && server.Start(contentRoot + "remote", root + "server.log");
+        if (ok) WarmUp();
         eng::PlayerLoop::AddSystem(eng::LoopPhase::EarlyUpdate, eng::AssetSystem::kLoopSystemName,
                                    [] { eng::AssetSystem::Pump(); });
     }
@@ -135,6 +140,7 @@ public:
         server.Stop();
         fs::remove_all(root);
         target_.reset();
+        uploader_.reset();
         batcher_.reset();
         device_.release(); // with the window, below
         window_.release(); // the GL driver's exit handlers free it; destroying it here races their teardown
@@ -147,6 +153,7 @@ public:
         for (int i = 0; i < kItems; i += 2)
             eng::Files::WriteAllBytes(cacheFolder + "Frame_" + std::to_string(i) + ".tbun", bundles[size_t(i)]);
         eng::AssetSystemOptions options;
+        options.uploader = uploader_; // as the engine sets the system up in real time
         options.contentRoot = contentRoot;
         options.contentUrl = server.url();
         eng::AssetSystem::Configure(options);
@@ -182,6 +189,24 @@ public:
         return run;
     }
 
+    /// One frame with a square and an odd-sized texture before any load is timed: the game has drawn frames
+    /// before a list asks for its pictures, so the GL driver's first-use work (its shaders for the two kinds
+    /// of texture) is not a loading frame's.
+    void WarmUp() {
+        auto square = eng::Texture::FromImage(eng::Image(4, 4, eng::PixelFormat::RGBA32));
+        auto odd = eng::Texture::FromImage(eng::Image(5, 3, eng::PixelFormat::RGBA32));
+        batcher_->BeginFrame();
+        target_->Bind();
+        device_->Clear(eng::Color(0, 0, 0, 1));
+        batcher_->BeginPass(eng::OrthographicProjection({0, 0, float(kDrawSide), float(kDrawSide)}), 0, 0, kDrawSide,
+                            kDrawSide);
+        for (const auto& texture : {square, odd})
+            batcher_->SubmitQuad({.texture = texture.get()}, eng::Affine2{}, {0, 0, kDrawSide, kDrawSide}, {0, 0, 1, 1},
+                                 {255, 255, 255, 255});
+        batcher_->EndPass();
+        target_->ReadPixels(0, 0, 1, 1, pixel_);
+    }
+
     /// Draws every picture loaded so far into the small target, and waits for the GPU (as a frame would).
     void DrawLoaded(const std::vector<std::shared_ptr<eng::AssetOperation>>& ops) {
         batcher_->BeginFrame();
@@ -207,6 +232,7 @@ public:
     std::unique_ptr<eng::GraphicsDevice> device_;
     std::unique_ptr<eng::Batcher> batcher_;
     std::shared_ptr<eng::RenderTarget> target_;
+    std::shared_ptr<eng::TextureUploader> uploader_;
     eng::Image pixel_{1, 1, eng::PixelFormat::RGBA32};
 };
 

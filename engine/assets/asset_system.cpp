@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/reachability.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/texture_uploader.h"
 
 namespace eng {
 namespace {
@@ -57,6 +59,19 @@ struct Appointment {
 // A lockstep wait for a worker that never answers (a hung network) gives up after this long.
 constexpr auto kLockstepWaitLimit = std::chrono::seconds(120);
 
+/// A decoded picture whose texture is being filled a strip of rows at a time (wall-clock pacing), so that
+/// one large picture never takes a frame's whole upload budget.
+struct PictureUpload {
+    Decoded decoded;
+    std::shared_ptr<Texture> texture;
+    int rowsDone = 0;
+};
+
+// Rows go up in strips of about this many bytes (a few tenths of a millisecond on a software rasteriser).
+constexpr size_t kUploadStripBytes = 256 * 1024;
+// Pictures from the uploader that complete in one frame (see SettleUploaded).
+constexpr int kUploadedPicturesPerFrame = 4;
+
 struct Resident {
     std::shared_ptr<const Asset> asset;
     int refs = 0;
@@ -84,6 +99,11 @@ struct AssetSystemState {
     /// Running average of one picture's upload time, for the per-frame budget; starts at a typical 256 x 256
     /// upload on a software rasteriser, so the first frames do not overrun while it is learnt.
     std::chrono::duration<double, std::milli> uploadEstimate{0.3};
+    /// Pictures whose textures are being filled, oldest first.
+    std::deque<PictureUpload> uploads;
+    /// Pictures with the uploader, by its id (their pixels went with them), and those it has finished.
+    std::unordered_map<uint64_t, Decoded> uploading;
+    std::deque<TextureUploader::Finished> uploaded;
 
     // Workers -> main thread.
     std::shared_ptr<DoneQueue> done = std::make_shared<DoneQueue>();
@@ -172,14 +192,15 @@ Decoded LoadOnWorker(BundleStore& store, const AssetEntry& entry, const BundleIn
     return out;
 }
 
-/// Main-thread side: the GPU upload for pictures, then the shared Asset.
-std::shared_ptr<const Asset> MakeAsset(Decoded& d, const AssetEntry* entry) {
+/// Main-thread side: the GPU upload for pictures (unless `filled` already holds the picture), then the shared
+/// Asset.
+std::shared_ptr<const Asset> MakeAsset(Decoded& d, const AssetEntry* entry, std::shared_ptr<Texture> filled) {
     if (!d.ok) return nullptr;
     auto asset = std::make_shared<Asset>();
     asset->address = d.address;
     asset->kind = d.kind;
     if (d.kind == AssetKind::Picture) {
-        asset->texture = Texture::FromImage(d.image);
+        asset->texture = filled ? std::move(filled) : Texture::FromImage(d.image);
         if (!asset->texture) return nullptr; // FromImage logged
         asset->texture->name = d.address;
         asset->sprite = Sprite::Create(asset->texture, entry ? entry->pivot : Vec2{0.5f, 0.5f},
@@ -220,7 +241,9 @@ bool AssetSystem::Configure(const AssetSystemOptions& options) {
     o.cacheFolder = WithSlash(o.cacheFolder.empty() ? DataFolder::Path() + "cache/" : o.cacheFolder);
 
     bool ok = true;
-    if (auto manifest = AssetManifest::Load(o.manifestPath))
+    std::optional<AssetManifest> manifest = o.readManifest ? o.readManifest() : AssetManifest::Load(o.manifestPath);
+    o.readManifest = nullptr;
+    if (manifest)
         state->manifest = std::move(*manifest);
     else
         ok = false;
@@ -404,11 +427,12 @@ namespace {
 
 /// A worker's result reaches the operations waiting for its address: the upload, the reference, and their
 /// completion in this frame's pass.
-void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double, std::milli>* uploadTook) {
+void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double, std::milli>* uploadTook,
+            std::shared_ptr<Texture> filled = nullptr) {
     auto ops = s.pending.find(decoded.address);
     if (ops == s.pending.end()) return;
     const auto uploadStart = std::chrono::steady_clock::now();
-    std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address));
+    std::shared_ptr<const Asset> asset = MakeAsset(decoded, s.manifest.FindAsset(decoded.address), std::move(filled));
     if (decoded.kind == AssetKind::Picture) {
         if (uploadTook) *uploadTook = std::chrono::steady_clock::now() - uploadStart;
         // Freeing a large pixel buffer that another thread allocated can take a millisecond (the memory
@@ -429,25 +453,88 @@ void Settle(AssetSystemState& s, Decoded& decoded, std::chrono::duration<double,
     }
 }
 
-/// Wall-clock pacing: finished worker results, one at a time; the next upload starts only when it should
-/// still end within the frame's budget (judged by the uploads so far). At least one happens each frame.
+/// The next finished worker result, if any.
+std::optional<Decoded> TakeDone(AssetSystemState& s) {
+    std::lock_guard lock(s.done->mutex);
+    if (s.done->items.empty()) return std::nullopt;
+    Decoded decoded = std::move(s.done->items.front());
+    s.done->items.pop_front();
+    return decoded;
+}
+
+/// Starts filling the texture of a decoded picture that is still wanted; other results settle at once.
+void BeginSettle(AssetSystemState& s, Decoded& decoded) {
+    const bool wanted = s.pending.count(decoded.address) > 0;
+    if (!wanted || !decoded.ok || decoded.kind != AssetKind::Picture) {
+        Settle(s, decoded, nullptr);
+        return;
+    }
+    if (s.options.uploader) {
+        const uint64_t id = s.options.uploader->Post(std::move(decoded.image));
+        s.uploading[id] = std::move(decoded);
+        return;
+    }
+    auto texture = Texture::CreateUnfilled(decoded.image.width(), decoded.image.height(), decoded.image.format());
+    if (!texture) {
+        decoded.ok = false; // CreateUnfilled logged
+        Settle(s, decoded, nullptr);
+        return;
+    }
+    s.uploads.push_back({std::move(decoded), std::move(texture), 0});
+}
+
+/// One strip of the oldest picture's rows; the picture settles once its last row is up.
+void UploadStrip(AssetSystemState& s) {
+    PictureUpload& up = s.uploads.front();
+    const Image& image = up.decoded.image;
+    const int stripRows = std::max(1, int(kUploadStripBytes / std::max<size_t>(1, image.stride())));
+    const int rows = std::min(stripRows, image.height() - up.rowsDone);
+    if (!up.texture->UploadRows(image, up.rowsDone, rows)) up.decoded.ok = false;
+    up.rowsDone += rows;
+    if (up.decoded.ok && up.rowsDone < image.height()) return;
+    PictureUpload done = std::move(s.uploads.front());
+    s.uploads.pop_front();
+    Settle(s, done.decoded, nullptr, done.decoded.ok ? std::move(done.texture) : nullptr);
+}
+
+/// Pictures the uploader has put on the GPU complete, a few per frame: a texture's first draw in the main
+/// context still costs the driver about a tenth of a millisecond, so a list of fifty finishing at once
+/// would otherwise make one long frame.
+void SettleUploaded(AssetSystemState& s) {
+    for (TextureUploader::Finished& up : s.options.uploader->TakeFinished())
+        s.uploaded.push_back(std::move(up));
+    for (int n = 0; n < kUploadedPicturesPerFrame && !s.uploaded.empty(); ++n) {
+        TextureUploader::Finished up = std::move(s.uploaded.front());
+        s.uploaded.pop_front();
+        auto it = s.uploading.find(up.id);
+        if (it == s.uploading.end()) continue; // posted before the system was set up anew
+        Decoded decoded = std::move(it->second);
+        s.uploading.erase(it);
+        if (!up.texture) decoded.ok = false;
+        Settle(s, decoded, nullptr, std::move(up.texture));
+    }
+}
+
+/// Wall-clock pacing: pictures go up a strip of rows at a time, oldest first, and the next strip starts only
+/// when it should still end within the frame's budget (judged by the strips so far); at least one step
+/// happens each frame. Results other than pictures settle as they come.
 void SettleWithinBudget(AssetSystemState& s) {
+    if (s.options.uploader) SettleUploaded(s);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto budget = std::chrono::duration<double, std::milli>(s.options.uploadBudgetMs);
     bool first = true;
     while (first || (Clock::now() - start) + s.uploadEstimate < budget) {
-        Decoded decoded;
-        {
-            std::lock_guard lock(s.done->mutex);
-            if (s.done->items.empty()) break;
-            decoded = std::move(s.done->items.front());
-            s.done->items.pop_front();
-        }
         first = false;
-        std::chrono::duration<double, std::milli> took{-1};
-        Settle(s, decoded, &took);
-        if (took.count() >= 0) s.uploadEstimate = s.uploadEstimate * 0.75 + took * 0.25;
+        if (s.uploads.empty()) {
+            std::optional<Decoded> decoded = TakeDone(s);
+            if (!decoded) break;
+            BeginSettle(s, *decoded);
+            continue;
+        }
+        const auto stripStart = Clock::now();
+        UploadStrip(s);
+        s.uploadEstimate = s.uploadEstimate * 0.75 + (Clock::now() - stripStart) * 0.25;
     }
 }
 

@@ -42,15 +42,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_manifest.h"
 #include "engine/assets/asset_operation.h"
 
 namespace eng {
+
+class TextureUploader;
 
 struct AssetSystemOptions {
     /// Folder holding manifest.json, bundles/ and remote/ ("" = <exe folder>/../content/).
     std::string contentRoot;
     /// "" = <content root>/manifest.json.
     std::string manifestPath;
+    /// Gives the manifest (the engine reads it on another core while the window opens, and this waits for
+    /// that); empty: Configure reads manifestPath itself.
+    std::function<std::optional<AssetManifest>()> readManifest;
     /// "" = <content root>/bundles/.
     std::string localBundleFolder;
     /// Base URL of the remote bundles: http://, https:// or file:// ("" = <content root>/remote/ as file://).
@@ -61,8 +67,11 @@ struct AssetSystemOptions {
     bool offline = false;
     /// Threads that read, download and decode.
     int workerThreads = 2;
-    /// Main-thread time per frame for GPU uploads; at least one upload happens per frame regardless.
+    /// Main-thread time per frame for GPU uploads; at least one strip of rows goes up per frame regardless.
     double uploadBudgetMs = 1.0;
+    /// Puts pictures on the GPU from a thread of its own (outside lockstep); without one they go up on the
+    /// main thread a strip of rows at a time within uploadBudgetMs.
+    std::shared_ptr<TextureUploader> uploader;
     /// Loads complete at frames the load itself decides, not when the machine gets round to them (runs on a
     /// fixed time step: the same script gives the same frames under any load). A load started on frame F
     /// completes on frame F + LockstepFrames(bytes it downloads); at that frame's pump the main loop waits

@@ -1,19 +1,16 @@
 // The downloader's transfers on libcurl (the desktop builds).
 #include "engine/assets/downloader.h"
 
-#include <curl/curl.h>
-
-#include <filesystem>
 #include <memory>
-#include <mutex>
 
+#include "engine/assets/curl_library.h"
 #include "engine/platform/reachability.h"
 
 namespace eng {
 namespace {
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { CurlLibrary::Opened().easyCleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
@@ -52,19 +49,15 @@ bool ReachedServer(CURL* c, CURLcode code) {
     if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY)
         return false;
     curl_off_t connectMicros = 0;
-    return curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &connectMicros) == CURLE_OK && connectMicros > 0;
-}
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return CurlLibrary::Opened().easyGetinfo(c, CURLINFO_CONNECT_TIME_T, &connectMicros) == CURLE_OK &&
+           connectMicros > 0;
 }
 
 } // namespace
 
-Downloader::Downloader(DownloaderOptions options) : options_(options) {
-    GlobalInit();
-}
+// The network library starts at the first transfer (on a worker), not while the game starts up: its set-up
+// reads the TLS configuration, which the first frame does not need.
+Downloader::Downloader(DownloaderOptions options) : options_(options) {}
 
 DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool headOnly,
                                const std::atomic<bool>* cancel) const {
@@ -74,34 +67,38 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
         result.error = "unsupported URL " + url;
         return result;
     }
-    CurlHandle curl(curl_easy_init());
+    if (!CurlLibrary::Get()) {
+        result.error = "cannot start a transfer (no network library)";
+        return result;
+    }
+    CurlHandle curl(CurlLibrary::Opened().easyInit());
     if (!curl) {
         result.error = "cannot start a transfer";
         return result;
     }
     Transfer transfer{&result.bytes, maxBytes, false, cancel};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L); // an error page is not content: stop before its body
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_URL, url.c_str());
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_FAILONERROR, 1L); // an error page is not content: stop before its body
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
     // Below one byte a second for stallSeconds: nothing is coming.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    if (headOnly) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    if (maxBytes > 0 && !headOnly) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_WRITEFUNCTION, OnData);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_WRITEDATA, &transfer);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    CurlLibrary::Opened().easySetopt(c, CURLOPT_XFERINFODATA, &transfer);
+    if (headOnly) CurlLibrary::Opened().easySetopt(c, CURLOPT_NOBODY, 1L);
+    if (maxBytes > 0 && !headOnly) CurlLibrary::Opened().easySetopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = CurlLibrary::Opened().easyPerform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::Opened().easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     result.httpStatus = status;
     result.answered = http ? status != 0 : code != CURLE_FILE_COULDNT_READ_FILE;
     const bool reached = result.answered || (http && ReachedServer(c, code));
@@ -118,14 +115,16 @@ DownloadResult Downloader::Run(const std::string& url, size_t maxBytes, bool hea
     } else if (code != CURLE_OK && http && reached) {
         result.failure = DownloadFailure::ServerFailed;
         if (code == CURLE_OPERATION_TIMEDOUT)
-            result.error = url + ": the server failed: the transfer stalled (" + curl_easy_strerror(code) + ")";
+            result.error =
+                url + ": the server failed: the transfer stalled (" + CurlLibrary::Opened().easyStrerror(code) + ")";
         else if (code == CURLE_GOT_NOTHING)
             result.error = url + ": the server failed: it closed the connection without an answer";
         else
-            result.error = url + ": the server failed: " + curl_easy_strerror(code);
+            result.error = url + ": the server failed: " + CurlLibrary::Opened().easyStrerror(code);
     } else if (code != CURLE_OK) {
         result.failure = http ? DownloadFailure::NoNetwork : DownloadFailure::Refused;
-        result.error = url + (http ? ": no connection to the server (network): " : ": ") + curl_easy_strerror(code);
+        result.error = url + (http ? ": no connection to the server (network): " : ": ") +
+                       CurlLibrary::Opened().easyStrerror(code);
     } else {
         result.ok = true;
     }

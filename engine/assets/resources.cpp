@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/assets/asset_system.h"
@@ -20,6 +21,20 @@ std::string& RootOverride() {
 std::unordered_map<std::string, std::weak_ptr<Texture>>& Textures() {
     static std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
     return textures;
+}
+
+using PendingImage = std::future<std::optional<Image>>;
+
+/// Pictures Prefetch is decoding (or has decoded), by resource path, until a load takes them.
+std::unordered_map<std::string, PendingImage>& Prefetched() {
+    static std::unordered_map<std::string, PendingImage> pictures;
+    return pictures;
+}
+
+std::optional<Image> DecodeFile(const std::string& file) {
+    Image image;
+    if (!LoadPng(file, image)) return std::nullopt; // LoadPng logged
+    return image;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -82,11 +97,23 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 }
 
 std::optional<Image> Resources::LoadImage(const std::string& path) {
+    if (auto it = Prefetched().find(path); it != Prefetched().end()) {
+        PendingImage pending = std::move(it->second);
+        Prefetched().erase(it);
+        return pending.get();
+    }
     const std::string file = Find(path, {".png"});
     if (file.empty()) return std::nullopt;
-    Image image;
-    if (!LoadPng(file, image)) return std::nullopt; // LoadPng logged
-    return image;
+    return DecodeFile(file);
+}
+
+void Resources::Prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (Prefetched().count(path)) continue;
+        const std::string file = Find(path, {".png"});
+        if (file.empty()) continue;
+        Prefetched()[path] = std::async(std::launch::async, DecodeFile, file);
+    }
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
@@ -131,6 +158,7 @@ Prefabs::Factory Resources::LoadPrefab(const std::string& path) {
 
 void Resources::ClearCache() {
     Textures().clear();
+    Prefetched().clear(); // each future waits for its decode as it goes
 }
 
 } // namespace eng

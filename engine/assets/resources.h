@@ -13,6 +13,14 @@
 // (it could leave the root), a damaged PNG or bad JSON. Textures are shared: while any holder keeps the
 // texture of a path, loading the path again gives the same texture. Prefabs are not files: LoadPrefab looks
 // them up among the factories registered with Prefabs. Main thread only (textures need the GL context).
+//
+// Prefetch starts decoding pictures on background threads before they are needed (the first scene's
+// pictures while the window and the GL context start); the load that later asks for one takes the decoded
+// picture, waiting for it if its decode is still running:
+//
+//     eng::Resources::Prefetch({"Scenes/Loading/Backdrop", "Scenes/Home/Title"});
+//     ...                                                  // open the window
+//     auto sprite = eng::Resources::LoadSprite("Scenes/Loading/Backdrop");   // no decode here
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,10 +65,16 @@ public:
     /// The factory registered with Prefabs under `path`; empty (one log line) when there is none.
     static Prefabs::Factory LoadPrefab(const std::string& path);
 
+    /// Starts decoding `path` + ".png" for each path, each on a thread of its own; LoadImage (and so
+    /// LoadTexture and LoadSprite) of one of these paths takes its picture once, waiting for its decode. A
+    /// missing picture is logged here, as LoadImage would.
+    static void Prefetch(const std::vector<std::string>& paths);
+
     /// Whether something is at `path` (itself, or with a .json or .png extension), without a log line: for
     /// callers that read a numbered series until it ends.
     static bool Exists(const std::string& path);
-    /// Forgets the shared textures (the next load reads the file again).
+    /// Forgets the shared textures and the prefetched pictures not yet taken (the next load reads the file
+    /// again).
     static void ClearCache();
 
 private:

@@ -178,6 +178,44 @@ bool Window::MakeCurrent() {
     return true;
 }
 
+std::unique_ptr<SharedGlContext> SharedGlContext::Create(Window& window) {
+#ifdef __EMSCRIPTEN__
+    // WebGL shares nothing between contexts, and the page has one canvas: pictures go up on the main thread.
+    (void)window;
+    return nullptr;
+#endif
+    std::unique_ptr<SharedGlContext> shared(new SharedGlContext());
+    shared->window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!shared->window_) {
+        Log::Warning("SharedGlContext: no window for a second context: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    shared->context_ = SDL_GL_CreateContext(shared->window_); // current here now: switch back below
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    const bool made = shared->context_ != nullptr;
+    if (!made) Log::Warning("SharedGlContext: no second context sharing the window's: %s", SDL_GetError());
+    window.MakeCurrent();
+    return made ? std::move(shared) : nullptr;
+}
+
+SharedGlContext::~SharedGlContext() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SharedGlContext::MakeCurrent() {
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
+        Log::Warning("SharedGlContext: cannot make the context current: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SharedGlContext::Release() {
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+}
+
 uint32_t Window::windowId() const {
     return SDL_GetWindowID(window_);
 }

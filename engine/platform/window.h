@@ -97,4 +97,26 @@ private:
     std::string videoDriver_;
 };
 
+/// A second GL context sharing a window's textures (and a hidden 1 x 1 window to be current on), for one
+/// other thread: TextureUploader puts pictures on the GPU there. Create and destroy it on the main thread
+/// (the window's own context stays current there); MakeCurrent and Release run on the other thread.
+class SharedGlContext {
+public:
+    /// nullptr (with a log line) when the driver cannot share the window's context.
+    static std::unique_ptr<SharedGlContext> Create(Window& window);
+    ~SharedGlContext();
+    SharedGlContext(const SharedGlContext&) = delete;
+    SharedGlContext& operator=(const SharedGlContext&) = delete;
+
+    /// Makes the context current on the calling thread; false (with a log line) when the driver refuses.
+    bool MakeCurrent();
+    /// Leaves the calling thread without a context.
+    static void Release();
+
+private:
+    SharedGlContext() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
 } // namespace eng

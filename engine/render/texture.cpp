@@ -53,6 +53,44 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Adopt(uint32_t glName, int width, int height, PixelFormat format) {
+    auto texture = std::make_shared<Texture>(Key{});
+    texture->name_ = glName;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->format_ = format;
+    return texture;
+}
+
+uint32_t Texture::MakeGlTextureInCurrentContext(const Image& image) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0) return 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(InternalFormat(image.format())), image.width(), image.height(), 0,
+                 Format(image.format()), GL_UNSIGNED_BYTE, image.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &name);
+        return 0;
+    }
+    return name;
+}
+
+std::shared_ptr<Texture> Texture::CreateUnfilled(int width, int height, PixelFormat format) {
+    if (!SizeOk(width, height, "create")) return nullptr;
+    auto texture = std::make_shared<Texture>(Key{});
+    if (!texture->Allocate(width, height, format, nullptr, false)) return nullptr;
+    return texture;
+}
+
 Texture::~Texture() {
     if (name_ != 0) {
         gl::ForgetTexture(name_);
@@ -61,7 +99,7 @@ Texture::~Texture() {
     }
 }
 
-bool Texture::Allocate(int width, int height, PixelFormat format, const void* pixels) {
+bool Texture::Allocate(int width, int height, PixelFormat format, const void* pixels, bool fill) {
     if (name_ == 0) {
         GLuint n = 0;
         glGenTextures(1, &n);
@@ -75,7 +113,7 @@ bool Texture::Allocate(int width, int height, PixelFormat format, const void* pi
         SetWrap(wrapU_, wrapV_);
     }
     std::vector<uint8_t> zeros;
-    if (!pixels) {
+    if (!pixels && fill) {
         zeros.assign(size_t(width) * height * BytesPerPixel(format), 0);
         pixels = zeros.data();
     }
@@ -112,6 +150,20 @@ bool Texture::UploadRegion(int x, int y, const Image& block) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width(), block.height(), Format(format_), GL_UNSIGNED_BYTE,
                     block.data());
+    return gl::CheckError("glTexSubImage2D");
+}
+
+bool Texture::UploadRows(const Image& image, int firstRow, int rows) {
+    if (image.width() != width_ || image.height() != height_ || image.format() != format_ || firstRow < 0 ||
+        rows <= 0 || rows > height_ - firstRow) {
+        Log::Error("Texture: rows %d..%d of a %dx%d picture do not fit a %dx%d texture of its format", firstRow,
+                   firstRow + rows, image.width(), image.height(), width_, height_);
+        return false;
+    }
+    gl::BindTextureForEdit(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, Format(format_), GL_UNSIGNED_BYTE,
+                    image.Row(firstRow));
     return gl::CheckError("glTexSubImage2D");
 }
 

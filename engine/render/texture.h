@@ -29,6 +29,16 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA32);
     /// A texture holding the image's pixels; nullptr for an empty or oversized image.
     static std::shared_ptr<Texture> FromImage(const Image& image);
+    /// Takes over the GL texture `glName`, width x height pixels of `format`, made in a context that shares
+    /// this one's textures (TextureUploader) with the default filter and wrap (bilinear, clamp).
+    static std::shared_ptr<Texture> Adopt(uint32_t glName, int width, int height, PixelFormat format);
+    /// For a thread with a context of its own (TextureUploader): a GL texture holding the image, with the
+    /// default filter and wrap, made in the calling thread's current context without touching the main
+    /// thread's GL state; 0 when the driver refuses.
+    static uint32_t MakeGlTextureInCurrentContext(const Image& image);
+    /// A width x height texture whose pixels are not set yet, for a caller that writes every row (UploadRows)
+    /// before it is drawn: a large picture then reaches the GPU a strip at a time. nullptr as for Create.
+    static std::shared_ptr<Texture> CreateUnfilled(int width, int height, PixelFormat format);
 
     explicit Texture(Key) {}
     ~Texture();
@@ -41,6 +51,9 @@ public:
     /// Writes a block at (x, y) from the bottom-left; false if it does not fit inside the texture or its
     /// format differs.
     bool UploadRegion(int x, int y, const Image& block);
+    /// Writes `rows` rows of `image`, which has the texture's size and format, from row `firstRow` (counted
+    /// from the bottom) to the same rows of the texture; false if it does not match or the rows fall outside.
+    bool UploadRows(const Image& image, int firstRow, int rows);
     /// New size and format; the pixels become transparent black. Keeps filter and wrap.
     bool Resize(int width, int height, PixelFormat format);
     bool Resize(int width, int height) { return Resize(width, height, format_); }
@@ -61,7 +74,9 @@ public:
     std::string name;
 
 private:
-    bool Allocate(int width, int height, PixelFormat format, const void* pixels);
+    /// Storage for width x height pixels: `pixels` when given, else transparent black, or left unset when
+    /// `fill` is false.
+    bool Allocate(int width, int height, PixelFormat format, const void* pixels, bool fill = true);
 
     uint32_t name_ = 0;
     int width_ = 0;

@@ -12,7 +12,9 @@
 //
 // The executable always registers the engine's own "TestScene" (engine/testing/test_scene.h) as well, so a build
 // without the game still starts, and `--scene TestScene` works in every build.
+#include <map>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -28,6 +30,9 @@ struct AppConfig {
     std::string demoScript;
     /// The window's title.
     std::string title = "Tailor";
+    /// By start scene: the large pictures its first frame shows (resource paths), decoded on background
+    /// threads while the window opens (eng::Resources::Prefetch).
+    std::map<std::string, std::vector<std::string>> firstPictures;
 };
 
 /// The scene a run starts in: `requested` (from --scene) when given, else the configured start scene,

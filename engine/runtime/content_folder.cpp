@@ -23,6 +23,54 @@ std::string Normalised(const std::filesystem::path& path) {
     return text;
 }
 
+/// Reads a whole manifest as JSON (so a damaged one is still told apart) but keeps only the top level's
+/// "contentVersion": the start needs nothing else, and building the whole document would cost a few
+/// milliseconds before the first frame.
+class VersionReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::optional<std::string> version;
+    bool topIsObject = false;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (depth_ == 1 && versionNext_) version = value;
+        return Value();
+    }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& name) override {
+        versionNext_ = depth_ == 1 && name == "contentVersion";
+        if (versionNext_) version.reset(); // a later duplicate key wins, as in a parsed document
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value() {
+        versionNext_ = false;
+        return true;
+    }
+    bool Open(bool object) {
+        if (depth_ == 0) topIsObject = object;
+        versionNext_ = false;
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+    bool versionNext_ = false;
+};
+
 std::string Describe(const ContentPlace& place) {
     if (place.folder.empty()) return place.source + " (unset)";
     return place.folder + " (" + place.source + ")";
@@ -62,12 +110,10 @@ std::optional<std::string> ContentVersion(const std::string& folder, std::string
     };
     const std::optional<std::string> text = Files::ReadAllText(folder + kManifest, kMaxManifestBytes);
     if (!text) return fail("its manifest.json cannot be read");
-    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!manifest.is_object()) return fail("its manifest.json is damaged");
-    auto version = manifest.find("contentVersion");
-    if (version == manifest.end() || !version->is_string() || version->get<std::string>().empty())
-        return fail("its manifest.json carries no version");
-    return version->get<std::string>();
+    VersionReader reader;
+    if (!nlohmann::json::sax_parse(*text, &reader) || !reader.topIsObject) return fail("its manifest.json is damaged");
+    if (!reader.version || reader.version->empty()) return fail("its manifest.json carries no version");
+    return reader.version;
 }
 
 ContentLookup FindContentFolder(const std::vector<ContentPlace>& places, const std::string& version) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture_uploader.h"
 #include "engine/runtime/window_memory.h"
 #include "engine/scene/player_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -93,6 +96,19 @@ bool Engine::Init() {
     Prefs::Open(DataFolder::Path() + "prefs.sqlite");
     RestoreRememberedWindow(options_);
 
+    if (!options_.contentRoot.empty()) {
+        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
+        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
+    }
+    Resources::Prefetch(options_.prefetchPictures); // on other cores while the context starts
+    // The asset manifest too: reading it is a few milliseconds of JSON.
+    std::function<std::optional<AssetManifest>()> readManifest;
+    if (!options_.contentRoot.empty()) {
+        auto reading = std::make_shared<std::future<std::optional<AssetManifest>>>(std::async(
+            std::launch::async, AssetManifest::Load, DataFolder::Join(options_.contentRoot, "manifest.json")));
+        readManifest = [reading] { return reading->get(); };
+    }
+
     Window::Options w;
     w.title = options_.title;
     w.width = options_.width;
@@ -122,11 +138,10 @@ bool Engine::Init() {
     assets.offline = options_.offline;
     // On a fixed step, loads complete at frames of their own, so a script replays exactly under any load.
     assets.lockstep = options_.fixedDeltaTime > 0;
+    // In real time, pictures go up from a thread of their own, outside the frames.
+    if (!assets.lockstep) assets.uploader = TextureUploader::Create(*window_);
     assets.downloadStallSeconds = options_.downloadStallSeconds;
-    if (!options_.contentRoot.empty()) {
-        Resources::SetRoot(DataFolder::Join(options_.contentRoot, "builtin"));
-        Font::SetContentFolder(DataFolder::Join(options_.contentRoot, "builtin/Fonts"));
-    }
+    assets.readManifest = readManifest;
     AssetSystem::Configure(assets); // a missing manifest is logged; loads by address then complete with nothing
     PlayerLoop::AddSystem(
         LoopPhase::EarlyUpdate, AssetSystem::kLoopSystemName, [] { AssetSystem::Pump(); }, 100);
@@ -177,8 +192,8 @@ void Engine::Step() {
     PollEvents();
     // The UI keeps clear of notches and bars: overlay canvases lay out on the safe area.
     if (const Rect safe = SafeArea::Get(window_.get()); safe.width > 0 && safe.height > 0)
-        Canvas::SetSafeAreaInsets({safe.xMin(), safe.yMin(), float(window_->width()) - safe.xMax(),
-                                   float(window_->height()) - safe.yMax()});
+        Canvas::SetSafeAreaInsets(
+            {safe.xMin(), safe.yMin(), float(window_->width()) - safe.xMax(), float(window_->height()) - safe.yMax()});
     double delta = options_.fixedDeltaTime;
     uint64_t now = SDL_GetPerformanceCounter();
     double real = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());

@@ -57,6 +57,9 @@ struct EngineOptions {
     bool offline = false;
     /// A download that receives nothing for this long fails (the server stalled).
     long downloadStallSeconds = 15;
+    /// Built-in pictures (resource paths) the first scene shows, decoded while the window and the GL context
+    /// start instead of after them.
+    std::vector<std::string> prefetchPictures;
 };
 
 class Engine {

@@ -42,21 +42,22 @@ std::string TabIcon(ResourceItemType kind, bool active) {
 
 } // namespace
 
-ItemGroupButton* ItemGroupButton::BuildTab(eng::Transform* parent, eng::Behaviour* scene, int index) {
+ItemGroupButton* ItemGroupButton::MakeTab(eng::Transform* parent, eng::Behaviour* scene, int index, TabPlace place,
+                                          const TabMaker& make) {
     // Hidden while it sets up; it shows itself only for a child it lists a kind for.
     eng::GameObject* go = eng::GameObject::CreateUI("Tab_" + std::to_string(index), parent);
     go->SetActive(false);
     eng::RectTransform* rt = go->rectTransform();
-    rt->SetAnchors({1, 0.5f}, {1, 0.5f});
-    rt->SetAnchoredPosition({kFirstTabX + kTabStep * float(index), kTabY});
+    rt->SetAnchors(place.anchor, place.anchor);
+    rt->SetAnchoredPosition(place.position);
     rt->SetSizeDelta({200, 120});
-    go->transform()->SetLocalScale({kTabScale, kTabScale, 1});
+    go->transform()->SetLocalScale({place.scale, place.scale, 1});
     auto* image = go->AddComponent<eng::UIImage>();
     auto* button = go->AddComponent<eng::Button>();
     eng::UIImage* icon = widgets::AddImage(go->transform(), "Icon", "", {0, 0}, {120, 120});
     icon->transform()->SetLocalScale({kTabIconScale, kTabIconScale, 1});
 
-    auto* tab = go->AddComponent<ItemGroupButton>();
+    ItemGroupButton* tab = make ? make(go) : go->AddComponent<ItemGroupButton>();
     tab->owner = scene;
     tab->selfButton = button;
     tab->selfImage = image;
@@ -64,6 +65,14 @@ ItemGroupButton* ItemGroupButton::BuildTab(eng::Transform* parent, eng::Behaviou
     tab->groupIndex = index;
     tab->activeSprite = widgets::LoadSpriteOrNull("UI/TabActive");
     tab->deactiveSprite = widgets::LoadSpriteOrNull("UI/TabInactive");
+    // Until the first pick: the plain look.
+    image->SetSprite(tab->deactiveSprite);
+    return tab;
+}
+
+ItemGroupButton* ItemGroupButton::BuildTab(eng::Transform* parent, eng::Behaviour* scene, int index) {
+    ItemGroupButton* tab =
+        MakeTab(parent, scene, index, {{1, 0.5f}, {kFirstTabX + kTabStep * float(index), kTabY}, kTabScale});
     const TabKinds& kinds = kTabKinds[size_t(index)];
     const std::array<std::pair<CharacterType, std::optional<ResourceItemType>>, 2> perChild = {
         {{CharacterType::babyBoy, kinds.boy}, {CharacterType::babyGirl, kinds.girl}}};
@@ -76,9 +85,7 @@ ItemGroupButton* ItemGroupButton::BuildTab(eng::Transform* parent, eng::Behaviou
     for (int chosen = 0; chosen < kTabCount; ++chosen)
         tab->positionList.push_back(
             {kFirstTabX + kTabStep * float(index), kTabY + (chosen == index ? kChosenTabRise : 0)});
-    // Until the first pick: the plain look.
-    image->SetSprite(tab->deactiveSprite);
-    go->SetActive(true);
+    tab->gameObject()->SetActive(true);
     return tab;
 }
 

@@ -11,6 +11,7 @@
 // choose-model scene and the wardrobe); BuildTab makes one tab in the shared look:
 //
 //     for (int i = 0; i < ItemGroupButton::kTabCount; ++i) tabs.push_back(ItemGroupButton::BuildTab(parent, owner, i));
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 
 namespace eng {
 class Button;
+class GameObject;
 class Sprite;
 class Transform;
 class UIImage;
@@ -71,6 +73,18 @@ public:
     /// has no entry for that child.
     std::optional<ResourceItemType> CurrentKind() const;
 
+    /// Where a tab stands in its parent: the anchor, the anchored position, the scale.
+    struct TabPlace {
+        eng::Vec2 anchor{0.5f, 0.5f};
+        eng::Vec2 position{};
+        float scale = 1;
+    };
+    /// Adds a tab's component to its object (a scene's own kind of tab); an ItemGroupButton when empty.
+    using TabMaker = std::function<ItemGroupButton*(eng::GameObject*)>;
+    /// A tab's object in the shared look (the backdrop image, the button, the icon, the plain look) with
+    /// its component, left hidden: the caller gives it its kinds, icons and places, then shows it.
+    static ItemGroupButton* MakeTab(eng::Transform* parent, eng::Behaviour* scene, int index, TabPlace place,
+                                    const TabMaker& make = {});
     /// Tab `index` (0 to kTabCount - 1) in the shared look under `parent` (a stretched holder in the canvas,
     /// tabs anchored to its right edge), opening its lists in `scene`.
     static ItemGroupButton* BuildTab(eng::Transform* parent, eng::Behaviour* scene, int index);

@@ -80,14 +80,17 @@ eng::GameObject* BuildPersistentCanvas(GameManager* manager) {
     return canvas;
 }
 
+constexpr const char* kSplashBackdrop = "Scenes/Loading/Backdrop";
+constexpr const char* kSplashTitle = "Scenes/Home/Title";
+
 /// What the player sees for the first two seconds.
 void BuildSplash() {
     eng::GameObject* canvas = widgets::CreateCanvas("Canvas");
     eng::Transform* root = canvas->transform();
-    widgets::AddBackdrop(root, "Scenes/Loading/Backdrop", widgets::kCream);
+    widgets::AddBackdrop(root, kSplashBackdrop, widgets::kCream);
     // The probe keeps the texture shared while the image loads it again, so the picture is decoded once.
-    if (auto title = widgets::LoadSpriteOrNull("Scenes/Home/Title"))
-        widgets::AddImage(root, "Title", "Scenes/Home/Title", {0, 110}, {1200, 400});
+    if (auto title = widgets::LoadSpriteOrNull(kSplashTitle))
+        widgets::AddImage(root, "Title", kSplashTitle, {0, 110}, {1200, 400});
     else
         widgets::AddLabel(root, "Title", "Tailor", {0, 110}, {1200, 300}, 180);
     eng::UIImage* spinner =
@@ -96,6 +99,11 @@ void BuildSplash() {
 }
 
 } // namespace
+
+const std::vector<std::string>& SplashPictures() {
+    static const std::vector<std::string> pictures{kSplashBackdrop, kSplashTitle};
+    return pictures;
+}
 
 void BuildLoadingScene(eng::Scene&) {
     // The long-lived services live under one root, which the first of them moves to the persistent scene.

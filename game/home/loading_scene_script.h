@@ -3,6 +3,9 @@
 // run (game state, game manager with the persistent canvas, scene controller, button hub, sound
 // controller, ...); the script waits 2 seconds and then replaces the start scene with the home scene,
 // without the loading screen, and meanwhile reads the item-use log.
+#include <string>
+#include <vector>
+
 #include "engine/base/routine.h"
 #include "engine/scene/persistent_singleton.h"
 
@@ -27,5 +30,7 @@ private:
 
 /// Builds the start scene (registered as "LoadingScene").
 void BuildLoadingScene(eng::Scene& scene);
+/// The large pictures of the splash (resource paths), which the game decodes while the window opens.
+const std::vector<std::string>& SplashPictures();
 
 } // namespace game

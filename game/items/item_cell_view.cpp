@@ -250,10 +250,10 @@ void ItemCellView::DeliverClothes(SceneScriptWithItemList* owner, const std::sha
 
 // ---- the standard cell ----
 
-ItemCellView* ItemCellView::Build(eng::Transform* parent) {
+ItemCellView* ItemCellView::Build(eng::Transform* parent, const CellMaker& make) {
     eng::GameObject* go = eng::GameObject::CreateUI("ItemCell", parent);
     go->rectTransform()->SetSizeDelta({kCellSize, kCellSize});
-    auto* cell = go->AddComponent<ItemCellView>();
+    ItemCellView* cell = make ? make(go) : go->AddComponent<ItemCellView>();
     cell->selectedSprite = eng::Resources::LoadSprite(kSelectedSprite);
     cell->unselectedSprite = eng::Resources::LoadSprite(kUnselectedSprite);
 

@@ -106,8 +106,11 @@ public:
     /// The route of a press on an entry of `kind` in `state` (HasCache or NotCache) with catalogue `itemIndex`.
     static ItemPressRoute RouteFor(ResourceItemType kind, CacheStateEnum state, int itemIndex);
 
-    /// The standard cell under `parent`: backdrop (also the button's graphic), picture, tick badge, new badge.
-    static ItemCellView* Build(eng::Transform* parent);
+    /// Adds the cell's component to its object (a scene's own kind of cell, ItemCellView_PhotoScene).
+    using CellMaker = std::function<ItemCellView*(eng::GameObject*)>;
+    /// The standard cell under `parent`: backdrop (also the button's graphic), picture, tick badge, new badge;
+    /// its component made by `make` (an ItemCellView when empty).
+    static ItemCellView* Build(eng::Transform* parent, const CellMaker& make = {});
 
 protected:
     void Start() override;

@@ -121,7 +121,7 @@ eng::Text* AddLabel(eng::Transform* parent, const std::string& name, const std::
 
 FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
                               eng::Vec2 position, float diameter, eng::Vec2 anchor, eng::Color fallback,
-                              const std::string& letter) {
+                              const std::string& letter, const FlowButtonMaker& make) {
     eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
     Place(go, position, {diameter, diameter}, anchor);
     auto* image = go->AddComponent<eng::UIImage>();
@@ -134,7 +134,7 @@ FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, c
                  int(diameter * 0.45f), kWhite);
     }
     auto* button = go->AddComponent<eng::Button>();
-    auto* flow = go->AddComponent<FlowMenuButton>();
+    FlowMenuButton* flow = make ? make(go) : go->AddComponent<FlowMenuButton>();
     flow->selfButton = button;
     flow->UsePunchScale = true;
     flow->scaleVector = {-0.15f, -0.15f, 0};

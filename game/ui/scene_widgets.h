@@ -8,6 +8,7 @@
 //     FlowMenuButton* play = widgets::AddFlowButton(canvas->transform(), "Play", "UI/Icons/Play", {0, -170}, 300);
 //     play->UseChangeScene = true;
 //     play->targetScene = NameScene::ChooseCharScene;
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,9 +61,12 @@ eng::Text* AddLabel(eng::Transform* parent, const std::string& name, const std::
 /// A round icon button of `diameter` with a Button and a FlowMenuButton that punches its scale when pressed.
 /// Without the icon picture (or with no path) it is a disc of `fallback` colour showing `letter` (the first
 /// letter of its name when empty).
+/// `make` adds the button's component when it is a kind of flow button of its own (a FlowMenuButton when empty).
+using FlowButtonMaker = std::function<FlowMenuButton*(eng::GameObject*)>;
 FlowMenuButton* AddFlowButton(eng::Transform* parent, const std::string& name, const std::string& iconPath,
                               eng::Vec2 position, float diameter, eng::Vec2 anchor = {0.5f, 0.5f},
-                              eng::Color fallback = {0.96f, 0.55f, 0.42f, 1}, const std::string& letter = "");
+                              eng::Color fallback = {0.96f, 0.55f, 0.42f, 1}, const std::string& letter = "",
+                              const FlowButtonMaker& make = {});
 
 /// A white disc on transparent ground, shared while anything shows it.
 std::shared_ptr<eng::Sprite> DiscSprite();

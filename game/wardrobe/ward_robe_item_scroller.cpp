@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/character/char_scripts.h"
 #include "game/core/game_manager.h"
+#include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/scene_widgets.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
@@ -142,6 +143,13 @@ eng::GameObject* WardRobeItemRowView::Build(eng::Transform* parent) {
 
 // ---- a cell ----
 
+std::string WardRobeItemCellView::CellNameOf(const InventoryItemData& entry) {
+    if (entry.IsUserCustomItem) return "MyClothes_" + std::to_string(entry.ItemIndex);
+    std::string name = entry.ItemName;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
 std::string WardRobeItemCellView::LabelOf(const InventoryItemData& entry) {
     if (entry.IsUserCustomItem) return entry.ItemName.substr(0, entry.ItemName.find('_'));
     return "x" + std::to_string(entry.ItemIndexForCharacter);
@@ -171,10 +179,7 @@ void WardRobeItemCellView::SetData(std::shared_ptr<InventoryItemData> ItemData, 
         icon->rectTransform()->SetSizeDelta({w * scale, h * scale});
     }
     OnChosenItem(itemData->IsCurrentChosen ? RowIndex : -1, itemData->IsCurrentChosen ? ElementIndex : -1);
-    // Named after the entry, with the resource path's "/" as "_" so a script can name a sample's cell.
-    std::string name = itemData->ItemName;
-    std::replace(name.begin(), name.end(), '/', '_');
-    gameObject()->name = name;
+    gameObject()->name = CellNameOf(*itemData);
     if (eng::GameObject* badge = newGO.get()) badge->SetActive(false);
     if (eng::UIImage* badge = badgeImage.get()) {
         const bool show = itemData->CachedState != CacheStateEnum::HasCache;
@@ -199,6 +204,8 @@ void WardRobeItemCellView::OnClickMemberCell() {
         scene->ShowTrashItem(itemData->ItemIndex);
     else
         scene->HideTrashItem(itemData->ItemIndex);
+    if (QuillButtonFlowController* hub = QuillButtonFlowController::instance)
+        hub->SetTutorialStepDone(itemData->ToolType);
     scene->FinishTutorial();
     if (itemData->CachedState == CacheStateEnum::HasCache) {
         SoundController::Play(TypeSound::select_item_quan_ao);

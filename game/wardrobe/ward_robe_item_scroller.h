@@ -96,6 +96,9 @@ public:
 
     void SetData(std::shared_ptr<InventoryItemData> ItemData, WardRobeSceneScript* PopupController,
                  WardRobeItemScroller* Scroller, int RowIndex, int ElementIndex);
+    /// The cell's object name, for scripts: "MyClothes_<position>" for the player's garments (0 the newest),
+    /// the sample's resource path with "_" for "/" ("SampleClothes_Girl_Shirt_Icon_2").
+    static std::string CellNameOf(const InventoryItemData& entry);
     /// The label of an entry: the garment index of the player's garment, "x<n>" for a sample.
     static std::string LabelOf(const InventoryItemData& entry);
     void OnChosenItem(int RowIndex, int ElementIndex);

@@ -6,12 +6,18 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/screen_point.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/char_scripts.h"
@@ -19,9 +25,12 @@
 #include "game/core/game_data_state.h"
 #include "game/core/game_logger.h"
 #include "game/core/game_manager.h"
-#include "game/core/preference_keys.h"
 #include "game/core/quill_button_flow_controller.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/guided_first_visit.h"
+#include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/custom_scale_popup.h"
+#include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/wardrobe_files.h"
 
@@ -31,12 +40,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr eng::Vec2 kCellSize{172, 172};
-constexpr float kConfirmIconBox = 300;
+/// The bin grows to this and back while a garment is dragged towards it.
+constexpr float kBinPulseScale = 1.15f;
+constexpr float kBinPulseTime = 0.4f;
 constexpr eng::Vec2 kCellSpacing{50, 50};
 constexpr float kListPadding = 50;
-/// Guided progress: the wardrobe reached (a later visit) and its list used.
-constexpr int kStepWardrobeReached = 14;
-constexpr int kStepListUsed = 3;
 
 std::shared_ptr<eng::Texture> CachedRead(std::map<std::string, std::shared_ptr<eng::Texture>>& cache,
                                          const fs::path& path) {
@@ -66,12 +74,7 @@ void WardRobeSceneScript::Start() {
     SetTutorialState();
     PlaceModel();
     HideTrashItem(-1);
-    if (eng::Button* next = nextButton.get())
-        nextToken_ = next->onClick.Subscribe(this, [] {
-            GameLogger::LogButtonGame("Next");
-            SoundController::Play(TypeSound::button);
-            if (GameManager* manager = GameManager::instance) manager->ShowLoadingScene(NameScene::PhotoScene);
-        });
+    if (CustomScalePopup* fit = customScalePopup.get()) fit->gameObject()->SetActive(true);
     if (eng::Button* civil = civilButton.get())
         civilToken_ = civil->onClick.Subscribe(this, [this] { OnClickCivil(); });
     AtlasRegionLoader* loader = AtlasRegionLoader::instance;
@@ -98,7 +101,6 @@ void WardRobeSceneScript::Start() {
 }
 
 void WardRobeSceneScript::OnDestroy() {
-    if (eng::Button* next = nextButton.get()) next->onClick.Unsubscribe(nextToken_);
     if (eng::Button* civil = civilButton.get()) civil->onClick.Unsubscribe(civilToken_);
     if (AtlasRegionLoader* loader = AtlasRegionLoader::instance)
         loader->OnChangeCivilState.Unsubscribe(civilStateToken_);
@@ -107,40 +109,69 @@ void WardRobeSceneScript::OnDestroy() {
 
 void WardRobeSceneScript::Update() {
     if (eng::Input::GetPointerDown()) TapModel();
+    WatchDragToBin();
+}
+
+void WardRobeSceneScript::WatchDragToBin() {
+    eng::EventSystem* events = eng::EventSystem::current;
+    if (eng::Input::GetPointerDown() && events) {
+        // The list takes the press over once it moves, so the cell is remembered as it went down.
+        eng::GameObject* pressed = events->pointerEventData().pointerPress.get();
+        pressedCell_ = pressed ? pressed->GetComponent<WardRobeItemCellView>() : nullptr;
+        pressPosition_ = eng::Input::pointerPosition();
+    }
+    if (!eng::Input::GetPointer()) pressedCell_ = nullptr;
+    WardRobeItemCellView* cell = pressedCell_.get();
+    TrashItemScript* proxy = trashItem.get();
+    if (!cell || !proxy || proxy->gameObject()->activeSelf()) return;
+    if (confirmDeletePopup && confirmDeletePopup->isShown()) return;
+    if (!cell->itemData || !cell->itemData->IsUserCustomItem) return;
+    const eng::Vec2 pointer = eng::Input::pointerPosition();
+    const eng::Vec2 moved = pointer - pressPosition_;
+    const bool sideways = std::abs(moved.x) > dragToBinThreshold && std::abs(moved.x) > std::abs(moved.y);
+    if (sideways || !OverList(pointer)) {
+        pressedCell_ = nullptr;
+        BeginDragToBin(*cell->itemData);
+    }
+}
+
+bool WardRobeSceneScript::OverList(eng::Vec2 pointer) const {
+    WardRobeItemScroller* list = wardRobeItemController.get();
+    eng::RectTransform* rect = list ? list->gameObject()->rectTransform() : nullptr;
+    eng::Vec2 local{};
+    return !rect || (eng::ScreenPointToLocal(*rect, pointer, local) && rect->rect().Contains(local));
+}
+
+void WardRobeSceneScript::BeginDragToBin(const InventoryItemData& entry) {
+    ShowTrashItem(entry.ItemIndex);
+    if (WardRobeItemScroller* list = wardRobeItemController.get()) list->DisableDragging();
+    if (eng::GameObject* bin = trashBin.get()) {
+        eng::Tweens::Kill(bin->transform());
+        bin->transform()->SetLocalScale({1, 1, 1});
+        eng::Tweens::Scale(bin->transform(), kBinPulseScale, kBinPulseTime).SetLoops(-1, eng::LoopType::Yoyo);
+    }
+    if (TrashItemScript* proxy = trashItem.get()) proxy->Begin(entry.ToolTexture);
 }
 
 void WardRobeSceneScript::TapModel() {
-    // The child is the only thing drawn left of the book: a press on its figure makes it pose.
+    // Buttons and panels take their own taps; a ray through the pointer finds the child's tap area.
+    if (GameManager::IsPointerOverUI()) return;
+    const eng::Camera* camera = eng::Camera::main();
     CharScripts* characters = CharScripts::instance;
-    eng::GameObject* model = characters ? characters->currentCharacter.get() : nullptr;
-    if (!model || eng::Input::screenHeight() <= 0) return;
-    const eng::Vec2 p = eng::Input::pointerPosition();
-    const float h = float(eng::Input::screenHeight()), w = float(eng::Input::screenWidth());
-    const eng::Vec2 world{(p.x / w - 0.5f) * 10 * w / h, p.y * 10 / h - 5};
-    const eng::Vec3 feet = model->transform()->localPosition();
-    constexpr float kHalfWidth = 1.3f, kHeight = 5.6f;
-    if (std::abs(world.x - feet.x) <= kHalfWidth && world.y >= feet.y && world.y <= feet.y + kHeight)
-        characters->PlayAnimWhenChangeClothes();
+    if (!camera || !characters) return;
+    for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastFromScreen(*camera, eng::Input::pointerPosition()))
+        if (hit.collider && hit.collider->gameObject()->CompareTag(kModelTag)) characters->PlayAnimWhenChangeClothes();
 }
 
 void WardRobeSceneScript::SetTutorialState() {
-    GameDataState* state = GameDataState::instance;
-    QuillButtonFlowController* hub = QuillButtonFlowController::instance;
-    if (!Pref::HasReachWardRobeScene.Get()) {
-        if (state) state->IsOnTutorialMode = true;
-        if (hub) hub->ChooseToolTypeAndDisableOthers(ToolEnum::ChooseModel, ToolGroupEnum::None, 0);
-        Pref::HasReachWardRobeScene.Set(true);
-        return;
-    }
+    // The first visit is guided: the hand points at the list's first garment until one is picked.
+    if (GuidedFirstVisit::OnSceneStart(SceneType::WARDROBE_SCENE)) return;
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
-    if (state) state->IsOnTutorialMode = false;
-    if (hub) hub->EnableAllToolType();
-    if (Pref::GetFinishStepTutorial(0) <= kStepWardrobeReached - 1) Pref::SetFinishStepTutorial(kStepWardrobeReached);
 }
 
 void WardRobeSceneScript::FinishTutorial() {
     if (eng::GameObject* hand = tutorialHand.get()) hand->SetActive(false);
-    if (Pref::GetFinishStepTutorial(0) <= kStepListUsed - 1) Pref::SetFinishStepTutorial(kStepListUsed);
+    GuidedFirstVisit::FinishTutorial(SceneType::WARDROBE_SCENE);
     if (GameDataState* state = GameDataState::instance) state->IsOnTutorialMode = false;
     if (QuillButtonFlowController* hub = QuillButtonFlowController::instance) hub->EnableAllToolType();
 }
@@ -161,6 +192,7 @@ void WardRobeSceneScript::PlaceModel() {
             model->transform()->SetLocalPosition({x, ChooseModelSceneScript::kModelY, 0});
         }
     if (eng::Transform* shadow = shadowOfCharacter.get()) shadow->SetPosition({x, ChooseModelSceneScript::kShadowY, 0});
+    if (eng::Transform* area = modelTapArea.get()) area->SetPosition({x, ChooseModelSceneScript::kModelY, 0});
 }
 
 std::shared_ptr<eng::Texture> WardRobeSceneScript::LoadTextureBody(const fs::path& path) {
@@ -285,28 +317,13 @@ void WardRobeSceneScript::HideTrashItem(int ItemIndex) {
     if (eng::GameObject* bin = trashBin.get()) bin->SetActive(false);
 }
 
-eng::Vec2 WardRobeSceneScript::FitInBox(eng::Vec2 iconSize, float boxSide) {
-    const float longer = std::max(iconSize.x, iconSize.y);
-    if (longer <= 0) return {boxSide, boxSide};
-    return iconSize * (boxSide / longer);
-}
-
 void WardRobeSceneScript::ShowConfirmDeletePopup() {
+    ConfirmDeleteWardRobeItem* popup = confirmDeletePopup.get();
     const int position = currentRequestDeleteItemIndex;
-    if (position < 0 || position >= int(clothesItemDataList.size())) return;
-    if (eng::RawImage* icon = confirmIcon.get()) {
-        const std::shared_ptr<eng::Texture>& texture = clothesItemDataList[size_t(position)]->ToolTexture;
-        icon->SetTexture(texture);
-        const eng::Vec2 size = texture ? eng::Vec2{float(texture->width()), float(texture->height())} : eng::Vec2{};
-        icon->rectTransform()->SetSizeDelta(FitInBox(size, kConfirmIconBox));
-    }
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(true);
-}
-
-void WardRobeSceneScript::ConfirmDelete() {
-    GameLogger::LogButtonGame("ConfirmDeleteItem");
-    SoundController::Play(TypeSound::button);
-    DeleteItem();
+    if (!popup || position < 0 || position >= int(clothesItemDataList.size())) return;
+    // The drag asks every frame it stays by the bin: the popup grows in once.
+    if (popup->isShown()) return;
+    popup->Show(clothesItemDataList[size_t(position)]->ToolTexture);
 }
 
 void WardRobeSceneScript::OnClickCivil() {
@@ -324,12 +341,15 @@ void WardRobeSceneScript::SetCivilState(bool IsCivil) {
 }
 
 void WardRobeSceneScript::CancelDeleteItem() {
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
+    if (eng::GameObject* bin = trashBin.get()) {
+        eng::Tweens::Kill(bin->transform());
+        bin->transform()->SetLocalScale({1, 1, 1});
+    }
     if (WardRobeItemScroller* list = wardRobeItemController.get()) list->EnableDragging();
+    if (TrashItemScript* proxy = trashItem.get()) proxy->gameObject()->SetActive(false);
 }
 
 void WardRobeSceneScript::DeleteItem() {
-    if (eng::GameObject* popup = confirmDeletePopup.get()) popup->SetActive(false);
     const int position = currentRequestDeleteItemIndex;
     if (position < 0 || position >= int(fileInfos.size())) return;
     if (!WardrobeFiles::DeleteGarment(lastListItemType, fileInfos[size_t(position)])) return;

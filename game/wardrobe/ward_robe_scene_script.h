@@ -4,8 +4,10 @@
 // (a tab each), every garment the player made, newest first, then the built-in samples of that kind. A tap
 // on an entry puts it on (a Custom change from the saved pieces, or a Sample change). Arriving from the
 // decorate scene the child wears the garment just finished; arriving by the shortcut, its default clothes.
-// The player's own garments can be deleted through the bin and its confirmation; the civil button tucks the
-// shirt in or out; tapping the child makes it pose; the next button goes on to the photo studio.
+// The player's own garments are deleted by dragging one from the list to the bin (or tapping the bin shown
+// for the garment picked last) and accepting the confirmation; the civil button tucks the shirt in or out;
+// the fit panel sets the outfit's proportions by hand; tapping the child makes it pose; the next button goes
+// on to the photo studio.
 //
 // Damaged or missing files never crash the scene nor delete anything by themselves: an unreadable icon shows
 // a placeholder cell the child can still delete, an unreadable body file puts nothing on (one log line).
@@ -36,19 +38,28 @@ class Transform;
 
 namespace game {
 
+class ConfirmDeleteWardRobeItem;
+class CustomScalePopup;
+class TrashItemScript;
+class WardRobeItemCellView;
 class WardRobeItemScroller;
 
 class WardRobeSceneScript : public eng::Behaviour, public GroupTabOwner {
 public:
     static constexpr const char* kSceneName = "WardRobeScene";
     static constexpr int kGroupCount = 4;
+    /// The tag of the child's tap area (a world collider the scene places at the child's feet).
+    static constexpr const char* kModelTag = "Player";
 
     static inline WardRobeSceneScript* instance = nullptr;
 
     eng::Ref<eng::Transform> shadowOfCharacter;
+    /// The child's tap area (tagged kModelTag): a press on it makes the child pose.
+    eng::Ref<eng::Transform> modelTapArea;
     eng::Ref<eng::Button> backButton, backButton_ToModelScene;
     eng::Ref<eng::GameObject> tutorialHand;
     eng::Ref<eng::Button> civilButton;
+    /// The flow button on to the photo studio.
     eng::Ref<eng::Button> nextButton;
     /// Per garment kind, the built-in resource paths of the samples' icons, in list order.
     std::map<ResourceItemType, std::vector<std::string>> clothesSampleDataDict;
@@ -67,13 +78,19 @@ public:
     std::map<std::string, std::shared_ptr<eng::Texture>> dicTexturesBody, dicTexturesLeftHand, dicTexturesRightHand;
     std::map<ClothesPartType, int> currentSelectItemDict;
     eng::Ref<eng::RectTransform> bookRectTrans;
-    eng::Ref<eng::GameObject> confirmDeletePopup;
-    /// The confirmation's picture of the garment to delete (fitted into a 300-unit box).
-    eng::Ref<eng::RawImage> confirmIcon;
+    eng::Ref<ConfirmDeleteWardRobeItem> confirmDeletePopup;
+    /// The garment's picture that follows the finger on the way to the bin.
+    eng::Ref<TrashItemScript> trashItem;
+    /// Pixels a press on one of the player's garments must move sideways (more than up or down) before it
+    /// becomes a drag towards the bin rather than a scroll of the list; leaving the list's page in any
+    /// direction makes it one too.
+    float dragToBinThreshold = 40;
     /// The civil button's look when the shirt is tucked in and when it is not.
     std::shared_ptr<eng::Sprite> civilOnSprite, civilOffSprite;
     /// Presses of the civil button closer together than this (real seconds) count once.
     float disableDoubleClickTime = 1;
+    /// The fit panel with its button; it switches itself off when created and the scene's start offers it.
+    eng::Ref<CustomScalePopup> customScalePopup;
     int currentRequestDeleteItemIndex = -1;
     eng::Ref<eng::GameObject> trashBin;
     std::vector<eng::Ref<ItemGroupButton>> groupButtons;
@@ -86,15 +103,15 @@ public:
     void ShowTrashItem(int ItemIndex);
     void HideTrashItem(int ItemIndex);
     void ShowConfirmDeletePopup();
-    /// The confirmation's accept button: logged, the button sound, the popup closed, then DeleteItem.
-    void ConfirmDelete();
     /// The civil button: flips the tuck (once per disableDoubleClickTime) through the clothes loader.
     void OnClickCivil();
     /// The civil button shows the loader's state.
     void SetCivilState(bool IsCivil);
-    /// The box of `boxSide` an icon of that size is shown in: the longer side boxSide, proportions kept.
-    static eng::Vec2 FitInBox(eng::Vec2 iconSize, float boxSide);
+    /// Starts the drag of a listed garment of the player towards the bin: the bin is shown for it and
+    /// pulses, the list stops scrolling, the garment's picture follows the finger.
+    void BeginDragToBin(const InventoryItemData& entry);
     void DeleteItem();
+    /// The drag towards the bin ended (the finger lifted): the bin stops pulsing, the list scrolls again.
     void CancelDeleteItem();
     void FinishTutorial();
     /// Writes "not exits group" to the log for a group that is not 0 to 3.
@@ -117,8 +134,13 @@ private:
     /// Starts the kind's Custom change with the pieces of the icon named `iconName`.
     void WearOwnGarment(ResourceItemType kind, const std::string& iconName);
     void TapModel();
+    /// A press that started on one of the player's garments and went sideways (or off the list's page)
+    /// becomes a drag to the bin.
+    void WatchDragToBin();
+    bool OverList(eng::Vec2 pointer) const;
 
-    eng::EventToken nextToken_ = 0;
+    eng::Ref<WardRobeItemCellView> pressedCell_;
+    eng::Vec2 pressPosition_{};
     eng::EventToken civilToken_ = 0;
     eng::EventToken civilStateToken_ = 0;
     double lastCivilClick_ = -1e9;

@@ -6,12 +6,15 @@
 
 #include "engine/base/routine.h"
 #include "engine/base/time.h"
+#include "engine/render/pixel_readback.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_uploader.h"
 
+#include "tests/engine/assets/content_fixture.h"
+#include "tests/engine/assets/http_server.h"
 #include <chrono>
 #include <filesystem>
 #include <thread>
-#include "tests/engine/assets/content_fixture.h"
-#include "tests/engine/assets/http_server.h"
 
 namespace eng::testing {
 namespace {
@@ -211,6 +214,39 @@ TEST_F(AssetTest, PicturesOverTheirLimitAreRefusedFromTheHeaderBeforeDecoding) {
 }
 
 /// Remote content over a real HTTP server on 127.0.0.1.
+// In real time a large picture goes up a strip of rows at a time on the main thread, or whole from the
+// uploader's thread; either way its texture holds exactly the decoded pixels.
+TEST_F(AssetTest, LargePicturesReachTheGpuIntactByEitherPath) {
+    ASSERT_TRUE(EnsureGl());
+    const std::vector<uint8_t> png = TestPng(300, 300, 3); // more rows than one strip
+    content.AddBundle("big", false, {{"Big.png", png}});
+    content.AddAsset("Big", "big", "Big.png");
+    content.WriteManifest();
+    Image expected;
+    ASSERT_TRUE(DecodePng(png, expected));
+    for (bool thread : {false, true}) {
+        SCOPED_TRACE(thread ? "the uploader's thread" : "strips on the main thread");
+        AssetSystemOptions options;
+        options.contentRoot = content.root;
+        if (thread) {
+            options.uploader = TextureUploader::Create(*TestWindow());
+            ASSERT_TRUE(options.uploader);
+        }
+        ASSERT_TRUE(AssetSystem::Configure(options));
+        auto op = Load("Big");
+        ASSERT_TRUE(op->texture());
+        Image pixels;
+        ASSERT_TRUE(ReadTexturePixels(*op->texture(), pixels));
+        EXPECT_EQ(pixels.bytes(), expected.bytes());
+
+        // Shut down with loads still on their way: nothing is left waiting and nothing leaks.
+        AssetSystem::Release("Big");
+        auto again = AssetSystem::LoadAsync("Big");
+        AssetSystem::Shutdown();
+        EXPECT_TRUE(again->isDone());
+    }
+}
+
 TEST_F(AssetSystemLocalTest, LockstepLoadsCompleteAtTheFramesTheLoadDecides) {
     // A large remote bundle (about 200 KiB of noise) and the small local one, on a fixed step.
     std::vector<uint8_t> noise(200 * 1024);

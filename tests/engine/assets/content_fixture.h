@@ -29,7 +29,8 @@
 namespace eng::testing {
 
 /// One headless GLES context per test binary, kept until the process exits (see the render tests).
-inline bool EnsureGl() {
+/// The tests' one headless window (made on first use, never destroyed); nullptr when GL is missing.
+inline Window* TestWindow() {
     static Window* window = [] {
         Window::Options options;
         options.headless = true;
@@ -37,7 +38,10 @@ inline bool EnsureGl() {
         options.height = 16;
         return Window::Create(options).release();
     }();
-    return window != nullptr;
+    return window;
+}
+inline bool EnsureGl() {
+    return TestWindow() != nullptr;
 }
 
 /// A w x h picture whose every pixel depends on its position and `seed`, as PNG bytes.

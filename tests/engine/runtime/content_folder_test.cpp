@@ -92,6 +92,8 @@ TEST_F(ContentFolderTest, ContentOfAnotherVersionOrDamagedIsRefusedWithoutFallin
         {"older", Versioned("1.1.0"), "is version 1.1.0 but this tailor is 1.2.0"},
         {"no version", R"({"formatVersion": 1, "bundles": {}, "assets": {}})", "carries no version"},
         {"number", R"({"contentVersion": 12})", "carries no version"},
+        {"only inside another object", R"({"assets": {"contentVersion": "1.2.0"}})", "carries no version"},
+        {"a string after the key's value", R"({"contentVersion": 12, "note": "1.2.0"})", "carries no version"},
         {"damaged", R"({"contentVersion": "1.2.0", )", "is damaged"},
         {"not an object", R"(["1.2.0"])", "is damaged"},
     };

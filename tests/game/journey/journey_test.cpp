@@ -1,6 +1,7 @@
 // A child's first visit, played by taps and drags only: start -> home -> choose a child -> the shop -> choose
 // a garment -> measuring to its end -> draw-and-cut -> sewing a seam -> spraying and ironing -> the pattern
-// scene, dressing the garment -> decorating, which saves it -> the wardrobe. Checks the scenes, the
+// scene, dressing the garment -> decorating, which saves it -> the wardrobe, wearing it, trying a sample and
+// deleting it through the bin -> the photo studio. Checks the scenes, the
 // first-visit keys and the usage events that reach the analytics file, as a parent's device would hold them
 // after the run.
 #include <gtest/gtest.h>
@@ -18,7 +19,10 @@
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
+#include "game/core/game_logger.h"
+#include "game/photo/photo_store.h"
 #include "game/register_game.h"
+#include "game/wardrobe/ward_robe_scene_script.h"
 #include "tests/game/game_fixture.h"
 
 namespace game {
@@ -210,34 +214,100 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_TRUE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
     // ---- end of the pattern scene ----
 
+    // ---- the wardrobe: the new dress on, a kind browsed, a sample tried, the dress dragged to the bin and
+    // deleted, on to the photo studio ----
+    ASSERT_TRUE(WardRobeSceneScript::instance);
+    // The dress was put on from its files on arrival: its body picture is the one piece read so far.
+    const auto& bodies = WardRobeSceneScript::instance->dicTexturesBody;
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_TRUE(bodies.begin()->first.ends_with("1_Body_" + icon.substr(7))) << bodies.begin()->first;
+    Script("wait 0.6\n"
+           "screenshot " +
+           shots +
+           "11_wardrobe_new_dress.png\n"
+           "expect-active ListHand true\n"
+           "tap Tab_Girl_Shirt\n"
+           "wait 0.4\n"
+           "tap SampleClothes_Girl_Shirt_Icon_2\n"
+           "wait 1\n"
+           "expect-active ListHand false\n"
+           "screenshot " +
+           shots +
+           "12_wardrobe_sample_shirt.png\n"
+           "tap Tab_Girl_Dress\n"
+           "wait 0.4\n"
+           "tap MyClothes_0\n"
+           "wait 0.5\n"
+           "drag-to MyClothes_0 TrashBin 0.6\n"
+           "wait 0.7\n"
+           "expect-active ConfirmDeletePopup true\n"
+           "screenshot " +
+           shots +
+           "13_wardrobe_delete.png\n"
+           "tap ConfirmDeleteItem\n"
+           "wait 0.6\n"
+           "expect-active ConfirmDeletePopup false\n"
+           "tap Next\n"
+           "wait-scene PhotoScene 5\n");
+    EXPECT_FALSE(eng::Files::Exists(DataDir() + "/SaveIcons/Girl_Dress/" + icon));
+    EXPECT_FALSE(eng::Files::Exists(DataDir() + "/SaveClothes/Girl_Dress/1_Body_" + icon.substr(7)));
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachWardRobeScene, 0), 1);
+    // ---- end of the wardrobe, on to the photo studio ----
+
+    // ---- the photo studio: on the first visit the camera waits for a backdrop; a photo taken and kept ----
+    Script("wait 1\n"
+           "expect-interactable CapturePhoto false\n"
+           "tap Background_2\n"
+           "wait 0.5\n"
+           "expect-interactable CapturePhoto true\n"
+           "tap CapturePhoto\n"
+           "wait 1.2\n"
+           "screenshot " +
+           shots +
+           "12_photo_preview.png\n"
+           "tap AceptCapture\n"
+           "wait 1\n"
+           "expect-active Gallery true\n"
+           "expect-pref STT_PHOTO 1\n");
+    PhotoStore::Flush();
+    EXPECT_EQ(PhotoStore::ListSmallNewestFirst().size(), 1u);
+    EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachPhotoScene, 0), 1);
+    // ---- end of the photo studio ----
+
     // Queued events are written out when the game stops.
     engine.reset();
     const std::vector<std::string> events = EventNames(DataDir() + "/analytics/events.jsonl");
-    for (const char* wanted : {"btn_Play_HomeScene",
-                               "Scene_ChooseCharScene",
-                               "btn_ChooseGirl_ChooseCharScene",
-                               "Scene_ShopScene",
-                               "btn_Tab_Girl_Dress_ChooseModelScene",
-                               "btn_Next_ChooseModelScene",
-                               "Scene_MeasureScene",
-                               "btn_Next_MeasureScene",
-                               "Scene_DrawAndCutScene",
-                               "step_0_DrawWithChalk",
-                               "step_1_CutWithScissors",
-                               "btn_Next_DrawAndCutScene",
-                               "Scene_SewingScene",
-                               "btn_Clew_SewingScene",
-                               "step_2_Sewing",
-                               "btn_Next_SewingScene",
-                               "Scene_IronScene",
-                               "step_3_Spray",
-                               "step_4_IronMachine",
-                               "btn_Next_IronScene",
-                               "step_4_AddPattern",
-                               "btn_Rotate_Left_PatternScene",
-                               "btn_Accept_PatternScene",
-                               "btn_Undo_PatternScene",
-                               "btn_Tab_Pattern_PatternScene"})
+    for (const std::string& wanted : std::vector<std::string>{"btn_Play_HomeScene",
+                                                              "Scene_ChooseCharScene",
+                                                              "btn_ChooseGirl_ChooseCharScene",
+                                                              "Scene_ShopScene",
+                                                              "btn_Tab_Girl_Dress_ChooseModelScene",
+                                                              "btn_Next_ChooseModelScene",
+                                                              "Scene_MeasureScene",
+                                                              "btn_Next_MeasureScene",
+                                                              "Scene_DrawAndCutScene",
+                                                              "step_0_DrawWithChalk",
+                                                              "step_1_CutWithScissors",
+                                                              "btn_Next_DrawAndCutScene",
+                                                              "Scene_SewingScene",
+                                                              "btn_Clew_SewingScene",
+                                                              "step_2_Sewing",
+                                                              "btn_Next_SewingScene",
+                                                              "Scene_IronScene",
+                                                              "step_3_Spray",
+                                                              "step_4_IronMachine",
+                                                              "btn_Next_IronScene",
+                                                              "step_4_AddPattern",
+                                                              "btn_Rotate_Left_PatternScene",
+                                                              "btn_Accept_PatternScene",
+                                                              "btn_Undo_PatternScene",
+                                                              "btn_Tab_Pattern_PatternScene",
+                                                              GameLogger::TailorDoneEventName("Girl_Dress", 1),
+                                                              "btn_Tab_Girl_Shirt_WardRobeScene",
+                                                              "btn_ConfirmDeleteItem_WardRobeScene",
+                                                              "btn_Next_WardRobeScene",
+                                                              "btn_CapturePhoto_PhotoScene",
+                                                              "btn_AceptCapture_PhotoScene"})
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
     // Every arrival once, in the order of the run: the first home and the shop's change to choosing a model
     // come without a flow button and are logged all the same.
@@ -247,7 +317,7 @@ TEST_F(FirstVisitJourney, FromTheStartThroughSewingAndIroningByTaps) {
     EXPECT_EQ(arrivals, (std::vector<std::string>{"Scene_HomeScene", "Scene_ChooseCharScene", "Scene_ShopScene",
                                                   "Scene_ChooseModelScene", "Scene_MeasureScene",
                                                   "Scene_DrawAndCutScene", "Scene_SewingScene", "Scene_IronScene",
-                                                  "Scene_PatternScene", "Scene_DecorateScene"}));
+                                                  "Scene_PatternScene", "Scene_DecorateScene", "Scene_PhotoScene"}));
     // Nothing personal: no event carries the device identifier or the child's name.
     std::ifstream in(DataDir() + "/analytics/events.jsonl");
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

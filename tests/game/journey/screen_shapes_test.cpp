@@ -4,10 +4,13 @@
 // scene at every shape go to the test's folder (artefacts/game/ScreenShapes/...), for a look.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/render/image.h"
+#include "engine/render/png_codec.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/testing/object_probe.h"
@@ -41,7 +44,19 @@ struct Stop {
     const char* scene;
     const char* settle;
     std::vector<const char*> stowed = {};
+    /// Files the stop needs below the data folder before its scene loads (none when null).
+    void (*prepare)(const std::string& dataDir) = nullptr;
 };
+
+/// One garment of the player's in the wardrobe: a shirt's icon and body picture.
+void WriteShirt(const std::string& dataDir) {
+    eng::Image picture(64, 64);
+    picture.Fill({200, 80, 120, 255});
+    std::filesystem::create_directories(dataDir + "/SaveIcons/Girl_Shirt");
+    std::filesystem::create_directories(dataDir + "/SaveClothes/Girl_Shirt");
+    eng::SavePng(dataDir + "/SaveIcons/Girl_Shirt/0_Icon_1.png", picture);
+    eng::SavePng(dataDir + "/SaveClothes/Girl_Shirt/0_Body_1.png", picture);
+}
 
 const Stop kStops[] = {
     {"HomeScene", "wait 0.6", {"InfoTable", "MiniGamePanel"}},
@@ -56,8 +71,19 @@ const Stop kStops[] = {
     {"IronScene", "wait 0.6", {"IronButton"}},
     {"PatternScene", "wait 0.6"},
     {"DecorateScene", "wait 0.6"},
-    {"WardRobeScene", "wait 0.6"},
+    {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.5"},
+    {"WardRobeScene", "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap FitButton\nwait 0.3"},
+    // One of the player's garments picked, and its bin asking before it deletes.
+    {"WardRobeScene",
+     "wait 0.6\ntap Tab_Girl_Shirt\nwait 0.3\ntap MyClothes_0\nwait 0.3\ntap TrashBin\nwait 0.7",
+     {},
+     WriteShirt},
     {"PhotoScene", "wait 0.6"},
+    // The studio with a sticker on the stage and its tool bar in, then with a photo in the preview.
+    {"PhotoScene",
+     "wait 0.6\ntap Background_1\nwait 0.4\ntap Tab_PhotoSticker\nwait 0.5\ntap PhotoSticker_1\nwait 0.8",
+    },
+    {"PhotoScene", "wait 0.6\ntap Background_1\nwait 0.4\ntap CapturePhoto\nwait 1.6"},
     {"GalleryScene", "wait 0.6"},
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
@@ -98,8 +124,10 @@ TEST_P(ScreenShapes, EveryTappableObjectIsWhollyOnScreenAndUncovered) {
     CharScripts::instance->CreateCharacter();
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(std::string(stop.scene) + " at " + shape.name);
+        if (stop.prepare) stop.prepare(DataDir());
         LoadScene(stop.scene);
-        Script(std::string(stop.settle) + "\nscreenshot " + TestDir() + "/" + stop.scene + "_" + shape.name + ".png\n");
+        const std::string shot = TestDir() + "/" + std::to_string(&stop - kStops) + "_" + stop.scene + "_" + shape.name;
+        Script(std::string(stop.settle) + "\nscreenshot " + shot + ".png\n");
         int checked = 0;
         for (eng::GameObject* object : eng::TapTakingObjects()) {
             if (Stowed(*object, stop.stowed)) continue;

@@ -4,15 +4,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/preference_store.h"
 #include "engine/render/image.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/testing/object_probe.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/character/atlas_region_loader.h"
 #include "game/character/skeleton_atlas_asset_holder.h"
+#include "game/wardrobe/confirm_delete_ward_robe_item.h"
+#include "game/wardrobe/custom_scale_popup.h"
+#include "game/wardrobe/trash_item_script.h"
 #include "game/wardrobe/ward_robe_item_scroller.h"
 #include "game/wardrobe/ward_robe_scene_script.h"
 #include "game/wardrobe/wardrobe_files.h"
@@ -80,6 +91,16 @@ protected:
         auto* view = go ? go->GetComponent<WardRobeItemCellView>() : nullptr;
         return view && view->itemIndexText ? view->itemIndexText->text() : "?";
     }
+    /// The centre of an object on the screen, in script pixels.
+    static eng::Vec2 Centre(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        std::optional<eng::Rect> r = go ? eng::ScreenRect(*go, 1280, 720) : std::nullopt;
+        EXPECT_TRUE(r) << name;
+        return r ? eng::Vec2{r->x + r->width / 2, r->y + r->height / 2} : eng::Vec2{};
+    }
+    static std::string At(const char* command, eng::Vec2 p) {
+        return std::string(command) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
+    }
     void Tap(const std::string& cell) {
         eng::Button* button = ButtonNamed(cell);
         ASSERT_TRUE(button) << cell;
@@ -99,7 +120,7 @@ TEST_F(WardrobeTest, OwnGarmentsNewestFirstThenSamplesInRowsOfThree) {
     EXPECT_EQ(names[0], "5_Icon_200.png");
     EXPECT_EQ(names[1], "3_Icon_100.png");
     EXPECT_EQ(names[2], "SampleClothes/Boy_Shirt/Icon_0");
-    EXPECT_EQ(Label("5_Icon_200.png"), "5");
+    EXPECT_EQ(Label("MyClothes_0"), "5");
     EXPECT_EQ(Label("SampleClothes_Boy_Shirt_Icon_2"), "x2");
     ASSERT_EQ(List()->_data.size(), 4u);
     EXPECT_EQ(List()->_data[3].dataList.size(), 1u);
@@ -149,7 +170,7 @@ TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
     OpenWardrobe(CharacterType::babyBoy);
     Scene()->OnPickItemGroup(2, RT::Boy_Trouser);
     Frames(2);
-    Tap("1_Icon_100.png");
+    Tap("MyClothes_0");
     Frames(30);
     // Its body picture is not of its template's size: refused (a log line), nothing else happens.
     ASSERT_EQ(Scene()->dicTexturesBody.size(), 1u);
@@ -159,7 +180,7 @@ TEST_F(WardrobeTest, PuttingOnReadsEachPieceOnceAndTheBinIsOnlyForOwnGarments) {
     Tap("SampleClothes_Boy_Trouser_Icon_1");
     EXPECT_FALSE(Active("TrashBin"));
     EXPECT_EQ(AtlasRegionLoader::instance->outfit().bottom().type, RT::Boy_Trouser_Sample);
-    Tap("1_Icon_100.png");
+    Tap("MyClothes_0");
     Frames(30);
     EXPECT_EQ(Scene()->dicTexturesBody.size(), 1u);
 }
@@ -176,7 +197,7 @@ TEST_F(WardrobeTest, DeletingTheWornGarmentInGroupZeroKeepsItOnElsewhereWearsThe
         OpenWardrobe(CharacterType::babyBoy);
         Scene()->OnPickItemGroup(group, kind);
         Frames(2);
-        Tap("2_Icon_200.png");
+        Tap("MyClothes_0");
         Frames(30);
         Scene()->ShowConfirmDeletePopup();
         EXPECT_TRUE(Active("ConfirmDeletePopup"));
@@ -235,16 +256,212 @@ TEST_F(WardrobeTest, DamagedOrMissingFilesNeitherCrashNorDelete) {
     ASSERT_EQ(Names().size(), cases.size() + 8);
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        Tap(Names()[i]);
+        Tap("MyClothes_" + std::to_string(i));
         Frames(20);
         EXPECT_TRUE(Active("TrashBin")); // still deletable
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before);
     // A damaged cell can be deleted like any other.
-    Tap(Names()[0]);
+    Tap("MyClothes_0");
     Scene()->ShowConfirmDeletePopup();
     Tap("ConfirmDeleteItem");
+    Frames(30);
     EXPECT_EQ(std::distance(fs::directory_iterator(icons), fs::directory_iterator()), before - 1);
+}
+
+TEST_F(WardrobeTest, TheDragProxyFollowsHalfAUnitAboveThePointerAndReachesAtSquaredDistanceOneAndAHalf) {
+    struct Case {
+        eng::Vec2 pointer, world;
+    } places[] = {{{640, 360}, {0, 0.5f}}, {{0, 0}, {-80.0f / 9, -4.5f}}, {{1280, 720}, {80.0f / 9, 5.5f}}};
+    for (const Case& c : places) {
+        const eng::Vec2 at = TrashItemScript::PositionFor(c.pointer, 1280, 720);
+        EXPECT_NEAR(at.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.world.y, 1e-4f);
+    }
+    struct Reach {
+        eng::Vec2 proxy;
+        bool reaches;
+    } reach[] = {
+        {{1, 0.5f}, true}, {{1.1f, 0.5f}, true}, {{1.2f, 0.5f}, false}, {{1.23f, 0}, false}, {{0.9f, 0.9f}, false}};
+    for (const Reach& r : reach)
+        EXPECT_EQ(TrashItemScript::Reaches(r.proxy, {0, 0}), r.reaches) << r.proxy.x << "," << r.proxy.y;
+}
+
+TEST_F(WardrobeTest, DraggingAGarmentToTheBinAsksFirstAndLiftingLetsTheListScrollAgain) {
+    const fs::path kept = WriteGarment(RT::Boy_Shirt, 1, "100", 30);
+    const fs::path gone = WriteGarment(RT::Boy_Shirt, 2, "200", 10);
+    OpenWardrobe(CharacterType::babyBoy);
+    Scene()->OnPickItemGroup(0, RT::Boy_Shirt);
+    Frames(2);
+    eng::ScrollList* list = List()->listMemberScroller.get();
+    eng::GameObject* bin = Scene()->trashBin.get();
+    // Dragging a sample does nothing; dragging one's own garment sideways starts the drag to the bin.
+    const eng::Vec2 sample = Centre("SampleClothes_Boy_Shirt_Icon_0"), cell = Centre("MyClothes_0");
+    Script(At("press", sample) + At("move", sample - eng::Vec2{80, 0}) + At("release", sample - eng::Vec2{80, 0}));
+    EXPECT_FALSE(Active("TrashItem"));
+    EXPECT_FALSE(Active("TrashBin"));
+    Script(At("press", cell) + At("move", cell - eng::Vec2{20, 0}) + At("move", cell - eng::Vec2{80, 0}) +
+           "frames 10\n");
+    EXPECT_TRUE(Active("TrashItem"));
+    EXPECT_TRUE(Active("TrashBin"));
+    EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 0);
+    EXPECT_FALSE(list->dragging());
+    EXPECT_NE(bin->transform()->localScale().x, 1); // pulsing
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    const eng::Vec2 there = Centre("TrashBin");
+    Script(At("move", there) + "frames 40\n");
+    EXPECT_TRUE(Active("ConfirmDeletePopup"));
+    EXPECT_NEAR(Scene()->confirmDeletePopup->popupTransform->localScale().x, 1, 1e-3f);
+    Script(At("release", there) + "frames 2\n");
+    EXPECT_FALSE(Active("TrashItem"));
+    EXPECT_TRUE(list->dragging());
+    EXPECT_FLOAT_EQ(bin->transform()->localScale().x, 1);
+    EXPECT_TRUE(Active("ConfirmDeletePopup")); // the question stays until answered
+    EXPECT_TRUE(fs::exists(gone));
+    Tap("ConfirmDeleteItem");
+    Frames(30);
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    EXPECT_FALSE(fs::exists(gone));
+    ASSERT_EQ(Names().at(0), "1_Icon_100.png");
+    // The rows were rebuilt; what was not worn leaves no entry marked.
+    EXPECT_EQ(List()->currentChosenItemRowIndex, -1);
+    for (const auto& entry : Scene()->clothesItemDataList)
+        EXPECT_FALSE(entry->IsCurrentChosen) << entry->ItemName;
+
+    // Closing the question another way deletes nothing.
+    Scene()->ShowTrashItem(0);
+    Scene()->ShowConfirmDeletePopup();
+    Frames(40);
+    Tap("CancelDelete");
+    Frames(30);
+    EXPECT_FALSE(Active("ConfirmDeletePopup"));
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST_F(WardrobeTest, PlayGoesThroughTheNinePosesThenStartsAgainAndStopGoesIdle) {
+    OpenWardrobe(CharacterType::babyGirl);
+    Tap("FitButton");
+    ASSERT_TRUE(Active("FitPanel"));
+    eng::AnimationState* state = CharScripts::instance->GetSkeletonAnimation()->state();
+    auto PoseName = [] { return eng::TextOf(*eng::GameObject::Find("PoseName")).value_or("?"); };
+    std::vector<std::string> played;
+    for (int i = 0; i < 10; ++i) {
+        Tap("PlayPose");
+        ASSERT_TRUE(state->GetCurrent(0));
+        played.push_back(state->GetCurrent(0)->animation()->name);
+        EXPECT_EQ(PoseName(), played.back());
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"chup_anh/1", "chup_anh/2", "chup_anh/3", "chup_anh/4", "chup_anh/5",
+                                                "chup_anh/6", "chup_anh/7", "chup_anh/8", "chup_anh/9", "chup_anh/1"}));
+    Tap("StopPose");
+    EXPECT_EQ(state->GetCurrent(0)->animation()->name, "idle");
+    EXPECT_FALSE(state->GetCurrent(0)->loop);
+    EXPECT_EQ(PoseName(), "");
+    Tap("PlayPose");
+    EXPECT_EQ(state->GetCurrent(0)->animation()->name, "chup_anh/1");
+    Tap("FitClose");
+    EXPECT_FALSE(Active("FitPanel"));
+}
+
+TEST_F(WardrobeTest, TheFitPanelFollowsTheGameWithinItsRangesAndSetsTheBonesWithoutLooping) {
+    OpenWardrobe(CharacterType::babyBoy);
+    CustomScalePopup* fit = Scene()->customScalePopup.get();
+    AtlasRegionLoader* loader = AtlasRegionLoader::instance;
+    ASSERT_TRUE(fit && loader->shirtBone() && loader->leftPantBone());
+    auto boneValue = [loader](ScaleBoneEnum bone) {
+        return bone == ScaleBoneEnum::ShirtBone      ? loader->shirtBone()->scaleX
+               : bone == ScaleBoneEnum::LeftPantBone ? loader->leftPantBone()->y
+                                                     : loader->rightPantBone()->y;
+    };
+    struct Case {
+        ScaleBoneEnum bone;
+        eng::Slider* slider;
+        eng::InputField* field;
+        float set, shown;
+        const char* text;
+    } cases[] = {
+        {ScaleBoneEnum::ShirtBone, fit->shirtScaleSlider.get(), fit->shirtScaleInput.get(), 1.05f, 1.05f, "1.05"},
+        {ScaleBoneEnum::ShirtBone, fit->shirtScaleSlider.get(), fit->shirtScaleInput.get(), 3, 1.2f, "1.2"},
+        {ScaleBoneEnum::LeftPantBone, fit->leftPantScaleSlider.get(), fit->leftPantScaleInput.get(), -4, -1, "-1"},
+        {ScaleBoneEnum::RightPantBone, fit->rightPantScaleSlider.get(), fit->rightPantScaleInput.get(), 0.43f, 0.43f,
+         "0.43"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        loader->SetBoneScaleRatio(c.set, true, c.bone, false); // as a garment change does
+        EXPECT_FLOAT_EQ(c.slider->value(), c.shown);
+        EXPECT_EQ(c.field->text(), c.text);
+        EXPECT_FLOAT_EQ(boneValue(c.bone), c.shown); // the pulled-in value is applied
+    }
+    int raised = 0;
+    loader->OnScaleAction.Subscribe([&raised](float, ScaleBoneEnum) { ++raised; });
+    // The player's slider writes the field and the bone; the player's field moves the slider and the bone.
+    fit->shirtScaleSlider->SetValue(0.9f);
+    EXPECT_EQ(fit->shirtScaleInput->text(), "0.9");
+    EXPECT_FLOAT_EQ(boneValue(ScaleBoneEnum::ShirtBone), 0.9f);
+    struct Typed {
+        const char* text;
+        float value;
+        const char* shown;
+    } typed[] = {{"1.1", 1.1f, "1.1"}, {"9", 1.2f, "1.2"}, {"abc", 1.2f, "1.2"}, {"", 1.2f, "1.2"}, {"-", 1.2f, "1.2"}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        fit->OnInputValueChanged_Shirt(t.text);
+        EXPECT_FLOAT_EQ(fit->shirtScaleSlider->value(), t.value);
+        EXPECT_EQ(fit->shirtScaleInput->text(), t.shown);
+        EXPECT_FLOAT_EQ(boneValue(ScaleBoneEnum::ShirtBone), t.value);
+    }
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(WardrobeTest, ATapOnTheChildMakesItPoseATapBesideItDoesNot) {
+    OpenWardrobe(CharacterType::babyGirl);
+    Frames(5);
+    eng::AnimationState* state = CharScripts::instance->GetSkeletonAnimation()->state();
+    const eng::Vec3 feet = Model()->transform()->position();
+    struct Case {
+        eng::Vec2 at; // world units from the child's feet
+        bool poses;
+    } cases[] = {{{0, 2.5f}, true}, {{0.9f, 4.8f}, true}, {{2.2f, 2.5f}, false}, {{0, -0.6f}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        CharScripts::instance->PlayAnimation("idle");
+        Frames(1);
+        const float unit = 720.0f / 10; // pixels per world unit on a 1280 x 720 screen
+        const eng::Vec2 pixel{640 + (feet.x + c.at.x) * unit, 360 + (feet.y + c.at.y) * unit};
+        Script(At("tap-at", pixel));
+        EXPECT_EQ(state->GetCurrent(0)->animation()->name.starts_with("chup_anh/"), c.poses);
+    }
+}
+
+TEST_F(WardrobeTest, TheFirstVisitPointsAtTheListUntilAGarmentIsPickedLaterVisitsDoNot) {
+    struct Case {
+        int reached, stepBefore;
+        bool hand;
+        int stepAtStart, stepAfterPick;
+    };
+    // A guided pick reports the entries' step (none), which starts the guided chain again, then the hint's end
+    // raises it to 3; later visits raise it to 14 at the start and a pick changes nothing.
+    const Case cases[] = {{0, 2, true, 2, 3}, {0, 10, true, 10, 3}, {1, 13, false, 14, 14}, {1, 16, false, 16, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reached) + " " + std::to_string(c.stepBefore));
+        SetPref(GameDataState::HasReachWardRobeScene, c.reached);
+        SetPref(GameDataState::FinishStepTutorial, c.stepBefore);
+        OpenWardrobe(CharacterType::babyGirl);
+        Frames(2);
+        EXPECT_EQ(Active("ListHand"), c.hand);
+        EXPECT_EQ(GameDataState::instance->IsOnTutorialMode, c.hand);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::HasReachWardRobeScene, 0), 1);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), c.stepAtStart);
+        Scene()->OnPickItemGroup(1, RT::Girl_Shirt);
+        Frames(2);
+        Tap("SampleClothes_Girl_Shirt_Icon_1");
+        EXPECT_FALSE(Active("ListHand"));
+        EXPECT_FALSE(GameDataState::instance->IsOnTutorialMode);
+        EXPECT_EQ(eng::Prefs::GetInt(GameDataState::FinishStepTutorial, 0), c.stepAfterPick);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WardrobeTest, TwoCivilPressesWithinTheGuardChangeTheStateOnce) {
@@ -265,8 +482,8 @@ TEST_F(WardrobeTest, ABadGroupIsLoggedAndLeavesTheBin) {
     Scene()->SetTrashBinForGroup(7);
     EXPECT_TRUE(Active("TrashBin"));
     EXPECT_EQ(Scene()->currentRequestDeleteItemIndex, 3);
-    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).x, 300);
-    EXPECT_EQ(WardRobeSceneScript::FitInBox({600, 300}, 300).y, 150);
+    EXPECT_EQ(ConfirmDeleteWardRobeItem::FitInBox({600, 300}, 300).x, 300);
+    EXPECT_EQ(ConfirmDeleteWardRobeItem::FitInBox({600, 300}, 300).y, 150);
 }
 
 } // namespace

@@ -2,13 +2,9 @@
 // save writes (names, sizes, shapes, colour from the canvas), also when the folder cannot be written.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "engine/platform/data_folder.h"
@@ -16,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
+#include "tests/game/read_only_folder.h"
 #include "tests/game/workshop/pattern_fixture.h"
 
 namespace game::testing {
@@ -26,7 +23,7 @@ namespace fs = std::filesystem;
 class ClothesMaskTest : public PatternTest {
 protected:
     void TearDown() override {
-        if (!immutable_.empty()) SetImmutable(immutable_, false);
+        locked_.reset();
         PatternTest::TearDown();
     }
 
@@ -45,30 +42,10 @@ protected:
         EXPECT_TRUE(eng::LoadPng(path.string(), image)) << path;
         return image;
     }
-    /// Makes a folder read-only for this process too when it runs as root (the immutable flag); false when the
-    /// file system cannot do that.
+    /// Makes a folder read-only for this process too when it runs as root; false when the file system cannot.
     bool MakeReadOnly(const fs::path& folder) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        if (!Writable(folder)) return true;
-        if (!SetImmutable(folder, true)) return false;
-        immutable_ = folder;
-        return !Writable(folder);
-    }
-    static bool Writable(const fs::path& folder) {
-        const fs::path probe = folder / "probe";
-        const bool ok = bool(std::ofstream(probe));
-        fs::remove(probe);
-        return ok;
-    }
-    static bool SetImmutable(const fs::path& path, bool on) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
+        locked_ = std::make_unique<ReadOnlyFolder>(folder);
+        return locked_->Ok();
     }
     /// Saves, counting the notifications in the order they come.
     std::vector<std::string> Save() {
@@ -80,7 +57,7 @@ protected:
         return heard;
     }
 
-    fs::path immutable_;
+    std::unique_ptr<ReadOnlyFolder> locked_;
 };
 
 TEST_F(ClothesMaskTest, LoadsTheGarmentFlatWithItsSleevesTurned) {
