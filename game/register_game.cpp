@@ -215,7 +215,7 @@ tap Back
 wait-scene HomeScene 5
 wait 0.6
 screenshot demo_11_home_again.png
-# --- mini-games: one round of skein catching and one of car delivery, from the home popup ---
+# --- mini-games: one round of each, from the home popup ---
 wait 0.6
 tap MiniGames
 wait 0.6
@@ -238,6 +238,52 @@ wait 0.8
 screenshot demo_12d_delivery_end.png
 tap Accept
 wait 1.1
+# --- matching and design: a round of each from the same popup ---
+tap PlayMiniGame_Matching
+wait-scene Matching 2
+wait 0.5
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+screenshot demo_12e_matching.png
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+drag-pair * Answer 0.2
+wait-active EndShade 2
+wait 0.8
+screenshot demo_12f_matching_end.png
+tap Accept
+wait 1.1
+tap PlayMiniGame_Design
+wait-scene Design 2
+wait 1
+screenshot demo_12g_design_look.png
+wait 4.4
+tap Tab_Dress
+tap Dress_2
+tap Tab_Color
+tap Color_1
+tap Tab_Sticker
+tap Sticker_3
+tap Tab_Belt
+tap Belt_4
+tap Tab_Lace
+tap Lace_5
+wait 0.3
+screenshot demo_12h_design.png
+tap CheckAnswer
+wait 1.1
+screenshot demo_12i_design_result.png
+wait-active EndShade 2
+wait 0.8
+screenshot demo_12j_design_end.png
+tap Accept
+wait 1.1
+# --- end of matching and design ---
 tap MiniGameClose
 wait 0.5
 # --- end of mini-games ---

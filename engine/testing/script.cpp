@@ -44,6 +44,7 @@ const std::vector<CommandSpec>& Specs() {
         {"drag-to", CommandKind::DragTo, {{Name, "NAME1"}, {Name, "NAME2"}, {Seconds, "S"}}},
         {"drag-follow", CommandKind::DragFollow, {{Name, "NAME"}, {Name, "GLOB"}, {Seconds, "S"}}},
         {"drag-through", CommandKind::DragThrough, {{Name, "PREFIX"}, {Count, "N"}}},
+        {"drag-pair", CommandKind::DragPair, {{Name, "GLOB"}, {Name, "SUFFIX"}, {Seconds, "S"}}},
         {"screenshot", CommandKind::Screenshot, {{Name, "FILE"}}},
         {"dump", CommandKind::Dump, {{Name, "FILE"}}},
         {"wait-scene", CommandKind::WaitScene, {{Name, "NAME"}, {Seconds, "TIMEOUT"}}},

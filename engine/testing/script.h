@@ -33,6 +33,7 @@ enum class CommandKind {
     DragTo,             ///< drag-to NAME1 NAME2 S
     DragFollow,         ///< drag-follow NAME GLOB S
     DragThrough,        ///< drag-through PREFIX N
+    DragPair,           ///< drag-pair GLOB SUFFIX S
     Screenshot,         ///< screenshot FILE
     Dump,               ///< dump FILE
     WaitScene,          ///< wait-scene NAME TIMEOUT

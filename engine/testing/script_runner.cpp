@@ -320,6 +320,27 @@ ScriptRunner::Outcome ScriptRunner::DragThrough(const ScriptCommand& c) {
     }
 }
 
+ScriptRunner::Outcome ScriptRunner::DragPair(const ScriptCommand& c) {
+    if (stage_ != 0) return Drag(c, from_, to_);
+    std::vector<std::string> candidates;
+    std::vector<Scene*> scenes;
+    SceneManager::AllScenes(scenes);
+    for (Scene* scene : scenes)
+        scene->ForEachObject([&](GameObject& go) {
+            if (!go.activeInHierarchy() || !GlobMatch(c.name, go.name)) return;
+            const GameObject* partner = FindScriptObject(go.name + c.name2);
+            if (partner && partner->activeInHierarchy()) candidates.push_back(go.name);
+        });
+    // The first one a tap would reach (pieces scrolled out of view or covered are passed over).
+    for (const std::string& name : candidates) {
+        std::string failure;
+        Vec2 a{}, b{};
+        if (CentreOf(name, a, failure, true) && CentreOf(name + c.name2, b, failure)) return Drag(c, a, b);
+    }
+    return Fail(c, "expected a tappable active object " + Quote(c.name) + " with an active partner " +
+                       Quote("..." + c.name2) + ", got none");
+}
+
 // One handler a command kind, in CommandKind's order; Execute looks the command's handler up here.
 const ScriptRunner::Handler ScriptRunner::kHandlers[] = {
     &ScriptRunner::RunWait,               // Wait
@@ -334,6 +355,7 @@ const ScriptRunner::Handler ScriptRunner::kHandlers[] = {
     &ScriptRunner::RunDragTo,             // DragTo
     &ScriptRunner::DragFollow,            // DragFollow
     &ScriptRunner::DragThrough,           // DragThrough
+    &ScriptRunner::DragPair,              // DragPair
     &ScriptRunner::RunScreenshot,         // Screenshot
     &ScriptRunner::RunDump,               // Dump
     &ScriptRunner::RunWaitFor,            // WaitScene

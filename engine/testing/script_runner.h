@@ -122,6 +122,9 @@ private:
     bool LowestMatch(const std::string& glob, Vec2& out) const;
     /// drag-through: down on PREFIX0, N frames of moves onto each of PREFIX1, PREFIX2, ..., up on the last.
     Outcome DragThrough(const ScriptCommand& c);
+    /// drag-pair: drags the first tappable active object matching GLOB onto the active object named its name
+    /// followed by SUFFIX (a piece onto its place).
+    Outcome DragPair(const ScriptCommand& c);
 
     Engine& engine_;
     Script script_;

@@ -309,6 +309,11 @@ public:
     /// Sets one proportion; raises OnScaleAction unless it came from the fit panel.
     void SetBoneScaleRatio(float ScaleRatio, bool IsForce, ScaleBoneEnum BoneName, bool ForceFromCustomPopup);
 
+    /// Makes the textures the main textures of the holder's materials (a sleeve only when both are there).
+    static void WearTextures(const SkeletonAtlasAssetHolder& holder, const std::array<Texture, 3>& textures);
+    /// The template's own pieces (body, sleeves).
+    static std::array<Texture, 3> OwnPieces(const SkeletonAtlasAssetHolder& holder);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -322,9 +327,6 @@ private:
     /// Takes off what a change of the kind replaces (the bow for a girl's dress or shirt, then every garment
     /// kind of that sex).
     void TakeOffFor(ClothesType kind);
-    /// Makes the textures the main textures of the holder's materials (a sleeve only when both are there).
-    static void WearTextures(const SkeletonAtlasAssetHolder& holder, const std::array<Texture, 3>& textures);
-    static std::array<Texture, 3> OwnPieces(const SkeletonAtlasAssetHolder& holder);
     /// Puts the other half back after a Custom or Sample change: the remembered one, or the default.
     void PutBackOtherHalf(ClothesType changed);
     /// Puts the other half's default on (after a Model change, and when nothing can be put back).

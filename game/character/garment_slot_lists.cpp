@@ -121,9 +121,12 @@ void GarmentSlotLists::Apply(eng::Skeleton& skeleton, const std::vector<SlotRegi
 }
 
 void GarmentSlotLists::Repoint(eng::Slot& slot, const eng::Atlas& atlas, std::string_view attachmentName) {
+    RepointAtRegion(slot, atlas, RegionNameOf(attachmentName));
+}
+
+void GarmentSlotLists::RepointAtRegion(eng::Slot& slot, const eng::Atlas& atlas, const std::string& regionName) {
     const std::shared_ptr<const eng::Attachment> source = slot.attachment();
     if (!source) return;
-    const std::string regionName = RegionNameOf(attachmentName);
     auto region = atlas.FindRegionShared(regionName);
     if (!region) {
         eng::Log::Warning("clothes: the garment's atlas has no region %s; %s keeps the rig's picture",

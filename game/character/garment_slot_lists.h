@@ -78,6 +78,8 @@ public:
     /// Replaces the slot's attachment by a copy that samples the atlas's region for `attachmentName`; the
     /// slot keeps the rig's picture (one log line) when the atlas has no such region.
     static void Repoint(eng::Slot& slot, const eng::Atlas& atlas, std::string_view attachmentName);
+    /// The same with the region named outright (pieces whose region is not their attachment's name).
+    static void RepointAtRegion(eng::Slot& slot, const eng::Atlas& atlas, const std::string& regionName);
     /// Empties the kind's slots (body slots, then sleeves).
     static void Hide(eng::Skeleton& skeleton, ClothesType kind);
 

@@ -65,7 +65,7 @@ void GarmentTemplates::ReleaseAll() {
 }
 
 eng::Routine GarmentTemplates::Load(eng::Ref<eng::Object> owner, ResourceItemType kind, int indexForCharacter,
-                                    bool showLoading) {
+                                    bool showLoading, bool reportFailure) {
     isLoaded_ = false;
     const std::string address = Address(kind, indexForCharacter);
     auto size = eng::AssetSystem::GetDownloadSize(address);
@@ -99,6 +99,7 @@ eng::Routine GarmentTemplates::Load(eng::Ref<eng::Object> owner, ResourceItemTyp
             eng::Log::Error("garment template %s arrived but could not be built (see the lines above)",
                             address.c_str());
         Release(object);
+        if (!reportFailure) co_return;
         if (GameManager::instance)
             GameManager::instance->ShowErrorPopup(GameManager::kErrorTitle, GameManager::kNetworkErrorText);
         else
@@ -124,12 +125,14 @@ eng::Routine GarmentTemplates::LoadHolder(eng::Ref<eng::Object> owner, const nlo
 }
 
 GarmentTemplates::Holder GarmentTemplates::Sample(ClothesType kind, int index) {
-    Holder& cached = sampleHolders_[{kind, index}];
-    if (!cached)
-        cached =
-            SkeletonAtlasAssetHolder::LoadFromResources(GarmentSlotLists::Of(kind).samplePath + std::to_string(index));
+    return Shipped(GarmentSlotLists::Of(kind).samplePath + std::to_string(index));
+}
+
+GarmentTemplates::Holder GarmentTemplates::Shipped(const std::string& path) {
+    Holder& cached = shippedHolders_[path];
+    if (!cached) cached = SkeletonAtlasAssetHolder::LoadFromResources(path);
     Holder holder = cached;
-    if (!holder) sampleHolders_.erase({kind, index});
+    if (!holder) shippedHolders_.erase(path);
     return holder;
 }
 

@@ -47,7 +47,9 @@ public:
 
     /// Loads the template of (kind, index for the character) and keeps it under the kind (a routine). It
     /// stops where it is once `owner`, the component these templates belong to, is gone.
-    eng::Routine Load(eng::Ref<eng::Object> owner, ResourceItemType kind, int indexForCharacter, bool showLoading);
+    /// With `reportFailure` false a failed load shows no error popup (the caller carries on without it).
+    eng::Routine Load(eng::Ref<eng::Object> owner, ResourceItemType kind, int indexForCharacter, bool showLoading,
+                      bool reportFailure = true);
     /// Whether the last load succeeded (false while one runs). A template that arrived but cannot be built
     /// (a broken picture, atlas or holder inside its bundle) fails like one that never arrived: the network
     /// error popup shows and the kind keeps its older template.
@@ -57,6 +59,9 @@ public:
 
     /// Sample `index` of the kind from the built-in resources, loaded on first use; none when it is not there.
     Holder Sample(ClothesType kind, int index);
+    /// The template shipped among the built-in resources at `path` (a holder file and its files beside it),
+    /// loaded on first use and kept; none when it is not there.
+    Holder Shipped(const std::string& path);
     /// Keeps a sample's holder under its _Sample kind (replacing the one before; samples hold no references).
     void KeepSample(ResourceItemType sampleType, Holder holder);
 
@@ -71,8 +76,8 @@ private:
 
     /// The newest template per kind (and the shirt samples under their _Sample kinds).
     std::map<ResourceItemType, TemplateObject> atlasHolderDict_;
-    /// Sample holders by kind and index: built-in, loaded once, never released.
-    std::map<std::pair<ClothesType, int>, Holder> sampleHolders_;
+    /// Built-in holders (samples and other shipped templates) by path: loaded once, never released.
+    std::map<std::string, Holder> shippedHolders_;
     bool isLoaded_ = false;
 };
 

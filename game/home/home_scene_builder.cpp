@@ -70,20 +70,21 @@ void BuildHomeScene(eng::Scene&) {
                                                        kCornerButtonSize, {0, 0}, {0.97f, 0.66f, 0.30f, 1});
     miniGames->gameObject()->SetActive(false); // the script shows it when the scene starts
 
-    MiniGamePopupManager* popup = BuildMiniGamePopup(root);
-
     auto* script = eng::GameObject::Create("HomeSceneScript")->AddComponent<HomeSceneScript>();
     script->galleryButton = gallery->selfButton;
     script->miniGameButton = miniGames->selfButton;
-    script->miniGamePopup = popup;
 
-    // The settings row in the top-left corner and the info panel it opens, in front of everything else.
+    // The settings row in the top-left corner and the info panel it opens, in front of the home screen.
     InfoPanel info = BuildInfoPanel(root);
     BuildSettingsPanel(root, info);
     script->infoTable = info.infoTable;
     script->protectShadow = info.protectShadow;
     script->infoCloseButton = info.closeButton;
 
+    // The mini-game popup last: its grey layer dims (and takes the taps of) everything else, the settings
+    // row included. Siblings draw in order, so anything built after it would show undimmed above the grey
+    // (only the card for an unfinished garment, which asks before anything else can be tapped).
+    script->miniGamePopup = BuildMiniGamePopup(root);
     // The card for a garment left unfinished, in front of everything (shown only when there is one).
     BuildResumeCard(root);
 }

@@ -26,7 +26,11 @@ constexpr float kChildScale = 26;
 
 void MiniGameEndScreen::Start() {
     if (eng::GameObject* shade = shadow.get()) shade->SetActive(false);
-    if (eng::Transform* popup = endGamePopup.get()) popup->SetLocalScale({0, 0, 1});
+    // Put away until the game ends: a popup at scale 0 would still stand in front of the game's touches.
+    if (eng::Transform* popup = endGamePopup.get()) {
+        popup->SetLocalScale({0, 0, 1});
+        popup->gameObject()->SetActive(false);
+    }
     if (eng::GameObject* confetti = effect_Confetti.get()) confetti->SetActive(false);
     if (eng::Button* back = backButton.get()) back->onClick.Subscribe(this, [this] { BackHome(); });
     if (eng::Button* replay = replayButton.get()) replay->onClick.Subscribe(this, [this] { Replay(); });
@@ -40,6 +44,7 @@ bool MiniGameEndScreen::Open(bool won) {
     if (eng::GameObject* shade = shadow.get()) shade->SetActive(true);
     MakeChildCopy();
     if (eng::Transform* popup = endGamePopup.get()) {
+        popup->gameObject()->SetActive(true);
         popup->SetLocalScale({0, 0, 1});
         eng::Tweens::Scale(popup, 1.0f, kPopupSeconds).SetEase(eng::Ease::OutBack);
     }

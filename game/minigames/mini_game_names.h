@@ -14,8 +14,7 @@ struct MiniGameInfo {
     std::string_view scene;
     std::string_view shortName;
     FlagPref lastResult;
-    /// Whether its game is playable: the cleaning game has no scene, and the matching and design games are
-    /// cards without a game for now (their stand-in scenes are only for laying a scene over another).
+    /// Whether its game is playable (the cleaning game has no scene).
     bool playable = true;
 };
 
@@ -28,8 +27,8 @@ inline constexpr const char* MINIGAME_DESIGN = "Design";
 inline constexpr MiniGameInfo kMiniGames[] = {
     {MINIGAME_CATCHING, "Catching", Pref::MiniGameResultLastTime_Catching},
     {MINIGAME_DELIVERY, "Delivery", Pref::MiniGameResultLastTime_Delivery},
-    {MINIGAME_MATCHING, "Matching", Pref::MiniGameResultLastTime_Matching, false},
-    {MINIGAME_DESIGN, "Design", Pref::MiniGameResultLastTime_Design, false},
+    {MINIGAME_MATCHING, "Matching", Pref::MiniGameResultLastTime_Matching},
+    {MINIGAME_DESIGN, "Design", Pref::MiniGameResultLastTime_Design},
     {MINIGAME_CLEANING, "Cleaning", Pref::MiniGameResultLastTime_Cleaning, false},
 };
 

@@ -59,7 +59,7 @@ void MiniGamePopupManager::LoadMiniGame(const std::string& name) {
     GameLogger::LogButtonGame("PlayMiniGame_" + name);
     SoundController::Play(TypeSound::button);
     const MiniGameInfo* game = FindMiniGame(name);
-    // A card without a game keeps the popup as it is (its buttons stay usable).
+    // A name without a game keeps the popup as it is (its buttons stay usable).
     if (!game || !game->playable || !SceneController::instance) return;
     SetGameButtonsInteractable(false);
     if (!game->lastResult.Get()) game->lastResult.Set(true);

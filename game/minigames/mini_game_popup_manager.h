@@ -4,7 +4,7 @@
 // its scene name: the press is logged ("PlayMiniGame_<name>"), the four game buttons stop taking taps until
 // the game closes (UnloadMinigame), a stored last result of 0 is set back to 1, the start is logged
 // ("StartMiniGame_<short>") and the scene controller lays the game's scene over the current one. A name
-// without a game ("Cleanning", and the matching and design cards for now) is logged and starts nothing.
+// without a game ("Cleanning") is logged and starts nothing.
 //
 //     MiniGamePopupManager::instance->OpenPopup();
 //     MiniGamePopupManager::instance->LoadMiniGame("SkeinCatching");

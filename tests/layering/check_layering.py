@@ -9,8 +9,8 @@ lower rung; folders on one rung may include each other):
 
 register_game.* (game/ itself) sits on the top rung with home. analytics sits beside core and includes only
 engine/. A new game folder has to be given its rung here before it passes. The content generator shares
-two headers with the game, the item kinds and the sewing bases' preparation tool, and includes nothing
-else of game/.
+a few headers with the game, the item kinds, the sewing bases' preparation tool and the names and sizes of
+two mini-games' pieces, and includes nothing else of game/.
 
     python3 tests/layering/check_layering.py [ROOT]     # exit 0 when every include points down
 """
@@ -40,8 +40,14 @@ PLATFORM_HEADERS = re.compile(r"#\s*include\s*[<\"](SDL|GLES|GL/|EGL|KHR|box2d|s
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 # What content/ may include of game/.
-# The item kinds, and the sewing bases' preparation tool (pure geometry the content build runs).
-CONTENT_SHARES = {"core/item_kinds.h", "workshop/sewing_guide_points.h"}
+# The item kinds, the sewing bases' preparation tool (pure geometry the content build runs), and the names the
+# matching and design games share with their art (constants only).
+CONTENT_SHARES = {
+    "core/item_kinds.h",
+    "workshop/sewing_guide_points.h",
+    "minigames/matching_garments.h",
+    "character/design_outfits.h",
+}
 # The outline authoring tool, which the content build runs: content/ may include it, and it includes nothing
 # of game/ but itself.
 AUTHORING = "workshop/authoring/"

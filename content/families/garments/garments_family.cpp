@@ -2,6 +2,7 @@
 // garment kinds, the shaded base pictures, the tuck and proportion tables and the contact sheets.
 //
 //   bundles/garments_local_<Kind>.tbun   templates of the kind's shipped models (catalogue IsOnCloud false)
+//   builtin/Scenes/Design/Dresses/       copies of the design mini-game's nine dress templates (shipped)
 //   remote/garment_<Kind>_<i>.tbun        one bundle per remote model
 //   builtin/SampleClothes/<Kind>/<Kind><i>.json (+ folder <Kind><i>/)   sample holders
 //   builtin/SampleClothes/<Kind>/Icon_<i>.png                            the samples' wardrobe icons
@@ -28,6 +29,7 @@
 #include "content/families/garments/garment_holder.h"
 #include "content/families/garments/garment_outline.h"
 #include "engine/render/png_codec.h"
+#include "game/character/design_outfits.h"
 #include "game/workshop/authoring/outline_file.h"
 
 namespace content::garments {
@@ -87,6 +89,11 @@ void RunJobs(std::vector<Job>& jobs) {
     if (failure) std::rethrow_exception(failure);
 }
 
+bool IsDesignDress(int index) {
+    return std::find(std::begin(game::kDressIndexList), std::end(game::kDressIndexList), index) !=
+           std::end(game::kDressIndexList);
+}
+
 void WriteGarments(ContentWriter& out) {
     using namespace catalogue;
     const ItemData master = MasterCatalogue();
@@ -116,6 +123,10 @@ void WriteGarments(ContentWriter& out) {
                 continue;
             }
             const ItemRecord& record = master.List(kind.type)[size_t(j.index)];
+            // The design mini-game's dresses ship with the game as built-in copies, so it plays offline.
+            if (kind.type == ItemType::Girl_Dress && IsDesignDress(j.index))
+                for (const auto& f : j.holder.files)
+                    out.WriteBuiltin("Scenes/Design/Dresses/" + f.name, f.bytes);
             BundleSpec remote{std::string("garment_") + record.itemName, BundleSpec::Remote, {}, {}};
             BundleSpec& spec = record.IsOnCloud ? remote : local;
             spec.assets.push_back({record.itemName, j.holder.holderFile});

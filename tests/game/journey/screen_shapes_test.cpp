@@ -130,7 +130,8 @@ const Stop kStops[] = {
     {"SkeinCatching", "wait 0.6"},
     {"CarDelivery", "wait 0.6"},
     {"Matching", "wait 0.6"},
-    {"Design", "wait 0.6"},
+    // The first look at the model covers the lists for 5 s.
+    {"Design", "wait 5.6"},
     // The card for an unfinished garment stands in front of the home scene, which waits behind its dimmer.
     {"HomeScene",
      "wait 0.6\nexpect-active ResumeCard true",

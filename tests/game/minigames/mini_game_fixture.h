@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/minigames/car_delivery_controller.h"
+#include "game/minigames/design_game_manager.h"
+#include "game/minigames/matching_controller.h"
 #include "game/minigames/mini_game_end_screen.h"
 #include "game/minigames/mini_game_popup_manager.h"
 #include "game/minigames/skein_catching_controller.h"
@@ -28,6 +30,8 @@ protected:
     }
     static SkeinCatchingController* Catching() { return SkeinCatchingController::instances; }
     static CarDeliveryController* Delivery() { return CarDeliveryController::instances; }
+    static MatchingController* Matching() { return MatchingController::instances; }
+    static DesignGameManager* Design() { return DesignGameManager::instances; }
     /// The usage events written so far (the engine is stopped to flush them).
     std::vector<std::string> StopAndReadEvents() {
         engine.reset();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/platform/preference_store.h"
+#include "engine/render/image.h"
+#include "engine/render/png_codec.h"
 #include "engine/scene/scene.h"
 #include "game/core/preference_keys.h"
 #include "tests/game/minigames/mini_game_fixture.h"
@@ -31,10 +34,32 @@ TEST_F(MiniGamesTest, StartingCatchingLogsItsNamesAndSetsAStoredZeroBackToOne) {
         EXPECT_NE(std::find(events.begin(), events.end(), wanted), events.end()) << wanted;
 }
 
+TEST_F(MiniGamesTest, TheGreyLayerDimsAndCoversTheWholeHomeScreenSettingsRowIncluded) {
+    StartAtHome();
+    const std::string shots = TestDir() + "/";
+    // The settings gear (bright white at its centre) and a corner of the backdrop, before and with the popup.
+    std::istringstream gear(CentreOf("Setting"));
+    float gearX = 0, gearY = 0;
+    gear >> gearX >> gearY;
+    Script("wait 1.1\nscreenshot " + shots + "closed.png\ntap MiniGames\nwait 0.5\nscreenshot " + shots + "open.png");
+    eng::Image closed, open;
+    ASSERT_TRUE(eng::LoadPng(shots + "closed.png", closed));
+    ASSERT_TRUE(eng::LoadPng(shots + "open.png", open));
+    // Images keep their rows from the bottom, as the screen rectangles do.
+    for (auto [x, y] : {std::pair{int(gearX), int(gearY)}, std::pair{4, 4}}) {
+        const eng::Color before = closed.GetPixel(x, y), after = open.GetPixel(x, y);
+        EXPECT_NEAR(after.r, before.r * 0.45f, 0.03f) << x << "," << y;
+        EXPECT_NEAR(after.g, before.g * 0.45f, 0.03f) << x << "," << y;
+    }
+    // Nothing of the home screen is in front of it to be tapped.
+    for (const char* name : {"Setting", "MiniGames", "Gallery"})
+        EXPECT_EQ(eng::RunScript(*engine, std::string("tap ") + name, {}).exitCode, eng::kExitFailed) << name;
+}
+
 TEST_F(MiniGamesTest, NamesWithoutAGameStartNothingAndKeepTheButtons) {
     OpenPopupAtHome();
     MiniGamePopupManager* popup = MiniGamePopupManager::instance;
-    for (const char* name : {"Cleanning", "Matching", "Design", "NoSuchGame"}) {
+    for (const char* name : {"Cleanning", "NoSuchGame"}) {
         popup->LoadMiniGame(name);
         Frames(3);
         EXPECT_EQ(eng::SceneManager::GetLoadedScenes().size(), 1u) << name;
