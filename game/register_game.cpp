@@ -304,7 +304,8 @@ wait 0.6
 tap Save
 wait 0.5
 screenshot demo_13c_gallery_gate.png
-# The demo's seed asks 4 x 2 here (another seed, or a change of the flow before here, asks another question).
+# The demo's seed asks 6 x 8 here (another seed, or a change of the flow before here, asks another question).
+tap GateDigit4
 tap GateDigit8
 tap GateOk
 wait 0.5
