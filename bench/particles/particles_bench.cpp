@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_bench.h"
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/font.h"
@@ -28,7 +29,6 @@
 #include "engine/scene/scene_manager.h"
 #include "game/photo/background_effects.h"
 #include "game/photo/effects_test_scene.h"
-#include "game/register_game.h"
 
 namespace {
 
@@ -88,19 +88,8 @@ void HideAll(game::EffectsTestSceneScript& scene) {
 
 int main() {
     setenv("LP_NUM_THREADS", "0", 0);
-    const char* root = std::getenv("TAILOR_CONTENT_ROOT");
-    eng::EngineOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.contentRoot = root ? root : std::string(TAILOR_BINARY_DIR) + "/content";
-    options.dataDir = (std::filesystem::temp_directory_path() / "tailor-bench-particles").string();
-    std::filesystem::remove_all(options.dataDir);
-    std::filesystem::create_directories(options.dataDir);
-    auto engine = std::make_unique<eng::Engine>(options);
-    if (!engine->Init()) return 1;
-    eng::AppConfig config;
-    RegisterGame(config);
+    auto engine = bench::StartGame("particles");
+    if (!engine) return 1;
     game::RegisterEffectsTestScene();
     eng::SceneManager::LoadSceneNow(game::kEffectsTestSceneName);
     for (int i = 0; i < 30; ++i)

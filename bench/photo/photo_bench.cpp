@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_bench.h"
 #include "engine/assets/resources.h"
 #include "engine/render/font.h"
 #include "engine/runtime/app_config.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/scene_manager.h"
 #include "game/photo/photo_scene_script.h"
 #include "game/photo/photo_store.h"
-#include "game/register_game.h"
 
 namespace {
 
@@ -29,19 +29,8 @@ double Ms(std::chrono::steady_clock::duration d) {
 } // namespace
 
 int main() {
-    const char* root = std::getenv("TAILOR_CONTENT_ROOT");
-    eng::EngineOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.contentRoot = root ? root : std::string(TAILOR_BINARY_DIR) + "/content";
-    options.dataDir = (std::filesystem::temp_directory_path() / "tailor-bench-photo").string();
-    std::filesystem::remove_all(options.dataDir);
-    std::filesystem::create_directories(options.dataDir);
-    auto engine = std::make_unique<eng::Engine>(options);
-    if (!engine->Init()) return 1;
-    eng::AppConfig config;
-    RegisterGame(config);
+    auto engine = bench::StartGame("photo");
+    if (!engine) return 1;
     eng::SceneManager::LoadSceneNow(game::PhotoSceneScript::kSceneName);
     for (int i = 0; i < 10; ++i)
         engine->Step();

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/game_bench.h"
 #include "engine/assets/resources.h"
 #include "engine/render/font.h"
 #include "engine/runtime/app_config.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_data_state.h"
-#include "game/register_game.h"
 #include "game/workshop/clothes_mask.h"
 #include "game/workshop/pattern_scene_script.h"
 
@@ -30,19 +30,8 @@ double Ms(std::chrono::steady_clock::duration d) {
 } // namespace
 
 int main() {
-    const char* root = std::getenv("TAILOR_CONTENT_ROOT");
-    eng::EngineOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.contentRoot = root ? root : std::string(TAILOR_BINARY_DIR) + "/content";
-    options.dataDir = (std::filesystem::temp_directory_path() / "tailor-bench-workshop").string();
-    std::filesystem::remove_all(options.dataDir);
-    std::filesystem::create_directories(options.dataDir);
-    auto engine = std::make_unique<eng::Engine>(options);
-    if (!engine->Init()) return 1;
-    eng::AppConfig config;
-    RegisterGame(config);
+    auto engine = bench::StartGame("workshop");
+    if (!engine) return 1;
     game::GameDataState::SelectGarment(game::ResourceItemType::Boy_Shirt, 0);
     eng::SceneManager::LoadSceneNow(game::PatternSceneScript::kSceneName);
     for (int i = 0; i < 5; ++i)
