@@ -546,7 +546,6 @@ void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
             tl.kind == TimelineKind::Scale || tl.kind == TimelineKind::ScaleX || tl.kind == TimelineKind::ScaleY;
         float v0 = factor ? 1.0f : 0.0f, v1 = v0;
         tl.frames.Evaluate(time, v0, v1, cursors[t]);
-        const float s0 = v0, s1 = v1;
         Bone& bone = bones[size_t(tl.target)];
         const BoneData& d = bone.data();
         switch (tl.kind) {
@@ -563,13 +562,13 @@ void AnimationState::Mixer::PoseCurves(Skeleton& skeleton, TrackEntry& entry) {
             bone.y = d.y + v0;
             break;
         case TimelineKind::Scale:
-            bone.scaleX = d.scaleX * s0, bone.scaleY = d.scaleY * s1;
+            bone.scaleX = d.scaleX * v0, bone.scaleY = d.scaleY * v1;
             break;
         case TimelineKind::ScaleX:
-            bone.scaleX = d.scaleX * s0;
+            bone.scaleX = d.scaleX * v0;
             break;
         case TimelineKind::ScaleY:
-            bone.scaleY = d.scaleY * s0;
+            bone.scaleY = d.scaleY * v0;
             break;
         case TimelineKind::Shear:
             bone.shearX = d.shearX + v0, bone.shearY = d.shearY + v1;
